@@ -1,10 +1,10 @@
 #include "app/Main.h"
 
-#include "app/Forms.h"
-#include "app/Twips.h"
-#include "app/notices/About.h"
+#include "kit/Forms.h"
+#include "kit/Twips.h"
+#include "notices/About.h"
 #include "review/MentalReview1.h"
-#include "test/MentalIntro.h"
+#include "timedtest/MentalIntro.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the two activities, About, and the way out of the program.
-#include "app/Form.h"
-#include "app/Pictures.h"
+#include "kit/Form.h"
+#include "kit/Pictures.h"
 
 class Main : public Form {
     Q_OBJECT

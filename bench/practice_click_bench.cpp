@@ -1,11 +1,11 @@
 // How long a click in the practice window takes: from the press event to the end of the
 // repaint that follows it, for target, digit and Check Answer clicks. Prints median and worst.
 // Run it under a display (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
-#include "app/Forms.h"
-#include "app/SoundCue.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
-#include "review/banks/QuestionBanks.h"
+#include "core/banks/QuestionBanks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // How true the test clock keeps time: the real test window on a real event loop, from the tick
 // that shows 60 to the time-out tick, against the 61 seconds that should pass between them.
 // Run with --busy to keep the other core spinning meanwhile. Takes about 65 seconds.
-#include "app/Forms.h"
-#include "app/SoundCue.h"
-#include "test/MentalTest.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "timedtest/MentalTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // above them, and the composing of the answer from the tiles.
 #include "review/MentalReview2.h"
 
-#include "app/Twips.h"
-#include "review/PracticeRules.h"
+#include "kit/Twips.h"
+#include "core/PracticeRules.h"
 
 #include <QLabel>
 #include <QLineEdit>

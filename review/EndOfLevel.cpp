@@ -1,9 +1,9 @@
 // The end of a review level: the marks report takes over the record and the practice window goes.
 #include "review/MentalReview2.h"
 
-#include "app/Forms.h"
+#include "kit/Forms.h"
 #include "review/LVLMarks.h"
-#include "review/ReviewResultsFile.h"
+#include "core/ReviewResultsFile.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "review/LVLHarder.h"
 
-#include "app/SoundCue.h"
+#include "kit/SoundCue.h"
 
 LVLHarder::LVLHarder()
     : LevelChange(Kind, QStringLiteral("review/harder_background"),

@@ -1,12 +1,12 @@
 #include "review/LVLMarks.h"
 
-#include "app/Clock.h"
-#include "app/DateTexts.h"
-#include "app/Forms.h"
-#include "app/Printing.h"
-#include "app/ResultsSaving.h"
-#include "app/SoundCue.h"
-#include "app/Twips.h"
+#include "core/Clock.h"
+#include "core/DateTexts.h"
+#include "kit/Forms.h"
+#include "kit/Printing.h"
+#include "kit/ResultsSaving.h"
+#include "kit/SoundCue.h"
+#include "kit/Twips.h"
 
 #include <QPainter>
 

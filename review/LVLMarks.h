@@ -1,9 +1,9 @@
 #pragma once
 // The marks report at the end of a review level: every question asked with the pupil's answer,
 // the right answer, the verdict and the seconds, the score and the time; it prints and saves.
-#include "app/Form.h"
-#include "app/Pictures.h"
-#include "review/ReviewResultsFile.h"
+#include "kit/Form.h"
+#include "kit/Pictures.h"
+#include "core/ReviewResultsFile.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "review/LevelChange.h"
 
-#include "app/Forms.h"
-#include "app/Twips.h"
+#include "kit/Forms.h"
+#include "kit/Twips.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
 

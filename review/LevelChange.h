@@ -1,8 +1,8 @@
 #pragma once
 // What the two level-change windows share: the paused practice window beneath them, the current
 // level plate, the Stay button, and carrying name, level and operations into a fresh set-up.
-#include "app/Form.h"
-#include "app/Pictures.h"
+#include "kit/Form.h"
+#include "kit/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>

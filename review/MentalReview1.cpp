@@ -1,12 +1,12 @@
 #include "review/MentalReview1.h"
 
-#include "app/Forms.h"
-#include "app/SoundCue.h"
-#include "app/Twips.h"
-#include "app/notices/NoFacts.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "kit/Twips.h"
+#include "notices/NoFacts.h"
 #include "review/MentalReview2.h"
-#include "review/PracticeRules.h"
-#include "review/banks/QuestionBanks.h"
+#include "core/PracticeRules.h"
+#include "core/banks/QuestionBanks.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The review set-up: operations, name and level, then the practice window filled with questions.
-#include "app/Form.h"
-#include "app/Pictures.h"
+#include "kit/Form.h"
+#include "kit/Pictures.h"
 
 #include <QStringList>
 #include <array>

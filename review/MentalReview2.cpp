@@ -1,11 +1,11 @@
 #include "review/MentalReview2.h"
 
-#include "app/Forms.h"
-#include "app/SoundCue.h"
-#include "app/Twips.h"
-#include "app/notices/AreYouSure.h"
-#include "review/PracticeRules.h"
-#include "review/banks/FactString.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "kit/Twips.h"
+#include "notices/AreYouSure.h"
+#include "core/PracticeRules.h"
+#include "core/banks/FactString.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 // The practice window: one level of the facts review, question by question, with the
 // place-value pad the pupil answers on.
-#include "app/Form.h"
-#include "app/Pictures.h"
+#include "kit/Form.h"
+#include "kit/Pictures.h"
 
 #include <QString>
 #include <QStringList>

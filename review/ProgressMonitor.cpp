@@ -1,7 +1,7 @@
 // Offers of a harder or an easier level at the twentieth right or wrong answer.
 #include "review/MentalReview2.h"
 
-#include "app/Forms.h"
+#include "kit/Forms.h"
 #include "review/LVLEasier.h"
 #include "review/LVLHarder.h"
 

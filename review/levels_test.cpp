@@ -1,15 +1,15 @@
 // The progress monitor and the two level-change windows, driven through real levels: set-up,
 // practice, the offer, and going on or staying.
-#include "app/FormsTesting.h"
-#include "app/AppFolder.h"
-#include "app/Forms.h"
-#include "app/SoundCue.h"
+#include "kit/FormsTesting.h"
+#include "kit/AppFolder.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
 #include "review/LVLEasier.h"
 #include "review/LVLHarder.h"
 #include "review/LVLMarks.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
-#include "review/banks/QuestionBanks.h"
+#include "core/banks/QuestionBanks.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The end of a level and the marks report: what it shows, where, and how it prints.
-#include "app/FormsTesting.h"
-#include "app/AppFolder.h"
-#include "app/Clock.h"
-#include "app/Forms.h"
-#include "app/Printing.h"
-#include "app/SoundCue.h"
+#include "kit/FormsTesting.h"
+#include "kit/AppFolder.h"
+#include "core/Clock.h"
+#include "kit/Forms.h"
+#include "kit/Printing.h"
+#include "kit/SoundCue.h"
 #include "review/LVLMarks.h"
 #include "review/MentalReview2.h"
 

@@ -1,9 +1,9 @@
 // The place-value pad: layouts by answer length, composing the answer, the answer field's filter.
-#include "app/FormsTesting.h"
-#include "app/Forms.h"
-#include "app/SoundCue.h"
+#include "kit/FormsTesting.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
 #include "review/MentalReview2.h"
-#include "review/PracticeRules.h"
+#include "core/PracticeRules.h"
 
 #include <QLabel>
 #include <QLineEdit>

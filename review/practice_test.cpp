@@ -1,13 +1,13 @@
 // The practice loop: presenting, judging, the feedback pause, going back, and a whole level.
-#include "app/FormsTesting.h"
-#include "app/Forms.h"
-#include "app/SoundCue.h"
-#include "app/notices/AreYouSure.h"
+#include "kit/FormsTesting.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "notices/AreYouSure.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
-#include "review/PracticeRules.h"
-#include "review/banks/FactString.h"
-#include "review/banks/QuestionBanks.h"
+#include "core/PracticeRules.h"
+#include "core/banks/FactString.h"
+#include "core/banks/QuestionBanks.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The review results file: its name, both layouts byte for byte, and saving from the marks report.
-#include "app/FormsTesting.h"
-#include "app/AppFolder.h"
-#include "app/Forms.h"
-#include "app/SoundCue.h"
-#include "app/notices/SaveComplete.h"
-#include "app/notices/SaveFailed.h"
+#include "kit/FormsTesting.h"
+#include "kit/AppFolder.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "notices/SaveComplete.h"
+#include "notices/SaveFailed.h"
 #include "review/LVLMarks.h"
-#include "review/ReviewResultsFile.h"
+#include "core/ReviewResultsFile.h"
 
 #include <QDir>
 #include <QFile>

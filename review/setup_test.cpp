@@ -1,12 +1,12 @@
 // The review set-up: the choosing rules, the name, and what the start step hands to practice.
-#include "app/FormsTesting.h"
-#include "app/Forms.h"
-#include "app/SoundCue.h"
-#include "app/notices/NoFacts.h"
+#include "kit/FormsTesting.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "notices/NoFacts.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
-#include "review/PracticeRules.h"
-#include "review/banks/QuestionBanks.h"
+#include "core/PracticeRules.h"
+#include "core/banks/QuestionBanks.h"
 
 #include <QLabel>
 #include <QLineEdit>
