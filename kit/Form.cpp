@@ -45,6 +45,24 @@ PictureButton* Form::addButton(const char* name, const QString& picture, QSize s
     return button;
 }
 
+PictureButton* Form::addButton(const char* name, const QString& picture, const QString& words,
+                              std::function<void()> handler, const QString& templateText)
+{
+    auto* button = new PictureButton(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words,
+                                     templateText);
+    button->move(placeOf(name).pos());
+    connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    return button;
+}
+
+Picture* Form::addPicture(const char* name, const QString& picture, const QString& words,
+                          const QString& templateText)
+{
+    auto* shown = new Picture(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words, templateText);
+    shown->move(placeOf(name).pos());
+    return shown;
+}
+
 Picture* Form::addPicture(const char* name, const QString& picture, QSize sizePx, const QString& words, int left,
                           int top)
 {

@@ -1,5 +1,6 @@
 #pragma once
 // Base of every window: knows its kind, its client size and its load handler.
+#include "kit/Layout.h"
 #include "kit/Pictures.h"
 
 #include <QString>
@@ -23,6 +24,27 @@ public:
     virtual void Form_Load() {}
 
 protected:
+    // The table the add and place helpers below take places from.
+    void useLayout(layout::Table table) { m_layout = table; }
+    const layout::Place& placeOf(const char* name) const { return layout::find(m_layout, QLatin1StringView(name)); }
+    // Puts a control that is not a picture at its place and size from the table, by its name.
+    template <class W> W* place(W* widget, const char* name)
+    {
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(placeOf(name).rect());
+        return widget;
+    }
+    // A picture button or a picture at its place from the table, at the size its SVG gives.
+    PictureButton* addButton(const char* name, const QString& picture, const QString& words,
+                             std::function<void()> handler, const QString& templateText = {});
+    template <class W>
+    PictureButton* addButton(const char* name, const QString& picture, const QString& words, void (W::*handler)())
+    {
+        return addButton(name, picture, words, [this, handler] { (static_cast<W*>(this)->*handler)(); });
+    }
+    Picture* addPicture(const char* name, const QString& picture, const QString& words = {},
+                        const QString& templateText = {});
+
     // A timer named as the window calls it, owned by the window so closing it stops the timer.
     QTimer* makeTimer(const char* name, int intervalMs);
     // A picture button or a picture at a place given in twips; `words` are what it says.
@@ -43,4 +65,5 @@ protected:
 private:
     QString m_kind;
     PictureFace m_background;
+    layout::Table m_layout;
 };

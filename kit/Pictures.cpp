@@ -158,14 +158,30 @@ QPixmap pixmap(const QString& name, QSize size, qreal dpr, const QString& text)
     return drawn;
 }
 
-void paint(QPainter& painter, const QRect& target, const QString& name, const QString& text)
+QSize naturalSize(const QString& name)
 {
-    if (isPrintDevice(painter)) {
-        paintVector(painter, target, name, text);
-        return;
+    static QHash<QString, QSize> sizes;
+    auto it = sizes.constFind(name);
+    if (it != sizes.constEnd())
+        return *it;
+    // The outer <svg> element names the picture's size in pixels: width="207" height="183".
+    const QByteArray source = svgSource(name, {});
+    const qsizetype start = source.indexOf("<svg");
+    const qsizetype end = start < 0 ? -1 : source.indexOf('>', start);
+    QSize size;
+    if (end > start) {
+        const QByteArray element = source.mid(start, end - start);
+        auto attribute = [&element](const char* key) {
+            const QByteArray pattern = QByteArray(" ") + key + "=\"";
+            const qsizetype at = element.indexOf(pattern);
+            if (at < 0)
+                return 0;
+            const qsizetype from = at + pattern.size();
+            return element.mid(from, element.indexOf('"', from) - from).toInt();
+        };
+        size = QSize(attribute("width"), attribute("height"));
     }
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.drawPixmap(target.topLeft(), pixmap(name, target.size(), dpr, text));
+    return *sizes.insert(name, size.isValid() && !size.isEmpty() ? size : QSize());
 }
 
 } // namespace Pictures

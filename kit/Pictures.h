@@ -12,8 +12,8 @@ QString path(const QString& name);
 // picture has the literal {{TEXT}} replaced by `text`. A missing picture gives a plain card that
 // shows `text` (or the name), so a window still reads without it.
 QPixmap pixmap(const QString& name, QSize size, qreal dpr, const QString& text = {});
-// Paints the picture into `target`; on a printer or PDF it is drawn as vectors.
-void paint(QPainter& painter, const QRect& target, const QString& name, const QString& text = {});
+// The size in pixels the picture's SVG file gives itself, or an invalid size for a missing picture.
+QSize naturalSize(const QString& name);
 }
 
 // What a picture widget shows: a picture name and the text for its template, drawn once for the
