@@ -1,0 +1,147 @@
+#include "core/PracticeSession.h"
+
+#include "core/PracticeRules.h"
+#include "core/banks/FactString.h"
+#include "core/banks/QuestionBanks.h"
+
+#include <random>
+
+namespace practice {
+
+namespace {
+const QString Correct = QStringLiteral("Correct");
+const QString Incorrect = QStringLiteral("Incorrect");
+}
+
+QStringList buildPool(const ReviewChoice& choice)
+{
+    const int level = choice.levelPractised();
+    QStringList addition, subtraction, division, multiplication;
+    if (choice.addition)
+        banks::loadBank(banks::Operation::Addition, level, addition);
+    if (choice.subtraction)
+        banks::loadBank(banks::Operation::Subtraction, level, subtraction);
+    if (choice.division)
+        banks::loadBank(banks::Operation::Division, level, division);
+    if (choice.multiplication)
+        banks::loadBank(banks::Operation::Multiplication, level, multiplication);
+    if (choice.allFacts)
+        banks::loadAllFacts(level, multiplication, division, subtraction, addition);
+
+    QStringList pool;
+    if (choice.addition)
+        copyList(addition, pool);
+    if (choice.subtraction)
+        copyList(subtraction, pool);
+    if (choice.division)
+        copyList(division, pool);
+    if (choice.multiplication)
+        copyList(multiplication, pool);
+    if (choice.allFacts) {
+        copyList(addition, pool);
+        copyList(subtraction, pool);
+        copyList(division, pool);
+        copyList(multiplication, pool);
+    }
+    return pool;
+}
+
+PracticeSession::PracticeSession(const ReviewChoice& choice)
+    : PracticeSession(withPool(choice, buildPool(choice)))
+{
+    shuffle();
+    removeExtraQuestions(m_pool);
+    m_total = int(m_pool.size());
+}
+
+PracticeSession PracticeSession::withPool(const ReviewChoice& choice, const QStringList& pool)
+{
+    PracticeSession session;
+    session.m_choice = choice;
+    session.m_practised = {choice.addition || choice.allFacts, choice.subtraction || choice.allFacts,
+                           choice.multiplication || choice.allFacts, choice.division || choice.allFacts};
+    session.m_pool = pool;
+    session.m_total = int(pool.size());
+    return session;
+}
+
+void PracticeSession::shuffle()
+{
+    std::mt19937 generator(nextSeed());
+    practice::shuffle(m_pool, generator);
+}
+
+bool PracticeSession::present()
+{
+    if (m_pool.isEmpty())
+        return false;
+    // The pool is shuffled as the pupil clicks a target and again as the question is picked.
+    shuffle();
+    shuffle();
+    const banks::FactParts fact = banks::readFact(m_pool.at(0));
+    m_question = fact.question;
+    m_rightAnswer = fact.answer;
+    m_questions.append(m_question);
+    m_rightAnswers.append(m_rightAnswer);
+    return true;
+}
+
+bool PracticeSession::judge(const QString& answerField)
+{
+    m_answers.append(recordedAnswer(answerField));
+    m_seconds.append(QString::number(m_questionSeconds));
+    m_questionSeconds = 0;
+    // Judged as text, character by character: "07" is not "7".
+    const bool right = answerField == m_rightAnswer;
+    m_verdicts.append(right ? Correct : Incorrect);
+    if (right)
+        ++m_correct;
+    else
+        ++m_incorrect;
+    if (!m_pool.isEmpty())
+        m_pool.removeFirst();
+    m_feedbackLeft = 2;
+    return right;
+}
+
+void PracticeSession::goBack()
+{
+    if (!m_questions.isEmpty())
+        m_questions.removeLast();
+    if (!m_rightAnswers.isEmpty())
+        m_rightAnswers.removeLast();
+    m_questionSeconds = 0;
+}
+
+bool PracticeSession::tickFeedback()
+{
+    if (--m_feedbackLeft > 0)
+        return false;
+    m_feedbackLeft = 2;
+    return true;
+}
+
+LevelOffer PracticeSession::offer() const
+{
+    if (levelEnded() || m_verdicts.isEmpty())
+        return LevelOffer::None;
+    return levelOffer(m_choice.levelPractised(), m_total, m_verdicts.last() == Correct, m_correct, m_incorrect);
+}
+
+ReviewResultsFile::Record PracticeSession::record() const
+{
+    ReviewResultsFile::Record r;
+    r.name = m_choice.name;
+    for (int i = 0; i < 4; ++i)
+        r.operations[i] = ReviewResultsFile::operationWord(i, m_practised[i]);
+    r.timeTaken = QString::number(m_levelSeconds);
+    r.score = QString::number(m_correct);
+    r.total = QString::number(m_total);
+    // Every level reports exactly its own questions, whatever its length.
+    for (int n = 0; n < m_total && n < 40; ++n)
+        r.rows.append({m_questions.value(n), m_answers.value(n), m_rightAnswers.value(n), m_seconds.value(n),
+                       m_verdicts.value(n)});
+    return r;
+}
+
+} // namespace practice

@@ -1,0 +1,101 @@
+#pragma once
+// One level of the facts review: the pool of questions built from a choice, the question being
+// answered, the record of every judged question, the counts and the clocks. The practice window
+// draws it; nothing here needs a window.
+#include "core/ReviewChoice.h"
+#include "core/ReviewResultsFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace practice {
+
+// The pool of a choice before it is shuffled and trimmed: each chosen operation's bank of the level
+// with all facts' share of that operation after it, in the order addition, subtraction, division,
+// multiplication; all facts then brings all four lists again.
+QStringList buildPool(const ReviewChoice& choice);
+
+class PracticeSession {
+public:
+    // Builds the pool: each chosen operation's bank of the level, all facts' banks after them,
+    // shuffled once and trimmed (see removeExtraQuestions). The choice's name must not be empty.
+    explicit PracticeSession(const ReviewChoice& choice);
+    // A level over exactly these facts, in this order: for tests and benchmarks.
+    static PracticeSession withPool(const ReviewChoice& choice, const QStringList& pool);
+
+    const ReviewChoice& choice() const { return m_choice; }
+    // Whether the level practises an operation (all facts practises all four); index 0 addition,
+    // 1 subtraction, 2 multiplication, 3 division.
+    bool practises(int operationIndex) const { return m_practised[operationIndex]; }
+
+    // --- The pool ---
+    const QStringList& pool() const { return m_pool; }
+    int total() const { return m_total; }
+    bool hasQuestions() const { return !m_pool.isEmpty(); }
+
+    // --- The question being answered ---
+    // Shuffles the pool and puts its first fact up; the question and its right answer are
+    // recorded at once, the answer and the verdict when it is judged. Returns false on an
+    // empty pool.
+    bool present();
+    const QString& question() const { return m_question; }
+    const QString& rightAnswer() const { return m_rightAnswer; }
+    // Judges the answer as the pupil built it (the field's text: empty is "No Answer"), character
+    // by character. The fact leaves the pool.
+    bool judge(const QString& answerField);
+    // Takes back the question put up but not answered.
+    void goBack();
+
+    // --- Counts and clocks ---
+    int correctCount() const { return m_correct; }
+    int incorrectCount() const { return m_incorrect; }
+    int questionSeconds() const { return m_questionSeconds; }
+    int levelSeconds() const { return m_levelSeconds; }
+    void tickQuestion() { ++m_questionSeconds; }
+    void tickLevel() { ++m_levelSeconds; }
+    // One second of the Correct!/Sorry! pause; true when the pause is over.
+    bool tickFeedback();
+
+    // After an answer: the level has ended when the pool is empty.
+    bool levelEnded() const { return m_pool.isEmpty(); }
+    // The offer the last answer makes, if any (never once the level has ended).
+    LevelOffer offer() const;
+
+    // --- The record, one entry per question put up, in the order asked ---
+    const QStringList& questions() const { return m_questions; }
+    const QStringList& rightAnswers() const { return m_rightAnswers; }
+    const QStringList& answers() const { return m_answers; }
+    const QStringList& seconds() const { return m_seconds; }
+    const QStringList& verdicts() const { return m_verdicts; }
+
+    // What the marks report shows and the results file is made of, but for the date and time of
+    // the report.
+    ReviewResultsFile::Record record() const;
+
+private:
+    PracticeSession() = default;
+    // Shuffles the pool with the next seed (see nextSeed()).
+    void shuffle();
+
+    ReviewChoice m_choice;
+    std::array<bool, 4> m_practised{};
+    QStringList m_pool;
+    int m_total = 0;
+    QString m_question;
+    QString m_rightAnswer;
+    QStringList m_questions;
+    QStringList m_rightAnswers;
+    QStringList m_answers;
+    QStringList m_seconds;
+    QStringList m_verdicts;
+    int m_correct = 0;
+    int m_incorrect = 0;
+    int m_questionSeconds = 0;
+    int m_levelSeconds = 0;
+    int m_feedbackLeft = 2;
+};
+
+} // namespace practice

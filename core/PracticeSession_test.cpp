@@ -1,0 +1,240 @@
+// One review level without any window: the pool a choice gives, judging, going back, the clocks,
+// the record handed to the report, and when a change of level is offered.
+#include "core/PracticeRules.h"
+#include "core/PracticeSession.h"
+#include "core/banks/FactString.h"
+#include "core/banks/QuestionBanks.h"
+
+#include <QTest>
+
+using practice::LevelOffer;
+using practice::PracticeSession;
+using practice::ReviewChoice;
+
+namespace {
+
+ReviewChoice choiceOf(const QString& ops, int level, const QString& name = QStringLiteral("Ann"))
+{
+    ReviewChoice choice;
+    choice.addition = ops.contains(u'a');
+    choice.subtraction = ops.contains(u's');
+    choice.multiplication = ops.contains(u'm');
+    choice.division = ops.contains(u'd');
+    choice.allFacts = ops.contains(u'f');
+    choice.level = level;
+    choice.name = name;
+    return choice;
+}
+
+QStringList bankOf(banks::Operation op, int level)
+{
+    QStringList items;
+    banks::loadBank(op, level, items);
+    return items;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LevelOffer)
+
+class PracticeSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        practice::setSeedSource([seed = std::uint32_t(7)]() mutable { return seed++; });
+    }
+    void cleanup() { practice::setSeedSource({}); }
+
+    // The whole pool before trimming, in the order the lists go in.
+    void poolOrder()
+    {
+        const QStringList addition = bankOf(banks::Operation::Addition, 2);
+        const QStringList division = bankOf(banks::Operation::Division, 2);
+        QCOMPARE(practice::buildPool(choiceOf("da", 2)), addition + division);
+
+        // All facts with addition: addition's list holds its bank and all facts' ten, and goes in twice.
+        QStringList add, sub, div, mul;
+        banks::loadBank(banks::Operation::Addition, 1, add);
+        banks::loadAllFacts(1, mul, div, sub, add);
+        const QStringList pool = practice::buildPool(choiceOf("fa", 0));
+        QCOMPARE(add.size(), 50);
+        QCOMPARE(pool, add + add + sub + div + mul);
+    }
+
+    void aSessionStartsReady()
+    {
+        PracticeSession session(choiceOf("s", 1, QStringLiteral("Eve")));
+        // A 39-fact bank loses one: 38, all from subtraction level 1.
+        QCOMPARE(session.total(), 38);
+        QCOMPARE(session.pool().size(), 38);
+        const QStringList bank = bankOf(banks::Operation::Subtraction, 1);
+        for (const QString& fact : session.pool())
+            QVERIFY(bank.contains(fact));
+        QCOMPARE(session.choice().name, QStringLiteral("Eve"));
+        QCOMPARE(session.correctCount() + session.incorrectCount() + session.levelSeconds(), 0);
+        QVERIFY(session.questions().isEmpty());
+        QVERIFY(session.practises(1));
+        QVERIFY(!session.practises(0) && !session.practises(2) && !session.practises(3));
+    }
+
+    void noLevelChosenPractisesLevelOne()
+    {
+        QCOMPARE(choiceOf("a", 0).levelPractised(), 1);
+        QCOMPARE(PracticeSession(choiceOf("a", 0)).pool().size(), PracticeSession(choiceOf("a", 1)).pool().size());
+        QCOMPARE(practice::buildPool(choiceOf("a", 0)), practice::buildPool(choiceOf("a", 1)));
+    }
+
+    // Judging, going back and the clocks keep the five record lists in step.
+    void aLevelPlayedThrough()
+    {
+        const QStringList facts{"3  x  2 = 6", "25 - 13 = 12", "100 ÷ 5 = 20"};
+        PracticeSession session = PracticeSession::withPool(choiceOf("ms", 3), facts);
+        QCOMPARE(session.total(), 3);
+
+        QVERIFY(session.present());
+        session.tickQuestion();
+        session.goBack();
+        QVERIFY(session.questions().isEmpty());
+        QCOMPARE(session.questionSeconds(), 0);
+        QCOMPARE(session.pool().size(), 3);
+
+        QStringList answered;
+        for (int n = 0; n < 3; ++n) {
+            QVERIFY(session.present());
+            QVERIFY(facts.contains(session.question() + QStringLiteral("= ") + session.rightAnswer()));
+            session.tickQuestion();
+            session.tickQuestion();
+            session.tickLevel();
+            // Right, then a blank, then a wrong one with a leading nought.
+            const QString given = n == 0 ? session.rightAnswer() : n == 1 ? QString() : "0" + session.rightAnswer();
+            QCOMPARE(session.judge(given), n == 0);
+            QCOMPARE(session.levelEnded(), n == 2);
+        }
+        QVERIFY(!session.present());
+        QCOMPARE(session.correctCount(), 1);
+        QCOMPARE(session.incorrectCount(), 2);
+        QCOMPARE(session.verdicts(), (QStringList{"Correct", "Incorrect", "Incorrect"}));
+        QCOMPARE(session.seconds(), (QStringList{"2", "2", "2"}));
+        QCOMPARE(session.answers().at(1), QStringLiteral("No Answer"));
+
+        const ReviewResultsFile::Record record = session.record();
+        QCOMPARE(record.name, QStringLiteral("Ann"));
+        QCOMPARE(record.total, QStringLiteral("3"));
+        QCOMPARE(record.score, QStringLiteral("1"));
+        QCOMPARE(record.timeTaken, QStringLiteral("3"));
+        QCOMPARE(record.operations,
+                 (std::array<QString, 4>{QString(), QStringLiteral(" Subtraction "), QStringLiteral(" Multiplication "),
+                                         QString()}));
+        QCOMPARE(record.rows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(record.rows[i].question, session.questions().at(i));
+            QCOMPARE(record.rows[i].answer, session.answers().at(i));
+            QCOMPARE(record.rows[i].rightAnswer, session.rightAnswers().at(i));
+            QCOMPARE(record.rows[i].verdict, session.verdicts().at(i));
+        }
+    }
+
+    void theFeedbackPauseLastsTwoTicks()
+    {
+        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
+        session.present();
+        session.judge(QStringLiteral("2"));
+        QVERIFY(!session.tickFeedback());
+        QVERIFY(session.tickFeedback());
+        session.present();
+        session.judge(QStringLiteral("3"));
+        QVERIFY(!session.tickFeedback());
+        QVERIFY(session.tickFeedback());
+    }
+
+    void levelOffers_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<bool>("lastRight");
+        QTest::addColumn<LevelOffer>("offer");
+        QTest::newRow("20th right, level 2 of 39") << 2 << 39 << 20 << 0 << true << LevelOffer::Harder;
+        QTest::newRow("20th wrong, level 3 of 39") << 3 << 39 << 0 << 20 << false << LevelOffer::Easier;
+        QTest::newRow("20th right, level 1 of 40") << 1 << 40 << 20 << 3 << true << LevelOffer::Harder;
+        QTest::newRow("20th wrong, level 4 of 40") << 4 << 40 << 5 << 20 << false << LevelOffer::Easier;
+        QTest::newRow("20th right, level 4 of 38") << 4 << 38 << 20 << 0 << true << LevelOffer::Harder;
+        QTest::newRow("20th wrong, level 1 of 38") << 1 << 38 << 0 << 20 << false << LevelOffer::Easier;
+        QTest::newRow("20th right, level 5") << 5 << 39 << 20 << 19 << true << LevelOffer::None;
+        QTest::newRow("20th wrong, level 5") << 5 << 39 << 19 << 20 << false << LevelOffer::None;
+        QTest::newRow("no level") << 0 << 39 << 20 << 0 << true << LevelOffer::None;
+        QTest::newRow("21st right") << 2 << 39 << 21 << 0 << true << LevelOffer::None;
+        QTest::newRow("21st wrong") << 2 << 39 << 0 << 21 << false << LevelOffer::None;
+        QTest::newRow("19th right") << 2 << 39 << 19 << 0 << true << LevelOffer::None;
+        // After staying at an offer its count stands at 20; an answer the other way offers nothing.
+        QTest::newRow("a wrong answer while 20 right") << 2 << 39 << 20 << 6 << false << LevelOffer::None;
+        QTest::newRow("a right answer while 20 wrong") << 2 << 39 << 6 << 20 << true << LevelOffer::None;
+        QTest::newRow("a short level") << 2 << 37 << 20 << 0 << true << LevelOffer::None;
+    }
+    void levelOffers()
+    {
+        QFETCH(int, level);
+        QFETCH(int, total);
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        QFETCH(bool, lastRight);
+        QFETCH(LevelOffer, offer);
+        QCOMPARE(practice::levelOffer(level, total, lastRight, right, wrong), offer);
+    }
+
+    // The offer a real level makes: at its twentieth right answer, and never with its last answer.
+    void aSessionOffersOnceAtTwenty()
+    {
+        QStringList facts;
+        for (int n = 0; n < 39; ++n)
+            facts << QStringLiteral("1  + 1 = 2");
+        PracticeSession session = PracticeSession::withPool(choiceOf("a", 2), facts);
+        for (int n = 1; n <= 39; ++n) {
+            session.present();
+            session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
+            QCOMPARE(session.offer(), n == 20 ? LevelOffer::Harder : LevelOffer::None);
+        }
+        PracticeSession shortLevel = PracticeSession::withPool(choiceOf("a", 2), facts.mid(0, 20));
+        for (int n = 1; n <= 20; ++n) {
+            shortLevel.present();
+            shortLevel.judge(QStringLiteral("2"));
+        }
+        QVERIFY(shortLevel.levelEnded());
+        QCOMPARE(shortLevel.offer(), LevelOffer::None);
+    }
+
+    // The next level keeps the pupil and what was practised, whatever else is chosen elsewhere.
+    void theNextChoice_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("nextLevel");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("addition, harder") << "a" << 3 << "a";
+        QTest::newRow("two operations, easier") << "sm" << 1 << "sm";
+        QTest::newRow("all facts becomes all four") << "f" << 2 << "asmd";
+    }
+    void theNextChoice()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, nextLevel);
+        QFETCH(QString, next);
+        QCOMPARE(practice::nextChoice(choiceOf(left, 2, QStringLiteral("Dan")), nextLevel),
+                 choiceOf(next, nextLevel, QStringLiteral("Dan")));
+    }
+
+    void levelMappings()
+    {
+        const int harder[] = {0, 2, 3, 4, 5, 0};
+        const int easier[] = {1, 1, 1, 2, 3, 4};
+        for (int level = 0; level <= 5; ++level) {
+            QCOMPARE(practice::harderLevel(level), harder[level]);
+            QCOMPARE(practice::easierLevel(level), easier[level]);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(PracticeSessionTest)
+#include "PracticeSession_test.moc"
