@@ -3,6 +3,7 @@
 // Run it under a display (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
+#include "core/PracticeSession.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
 #include "core/banks/QuestionBanks.h"
@@ -67,9 +68,9 @@ int main(int argc, char* argv[])
     // A level started as a pupil starts one, then a long pool so it never runs out; level 5
     // makes no level-change offers.
     MentalReview1* setup = Forms::show<MentalReview1>();
-    setup->AdditionFact_Click();
-    setup->DivisionFact_Click();
-    setup->MultiplicationFact_Click();
+    setup->AdditionFact->click();
+    setup->DivisionFact->click();
+    setup->MultiplicationFact->click();
     setup->Lvl_Click(5);
     setup->STARTButton_Click();
     auto* window = Forms::get<MentalReview2>();
@@ -79,7 +80,7 @@ int main(int argc, char* argv[])
         banks::loadBank(banks::Operation::Multiplication, level, pool);
         banks::loadBank(banks::Operation::Division, level, pool);
     }
-    window->QList = pool;
+    window->begin(practice::PracticeSession::withPool(window->session().choice(), pool));
     // The level clock repaints once a second; stopped so its repaints are not taken for a click's.
     window->ReviewTimer->stop();
     app.window = window;
@@ -124,7 +125,7 @@ int main(int argc, char* argv[])
         if (measured)
             target.ms.push_back(t);
         // Right answers on most questions, a wrong digit now and then.
-        QString answer = window->RAnsTXT;
+        QString answer = window->session().rightAnswer();
         if (q % 3 == 2)
             answer = QString(answer.size(), QLatin1Char(answer.at(0) == QLatin1Char('1') ? '2' : '1'));
         const char rows[] = {'C', 'B', 'A'};

@@ -65,6 +65,23 @@ PracticeSession PracticeSession::withPool(const ReviewChoice& choice, const QStr
     return session;
 }
 
+PracticeSession PracticeSession::answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
+                                          int levelSeconds, const QStringList& poolLeft)
+{
+    PracticeSession session = withPool(choice, poolLeft);
+    for (const ReviewResultsFile::Row& row : rows) {
+        session.m_questions << row.question;
+        session.m_rightAnswers << row.rightAnswer;
+        session.m_answers << row.answer;
+        session.m_seconds << row.seconds;
+        session.m_verdicts << row.verdict;
+        ++(row.verdict == Correct ? session.m_correct : session.m_incorrect);
+    }
+    session.m_total = int(rows.size() + poolLeft.size());
+    session.m_levelSeconds = levelSeconds;
+    return session;
+}
+
 void PracticeSession::shuffle()
 {
     std::mt19937 generator(nextSeed());

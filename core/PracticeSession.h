@@ -25,6 +25,10 @@ public:
     explicit PracticeSession(const ReviewChoice& choice);
     // A level over exactly these facts, in this order: for tests and benchmarks.
     static PracticeSession withPool(const ReviewChoice& choice, const QStringList& pool);
+    // A level whose questions were all judged as `rows` say, with `poolLeft` still to ask: for tests
+    // and benchmarks of what comes after the answers.
+    static PracticeSession answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
+                                    int levelSeconds, const QStringList& poolLeft = {});
 
     const ReviewChoice& choice() const { return m_choice; }
     // Whether the level practises an operation (all facts practises all four); index 0 addition,

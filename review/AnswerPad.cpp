@@ -26,21 +26,12 @@ void park(QWidget* widget)
     widget->move(twips::pos(ParkedLeft, 0));
 }
 
-// The place a row writes into, and whether a tile of it is shown.
+// The place a row writes into: its box, its blank tile and a tile per digit.
 struct Place {
     QWidget* box;
     Picture* blank;
     std::array<Picture*, 10>* tiles;
 };
-
-int shownDigit(const Place& place)
-{
-    for (int digit = 0; digit <= 9; ++digit) {
-        if (!(*place.tiles)[digit]->isHidden())
-            return digit;
-    }
-    return practice::Blank;
-}
 
 void setUpPlace(const Place& place, int left)
 {
@@ -51,6 +42,9 @@ void setUpPlace(const Place& place, int left)
     place.box->show();
 }
 
+// Index of each place in the window's digits per place.
+enum PlaceIndex { HundredsPlace = 0, TensPlace = 1, OnesPlace = 2 };
+
 void showRow(QWidget* box, int top)
 {
     box->move(twips::pos(digitLeft(0), top));
@@ -60,23 +54,24 @@ void showRow(QWidget* box, int top)
 
 void MentalReview2::buildPad()
 {
-    HundredBack = new Picture(this, QStringLiteral("HundredBack"), QStringLiteral("review/back_hundreds"), {698, 160},
-                              QStringLiteral("Hundreds, Tens, Ones"));
-    TenBack = new Picture(this, QStringLiteral("TenBack"), QStringLiteral("review/back_tens"), {606, 109},
-                          QStringLiteral("Tens, Ones"));
-    OneBack = new Picture(this, QStringLiteral("OneBack"), QStringLiteral("review/back_ones"), {606, 56},
-                          QStringLiteral("Ones"));
+    auto back = [this](const char* name, const QString& picture, const QString& words) {
+        return new Picture(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words);
+    };
+    HundredBack = back("HundredBack", QStringLiteral("review/back_hundreds"), QStringLiteral("Hundreds, Tens, Ones"));
+    TenBack = back("TenBack", QStringLiteral("review/back_tens"), QStringLiteral("Tens, Ones"));
+    OneBack = back("OneBack", QStringLiteral("review/back_ones"), QStringLiteral("Ones"));
     for (Picture* back : {HundredBack, TenBack, OneBack})
         back->setBackdrop(background());
 
     auto makeRow = [this](QWidget*& box, std::array<PictureButton*, 10>& row, char letter, const QString& place) {
         box = new QWidget(this);
         box->setObjectName(QStringLiteral("Row") + QLatin1Char(letter));
-        box->setFixedSize(twips::px(digitLeft(9) - digitLeft(0)) + 45, 46);
+        const QSize tile = Pictures::naturalSize(QStringLiteral("review/digit_tile"));
+        box->setFixedSize(twips::px(digitLeft(9) - digitLeft(0)) + tile.width(), tile.height());
         for (int digit = 0; digit <= 9; ++digit) {
             const QString name = QString::fromLatin1(DigitWords[digit]) + QLatin1Char(letter);
             const QString text = QString::number(digit);
-            row[digit] = new PictureButton(box, name, QStringLiteral("review/digit_tile"), {45, 46},
+            row[digit] = new PictureButton(box, name, QStringLiteral("review/digit_tile"), tile,
                                            text + QStringLiteral(" ") + place, text);
             row[digit]->move(twips::px(digitLeft(digit) - digitLeft(0)), 0);
             connect(row[digit], &QAbstractButton::clicked, this, [this, letter, digit] { Digit_Click(letter, digit); });
@@ -92,11 +87,12 @@ void MentalReview2::buildPad()
                             const QString& picture, const QString& place) {
         box = new QWidget(this);
         box->setObjectName(QString::fromLatin1(stem) + QStringLiteral("Place"));
-        box->setFixedSize(86, 83);
-        blank = new Picture(box, QString::fromLatin1(stem) + QStringLiteral("Blank"), picture, {86, 83},
+        const QSize size = Pictures::naturalSize(picture);
+        box->setFixedSize(size);
+        blank = new Picture(box, QString::fromLatin1(stem) + QStringLiteral("Blank"), picture, size,
                             place + QStringLiteral(": empty"), QString());
         for (int digit = 0; digit <= 9; ++digit) {
-            tiles[digit] = new Picture(box, QString::fromLatin1(stem) + QString::number(digit), picture, {86, 83},
+            tiles[digit] = new Picture(box, QString::fromLatin1(stem) + QString::number(digit), picture, size,
                                        place + QStringLiteral(": ") + QString::number(digit), QString::number(digit));
         }
         park(box);
@@ -109,17 +105,18 @@ void MentalReview2::buildPad()
 
 void MentalReview2::CheckNumCharactersONE()
 {
-    if (RAnsTXT.size() != 1)
+    if (m_session.rightAnswer().size() != 1)
         return;
     showRow(RowBoxA, RowTopA);
     OneBack->move(twips::pos(2160, 7120));
     OneBack->show();
+    m_placeDigits[OnesPlace] = practice::Blank;
     setUpPlace({OneBox, OneBlank, &One}, 6000);
 }
 
 void MentalReview2::CheckNumCharactersTEN()
 {
-    if (RAnsTXT.size() != 2)
+    if (m_session.rightAnswer().size() != 2)
         return;
     showRow(RowBoxB, RowTopB);
     showRow(RowBoxA, RowTopA);
@@ -127,13 +124,15 @@ void MentalReview2::CheckNumCharactersTEN()
     OneBack->move(twips::pos(2160, 7120));
     TenBack->show();
     OneBack->show();
+    m_placeDigits[TensPlace] = practice::Blank;
     setUpPlace({TenBox, TenBlank, &Ten}, 5280);
+    m_placeDigits[OnesPlace] = practice::Blank;
     setUpPlace({OneBox, OneBlank, &One}, 6600);
 }
 
 void MentalReview2::CheckNumCharactersHUNDRED()
 {
-    if (RAnsTXT.size() != 3)
+    if (m_session.rightAnswer().size() != 3)
         return;
     showRow(RowBoxC, RowTopC);
     showRow(RowBoxB, RowTopB);
@@ -143,8 +142,11 @@ void MentalReview2::CheckNumCharactersHUNDRED()
     TenBack->move(twips::pos(2160, 6360));
     OneBack->move(twips::pos(2160, 7120));
     HundredBack->show();
+    m_placeDigits[HundredsPlace] = practice::Blank;
     setUpPlace({HundredBox, HundredBlank, &Hundred}, 4680);
+    m_placeDigits[TensPlace] = practice::Blank;
     setUpPlace({TenBox, TenBlank, &Ten}, 6000);
+    m_placeDigits[OnesPlace] = practice::Blank;
     setUpPlace({OneBox, OneBlank, &One}, 7320);
 }
 
@@ -171,6 +173,7 @@ void MentalReview2::HideHundreds()
 
 void MentalReview2::HidePositions()
 {
+    m_placeDigits = {practice::Blank, practice::Blank, practice::Blank};
     for (QWidget* widget : std::initializer_list<QWidget*>{QBackground, GoBackButton, CheckAns, AnsTXT, EraseAns,
                                                            QuestionLBL, HowToDoLBL, HundredBack, TenBack, OneBack})
         park(widget);
@@ -186,12 +189,12 @@ void MentalReview2::HidePositions()
 
 void MentalReview2::ShowPositions()
 {
-    QBackground->move(twips::pos(2640, 1320));
-    GoBackButton->move(twips::pos(8800, 1335));
-    CheckAns->move(twips::pos(8760, 4320));
-    EraseAns->move(twips::pos(2760, 4320));
-    QuestionLBL->move(twips::pos(3360, 2280));
-    HowToDoLBL->move(twips::pos(2880, 3840));
+    QBackground->move(placeOf("QBackground").pos());
+    GoBackButton->move(placeOf("GoBackButton").pos());
+    CheckAns->move(placeOf("CheckAns").pos());
+    EraseAns->move(placeOf("EraseAns").pos());
+    QuestionLBL->move(placeOf("QuestionLBL").pos());
+    HowToDoLBL->move(placeOf("HowToDoLBL").pos());
     for (QWidget* widget : std::initializer_list<QWidget*>{QBackground, GoBackButton, CheckAns, AnsTXT, EraseAns,
                                                            QuestionLBL, HowToDoLBL})
         widget->show();
@@ -202,6 +205,7 @@ void MentalReview2::ShowPositions()
 
 void MentalReview2::ClearPlaces()
 {
+    m_placeDigits = {practice::Blank, practice::Blank, practice::Blank};
     for (Picture* blank : {HundredBlank, TenBlank, OneBlank})
         blank->hide();
     for (auto* tiles : {&Hundred, &Ten, &One}) {
@@ -221,9 +225,9 @@ void MentalReview2::Digit_Click(char row, int digit)
     Picture* blank = nullptr;
     std::array<Picture*, 10>* tiles = nullptr;
     switch (row) {
-    case 'A': blank = OneBlank; tiles = &One; break;
-    case 'B': blank = TenBlank; tiles = &Ten; break;
-    case 'C': blank = HundredBlank; tiles = &Hundred; break;
+    case 'A': blank = OneBlank; tiles = &One; m_placeDigits[OnesPlace] = digit; break;
+    case 'B': blank = TenBlank; tiles = &Ten; m_placeDigits[TensPlace] = digit; break;
+    case 'C': blank = HundredBlank; tiles = &Hundred; m_placeDigits[HundredsPlace] = digit; break;
     default: return;
     }
     blank->hide();
@@ -247,8 +251,8 @@ void MentalReview2::EraseAns_Click()
 
 void MentalReview2::TranslateAns()
 {
-    AnsTXT->setText(practice::composeAnswer(AnsTXT->text(), shownDigit({HundredBox, HundredBlank, &Hundred}),
-                                            shownDigit({TenBox, TenBlank, &Ten}), shownDigit({OneBox, OneBlank, &One})));
+    AnsTXT->setText(practice::composeAnswer(AnsTXT->text(), m_placeDigits[HundredsPlace], m_placeDigits[TensPlace],
+                                            m_placeDigits[OnesPlace]));
 }
 
 void MentalReview2::AnsTXT_Change()

@@ -10,5 +10,5 @@ LVLEasier::LVLEasier()
 
 void LVLEasier::GoEasy_Click()
 {
-    goToLevel(&LevelChange::easierLevel);
+    goToLevel(&practice::easierLevel);
 }

@@ -17,5 +17,5 @@ void LVLHarder::playOpeningSound()
 
 void LVLHarder::GoHarder_Click()
 {
-    goToLevel(&LevelChange::harderLevel);
+    goToLevel(&practice::harderLevel);
 }

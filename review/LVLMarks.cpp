@@ -136,9 +136,44 @@ void LVLMarks::Form_Load()
     Date2LBL->hide();
     // One reading of the clock, so the date and the time cannot straddle midnight.
     const QDateTime now = Clock::now();
-    DateLBL->setText(QStringLiteral("Date: ") + dateText(now.date()));
-    Date2LBL->setText(dateText(now.date()));
-    TimeLBL2->setText(timeText(now.time()));
+    m_record.dateText = dateText(now.date());
+    m_record.dateLine = QStringLiteral("Date: ") + m_record.dateText;
+    m_record.timeText = timeText(now.time());
+    DateLBL->setText(m_record.dateLine);
+    Date2LBL->setText(m_record.dateText);
+    TimeLBL2->setText(m_record.timeText);
+}
+
+void LVLMarks::showLevel(ReviewResultsFile::Record level)
+{
+    // The report's own date and time, taken as it opened, unless the record brings its own.
+    if (level.dateText.isEmpty()) {
+        level.dateLine = m_record.dateLine;
+        level.dateText = m_record.dateText;
+        level.timeText = m_record.timeText;
+    }
+    m_record = std::move(level);
+    DateLBL->setText(m_record.dateLine);
+    Date2LBL->setText(m_record.dateText);
+    TimeLBL2->setText(m_record.timeText);
+    MyTime->setText(m_record.timeTaken);
+    StudentNamELBL->setText(QStringLiteral("Student Name: ") + m_record.name);
+    StudentNameTXT->setText(m_record.name);
+    TotalLBL->setText(m_record.total);
+    ScoreLBL->setText(m_record.score);
+    for (int i = 0; i < 4; ++i)
+        Facts[i]->setText(m_record.operations[i]);
+
+    // Every level fills exactly its own rows, whatever its length.
+    QStringList questions, answers, rightAnswers, verdicts, seconds;
+    for (const ReviewResultsFile::Row& row : m_record.rows) {
+        questions << row.question;
+        answers << row.answer;
+        rightAnswers << row.rightAnswer;
+        verdicts << row.verdict;
+        seconds << row.seconds;
+    }
+    fillRows(questions, answers, rightAnswers, verdicts, seconds, rowsForTotal(m_record.total));
 }
 
 int LVLMarks::rowsForTotal(const QString& total)
@@ -176,27 +211,9 @@ void LVLMarks::fillRows(const QStringList& questions, const QStringList& answers
     showRows(count);
 }
 
-ReviewResultsFile::Record LVLMarks::record() const
-{
-    ReviewResultsFile::Record r;
-    r.name = StudentNameTXT->text();
-    r.dateLine = DateLBL->text();
-    r.dateText = Date2LBL->text();
-    r.timeText = TimeLBL2->text();
-    for (int i = 0; i < 4; ++i)
-        r.operations[i] = Facts[i]->text();
-    r.timeTaken = MyTime->text();
-    r.score = ScoreLBL->text();
-    r.total = TotalLBL->text();
-    const int count = rowsForTotal(r.total);
-    for (int n = 1; n <= count; ++n)
-        r.rows.append({Q[n]->text(), Ans[n]->text(), Cans[n]->text(), Time[n]->text(), Correct[n]->text()});
-    return r;
-}
-
 void LVLMarks::SaveResults_Click()
 {
-    const QString total = TotalLBL->text();
+    const QString& total = m_record.total;
     if (total == QLatin1String("40"))
         SaveResults40();
     else if (rowsForTotal(total) > 0)
@@ -206,14 +223,14 @@ void LVLMarks::SaveResults_Click()
 
 void LVLMarks::SaveResults39()
 {
-    const ReviewResultsFile::Record r = record();
+    const ReviewResultsFile::Record& r = m_record;
     saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
                 ReviewResultsFile::lines(r, ReviewResultsFile::Layout::ThirtyNine));
 }
 
 void LVLMarks::SaveResults40()
 {
-    const ReviewResultsFile::Record r = record();
+    const ReviewResultsFile::Record& r = m_record;
     saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
                 ReviewResultsFile::lines(r, ReviewResultsFile::Layout::Forty));
 }
@@ -227,7 +244,7 @@ void LVLMarks::PrintResults_Click()
     ExitButton->hide();
     setFixedWidth(twips::px(PrintWidthTwips));
 
-    Printing::printWindow(this, ReviewResultsFile::fileNamePrefix() + StudentNameTXT->text());
+    Printing::printWindow(this, ReviewResultsFile::fileNamePrefix() + m_record.name);
 
     // The print may have opened a notice that closed every window; leave a closed one alone.
     if (!Forms::isOpen(this))

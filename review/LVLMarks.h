@@ -76,13 +76,17 @@ public:
     // the text names no level.
     static int rowsForTotal(const QString& total);
 
-    // What the results file is made of, read from the labels as they stand.
-    ReviewResultsFile::Record record() const;
+    // Shows a level's record: its rows, score, time and name. A record without a date takes the
+    // report's own, read from the clock as it opened.
+    void showLevel(ReviewResultsFile::Record level);
+    // What the report shows and the results file is made of.
+    const ReviewResultsFile::Record& record() const { return m_record; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ReviewResultsFile::Record m_record;
     QLabel* addLabel(const char* name, const QString& text, int left, int top, int width, int height);
     void saveLayout();
 };

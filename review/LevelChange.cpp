@@ -1,168 +1,75 @@
 #include "review/LevelChange.h"
 
 #include "kit/Forms.h"
-#include "kit/Twips.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 namespace {
-// Hidden hand-over fields are parked here, outside the client area.
-constexpr int ParkedLeft = 13680;
-const QString Yes = QStringLiteral("YES");
+const layout::Place Layout[] = {
+    {"StayButton", 360, 4920},
+    {"GoButton", 6000, 4920},
+    {"LvlBanner", 6360, 120},
+};
 }
 
 LevelChange::LevelChange(const char* kind, const QString& background, const QString& words)
     : Form(kind, QStringLiteral("What Would You Like To Do?"), {591, 453}, background)
 {
+    useLayout(Layout);
     setAccessibleDescription(words);
 
-    StayButton = addButton("StayButton", QStringLiteral("review/stay_button"), {163, 117},
-                           QStringLiteral("Stay At This Level"), 360, 4920, &LevelChange::StayButton_Click);
+    StayButton = addButton("StayButton", QStringLiteral("review/stay_button"), QStringLiteral("Stay At This Level"),
+                           &LevelChange::StayButton_Click);
 
     for (int level = 1; level <= 5; ++level) {
         const QString text = QStringLiteral("Level %1").arg(level);
-        LvlBanner[level] = new Picture(this, QStringLiteral("Lvl%1Banner").arg(level), QStringLiteral("review/level_plate"),
-                                       {160, 51}, text, text);
-        LvlBanner[level]->move(twips::pos(6360, 120));
+        LvlBanner[level] = addPicture("LvlBanner", QStringLiteral("review/level_plate"), text, text);
+        LvlBanner[level]->setObjectName(QStringLiteral("Lvl%1Banner").arg(level));
     }
-
-    auto flag = [this](const char* name, const char* designText) {
-        auto* label = new QLabel(QString::fromLatin1(designText), this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->move(twips::pos(ParkedLeft, 0));
-        return label;
-    };
-    AdditionLBL = flag("AdditionLBL", "No Addition");
-    SubtractionLBL = flag("SubtractionLBL", "No Subtraction");
-    DivisionLBL = flag("DivisionLBL", "No Division");
-    MultiplicationLBL = flag("MultiplicationLBL", "No Multiplication");
-
-    StudentNameTXT = new QLineEdit(QStringLiteral("Student Name"), this);
-    StudentNameTXT->setObjectName(QStringLiteral("StudentNameTXT"));
-    StudentNameTXT->move(twips::pos(ParkedLeft, 0));
 }
 
 PictureButton* LevelChange::addGoButton(const char* name, const QString& picture, const QString& words)
 {
-    auto* button = new PictureButton(this, QString::fromLatin1(name), picture, {163, 117}, words);
-    button->move(twips::pos(6000, 4920));
+    auto* button = new PictureButton(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words);
+    button->move(placeOf("GoButton").pos());
     return button;
-}
-
-MentalReview2* LevelChange::practice()
-{
-    // Only the open practice window counts: touching a closed one would start an empty level.
-    return static_cast<MentalReview2*>(Forms::find(QString::fromLatin1(MentalReview2::Kind)));
 }
 
 void LevelChange::Form_Load()
 {
     playOpeningSound();
-    StudentNameTXT->hide();
-
-    MentalReview2* paused = practice();
     for (int level = 1; level <= 5; ++level)
         LvlBanner[level]->hide();
-    if (paused) {
-        for (int level = 1; level <= 5; ++level)
-            if (!paused->LvlBanner[level]->isHidden())
-                LvlBanner[level]->show();
-        m_name = paused->StudentNameTXT->text();
-
-        // The feedback banner stays up with its countdown frozen, and the level clock stops.
-        paused->CorrectTimer->stop();
-        paused->WrongTimer->stop();
-        paused->ReviewTimer->stop();
-        for (int n = 1; n <= 5; ++n)
-            paused->Target[n]->hide();
-    }
-
-    SubtractionLBL->hide();
-    AdditionLBL->hide();
-    DivisionLBL->hide();
-    MultiplicationLBL->hide();
 }
 
-void LevelChange::copyFlags(const QString& addition, const QString& subtraction, const QString& division,
-                            const QString& multiplication)
+void LevelChange::offerFrom(const practice::ReviewChoice& levelLeft)
 {
-    AdditionLBL->setText(addition);
-    SubtractionLBL->setText(subtraction);
-    DivisionLBL->setText(division);
-    MultiplicationLBL->setText(multiplication);
-}
-
-int LevelChange::currentLevel() const
-{
-    for (int level = 1; level <= 5; ++level)
-        if (!LvlBanner[level]->isHidden())
-            return level;
-    return 0;
-}
-
-int LevelChange::harderLevel(int level)
-{
-    return level >= 1 && level <= 4 ? level + 1 : 0;
-}
-
-int LevelChange::easierLevel(int level)
-{
-    return level >= 2 && level <= 5 ? level - 1 : 1;
+    m_levelLeft = levelLeft;
+    const int level = levelLeft.levelPractised();
+    for (int n = 1; n <= 5; ++n)
+        LvlBanner[n]->setHidden(n != level);
 }
 
 void LevelChange::StayButton_Click()
 {
-    if (MentalReview2* paused = practice()) {
-        auto resume = [paused](QTimer* feedback) {
-            feedback->start();
-            paused->ReviewTimer->start();
-            for (int n = 1; n <= 5; ++n)
-                paused->Target[n]->show();
-        };
-        if (!paused->CorrectBanner->isHidden())
-            resume(paused->CorrectTimer);
-        if (!paused->SorryBanner->isHidden())
-            resume(paused->WrongTimer);
-    }
+    // Only the open practice window counts: touching a closed one would start an empty level.
+    if (auto* paused = static_cast<MentalReview2*>(Forms::find(QString::fromLatin1(MentalReview2::Kind))))
+        paused->resumeAfterOffer();
     Forms::close(this);
 }
 
 void LevelChange::goToLevel(int (*mapping)(int))
 {
-    MentalReview2* current = practice();
-    MentalReview1* setup = Forms::show<MentalReview1>();
-    setup->StudentNameTXT->setText(current ? current->StudentNameTXT->text() : m_name);
-
-    const int next = mapping(currentLevel());
-    for (int level = 1; level <= 5; ++level) {
-        setup->Lvl[level]->hide();
-        setup->LvlSELECT[level]->setVisible(level == next);
+    if (!m_levelLeft.anyOperation()) {
+        // Opened without a level under it: there is nothing to go on from.
+        StayButton_Click();
+        return;
     }
-
-    struct Choice {
-        QLabel* flag;
-        PictureButton* plain;
-        PictureButton* ticked;
-    };
-    const Choice choices[] = {
-        {AdditionLBL, setup->AdditionFact, setup->AdditionFactSELECT},
-        {SubtractionLBL, setup->SubtractionFact, setup->SubtractionFactSELECT},
-        {DivisionLBL, setup->DivisionFact, setup->DivisionFactSELECT},
-        {MultiplicationLBL, setup->MultiplicationFact, setup->MultiplicationFactSELECT},
-    };
-    for (const Choice& choice : choices) {
-        if (choice.flag->text() == Yes) {
-            choice.ticked->show();
-            choice.plain->hide();
-        }
-    }
-
-    if (current)
-        Forms::close(current);
-    setup->STARTButton_Click();
+    const practice::ReviewChoice next = practice::nextChoice(m_levelLeft, mapping(m_levelLeft.levelPractised()));
+    Forms::close<MentalReview1>();
+    MentalReview2::startLevel(next);
     Forms::close(this);
 }
 

@@ -4,8 +4,9 @@
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
 #include "notices/AreYouSure.h"
+#include "review/LVLEasier.h"
+#include "review/LVLHarder.h"
 #include "core/PracticeRules.h"
-#include "core/banks/FactString.h"
 
 #include <QFont>
 #include <QHash>
@@ -18,10 +19,46 @@
 #include <initializer_list>
 
 namespace {
-const int TargetLeft[6] = {0, 0, 5280, 2880, 7440, 10320};
-const int TargetTop[6] = {0, 1560, 960, 4080, 3960, 1560};
+const layout::Place Layout[] = {
+    {"Target1", 0, 1560},
+    {"Target2", 5280, 960},
+    {"Target3", 2880, 4080},
+    {"Target4", 7440, 3960},
+    {"Target5", 10320, 1560},
+    {"Lvl1Banner", 0, 0},
+    {"Lvl2Banner", 0, 0},
+    {"Lvl3Banner", 0, 0},
+    {"Lvl4Banner", 0, 0},
+    {"Lvl5Banner", 0, 0},
+    {"NumCorrectBanner", 2640, 120},
+    {"CorrectCountLBL", 3360, 480, 690, 390},
+    {"Label1", 4080, 480, 1170, 390},
+    {"TotalCountLBL", 5280, 480, 690, 390},
+    {"NumIncorrectBanner", 6840, 120},
+    {"IncorrectCountLBL", 7680, 480, 570, 390},
+    {"Label3", 8280, 480, 1170, 390},
+    {"TotalCountLBL2", 9480, 480, 690, 390},
+    {"Image1", 11040, 0},
+    {"Time", 11040, 360, 2250, 450},
+    // Where the question area stands while a question is up; it is parked outside otherwise.
+    {"QBackground", 2640, 1320},
+    {"QuestionLBL", 3360, 2280, 7350, 1620},
+    {"HowToDoLBL", 2880, 3840, 7500, 330},
+    {"GoBackButton", 8800, 1335},
+    {"EraseAns", 2760, 4320},
+    {"CheckAns", 8760, 4320},
+    {"AnsTXT", 0, 0, 1200, 600},
+    {"CorrectBanner", 3720, 2160},
+    {"SorryBanner", 3720, 2160},
+    {"ExitButton", 11520, 6720},
+};
 // Left of every parked control: outside the client area.
 const int ParkedLeft = 13680;
+
+void park(QWidget* widget)
+{
+    widget->move(twips::pos(ParkedLeft, 0));
+}
 
 // The question: white figures with a navy rim, so they read at a glance on the light and the
 // dark end of the panel alike. Rimmed glyphs are costly to stroke, so each character is drawn
@@ -79,14 +116,10 @@ private:
     qreal m_glyphDpr = 0;
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, QSize sizePx,
-                  int pixelSize, const QString& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                  QLabel* label = nullptr)
+void styleLabel(QLabel* label, const QString& text, int pixelSize, const QString& colour,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    if (!label)
-        label = new QLabel(parent);
     label->setText(text);
-    label->setObjectName(QString::fromLatin1(name));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -96,100 +129,89 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
     palette.setColor(QPalette::WindowText, QColor(colour));
     label->setPalette(palette);
     label->setAlignment(alignment);
-    label->setGeometry(QRect(twips::pos(left, top), sizePx));
-    return label;
 }
 } // namespace
 
 MentalReview2::MentalReview2()
     : Form(Kind, QStringLiteral("Begin Radezo Ruda Review"), {899, 536}, QStringLiteral("review/practice_background"))
 {
+    useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Begin Radezo Ruda Review"));
 
     // The targets lie lowest: the question panel and the pad come up over them.
     for (int target = 1; target <= 5; ++target) {
-        Target[target] = new PictureButton(this, QStringLiteral("Target%1").arg(target), QStringLiteral("review/target"),
-                                           {207, 183}, QStringLiteral("Target: click for a question"));
-        Target[target]->move(twips::pos(TargetLeft[target], TargetTop[target]));
-        connect(Target[target], &QAbstractButton::clicked, this, &MentalReview2::Target_Click);
+        const QByteArray name = "Target" + QByteArray::number(target);
+        Target[target] = addButton(name.constData(), QStringLiteral("review/target"),
+                                   QStringLiteral("Target: click for a question"), &MentalReview2::Target_Click);
     }
 
     for (int level = 1; level <= 5; ++level) {
         const QString words = QStringLiteral("Level %1").arg(level);
-        LvlBanner[level] = new Picture(this, QStringLiteral("Lvl%1Banner").arg(level), QStringLiteral("review/level_plate"),
-                                       {160, 51}, words, words);
-        LvlBanner[level]->move(twips::pos(0, 0));
+        const QByteArray name = "Lvl" + QByteArray::number(level) + "Banner";
+        LvlBanner[level] = addPicture(name.constData(), QStringLiteral("review/level_plate"), words, words);
     }
 
     const QString white = QStringLiteral("#FFFFFF");
-    NumCorrectBanner = new Picture(this, QStringLiteral("NumCorrectBanner"), QStringLiteral("review/num_correct_banner"),
-                                   {270, 22}, QStringLiteral("Number of Questions Correct"));
-    NumCorrectBanner->move(twips::pos(2640, 120));
-    CorrectCountLBL = makeLabel(this, "CorrectCountLBL", QStringLiteral("0"), 3360, 480, {46, 26}, 22, white,
-                                Qt::AlignRight | Qt::AlignVCenter);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Out of "), 4080, 480, {78, 26}, 20, white,
-                       Qt::AlignHCenter | Qt::AlignVCenter);
-    TotalCountLBL = makeLabel(this, "TotalCountLBL", QStringLiteral("0"), 5280, 480, {46, 26}, 22, white);
-    NumIncorrectBanner = new Picture(this, QStringLiteral("NumIncorrectBanner"),
-                                     QStringLiteral("review/num_incorrect_banner"), {270, 22},
-                                     QStringLiteral("Number of Questions Incorrect"));
-    NumIncorrectBanner->move(twips::pos(6840, 120));
-    IncorrectCountLBL = makeLabel(this, "IncorrectCountLBL", QStringLiteral("0"), 7680, 480, {38, 26}, 22, white,
-                                  Qt::AlignRight | Qt::AlignVCenter);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Out of "), 8280, 480, {78, 26}, 20, white,
-                       Qt::AlignHCenter | Qt::AlignVCenter);
-    TotalCountLBL2 = makeLabel(this, "TotalCountLBL2", QStringLiteral("0"), 9480, 480, {46, 26}, 22, white);
-    Image1 = new Picture(this, QStringLiteral("Image1"), QStringLiteral("review/time_plate"), {150, 22},
-                         QStringLiteral("Time In Seconds"));
-    Image1->move(twips::pos(11040, 0));
-    Time = makeLabel(this, "Time", QStringLiteral("0"), 11040, 360, {150, 30}, 24, white, Qt::AlignCenter);
+    auto label = [this](const char* name, const QString& text, int pixelSize, const QString& colour,
+                        Qt::Alignment alignment, QLabel* created = nullptr) {
+        QLabel* shown = place(created ? created : new QLabel(this), name);
+        styleLabel(shown, text, pixelSize, colour, alignment);
+        return shown;
+    };
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    NumCorrectBanner = addPicture("NumCorrectBanner", QStringLiteral("review/num_correct_banner"),
+                                  QStringLiteral("Number of Questions Correct"));
+    CorrectCountLBL = label("CorrectCountLBL", QStringLiteral("0"), 22, white, right);
+    Label1 = label("Label1", QStringLiteral("Out of "), 20, white, centred);
+    TotalCountLBL = label("TotalCountLBL", QStringLiteral("0"), 22, white, left);
+    NumIncorrectBanner = addPicture("NumIncorrectBanner", QStringLiteral("review/num_incorrect_banner"),
+                                    QStringLiteral("Number of Questions Incorrect"));
+    IncorrectCountLBL = label("IncorrectCountLBL", QStringLiteral("0"), 22, white, right);
+    Label3 = label("Label3", QStringLiteral("Out of "), 20, white, centred);
+    TotalCountLBL2 = label("TotalCountLBL2", QStringLiteral("0"), 22, white, left);
+    Image1 = addPicture("Image1", QStringLiteral("review/time_plate"), QStringLiteral("Time In Seconds"));
+    Time = label("Time", QStringLiteral("0"), 24, white, Qt::AlignCenter);
 
-    QBackground = new Picture(this, QStringLiteral("QBackground"), QStringLiteral("review/question_panel"), {539, 283});
+    QBackground = addPicture("QBackground", QStringLiteral("review/question_panel"));
     // The panel and the pad's backs come and go with every question: drawn on their slice of the
     // background, they do not make the background and the targets beneath them repaint.
     QBackground->setBackdrop(background());
-    QuestionLBL = makeLabel(this, "QuestionLBL", QStringLiteral("Question"), ParkedLeft, 0, {490, 108}, 96, white,
-                            Qt::AlignLeft | Qt::AlignVCenter, new QuestionLabel(this));
+    QuestionLBL = label("QuestionLBL", QStringLiteral("Question"), 96, white, left, new QuestionLabel(this));
     QuestionLBL->setAccessibleName(QStringLiteral("Question"));
-    HowToDoLBL = makeLabel(this, "HowToDoLBL", QStringLiteral("Click in your answer in the box below."), ParkedLeft, 0,
-                           {500, 22}, 18, QStringLiteral("#1B3A6B"));
-    // Parked outside the window until a question places them.
-    GoBackButton = addButton("GoBackButton", QStringLiteral("review/go_back_button"), {120, 40},
-                             QStringLiteral("Go Back"), ParkedLeft, 0, &MentalReview2::GoBackButton_Click);
-    EraseAns = addButton("EraseAns", QStringLiteral("review/erase_answer_button"), {120, 44},
-                         QStringLiteral("Erase Answer"), ParkedLeft, 0, &MentalReview2::EraseAns_Click);
-    CheckAns = addButton("CheckAns", QStringLiteral("review/check_answer_button"), {120, 44},
-                         QStringLiteral("Check Answer"), ParkedLeft, 0, &MentalReview2::CheckAns_Click);
+    HowToDoLBL = label("HowToDoLBL", QStringLiteral("Click in your answer in the box below."), 18,
+                       QStringLiteral("#1B3A6B"), left);
+    GoBackButton = addButton("GoBackButton", QStringLiteral("review/go_back_button"), QStringLiteral("Go Back"),
+                             &MentalReview2::GoBackButton_Click);
+    EraseAns = addButton("EraseAns", QStringLiteral("review/erase_answer_button"), QStringLiteral("Erase Answer"),
+                         &MentalReview2::EraseAns_Click);
+    CheckAns = addButton("CheckAns", QStringLiteral("review/check_answer_button"), QStringLiteral("Check Answer"),
+                         &MentalReview2::CheckAns_Click);
 
     // The answer field is a store the pad writes into; it stays outside the window and the
     // pupil answers on the pad only, so it takes no focus.
-    AnsTXT = new QLineEdit(this);
-    AnsTXT->setObjectName(QStringLiteral("AnsTXT"));
+    AnsTXT = place(new QLineEdit(this), "AnsTXT");
     AnsTXT->setText(QStringLiteral("Answer"));
     AnsTXT->setFocusPolicy(Qt::NoFocus);
-    AnsTXT->setGeometry(QRect(twips::pos(ParkedLeft, 0), QSize(80, 40)));
     connect(AnsTXT, &QLineEdit::textChanged, this, &MentalReview2::AnsTXT_Change);
 
-    StudentNameTXT = new QLineEdit(this);
-    StudentNameTXT->setObjectName(QStringLiteral("StudentNameTXT"));
-    StudentNameTXT->setText(QStringLiteral("StudentName"));
-    StudentNameTXT->setFocusPolicy(Qt::NoFocus);
-    StudentNameTXT->setGeometry(QRect(twips::pos(ParkedLeft, 0), QSize(80, 24)));
-    StudentNameTXT->hide();
+    // Parked outside the window until a question places them.
+    for (QWidget* parked : std::initializer_list<QWidget*>{QBackground, QuestionLBL, HowToDoLBL, GoBackButton,
+                                                           EraseAns, CheckAns, AnsTXT})
+        park(parked);
 
     buildPad();
 
-    CorrectBanner = new Picture(this, QStringLiteral("CorrectBanner"), QStringLiteral("review/correct_banner"),
-                                {360, 150}, QStringLiteral("Correct!"));
-    CorrectBanner->move(twips::pos(ParkedLeft, 0));
-    CorrectBanner->hide();
-    SorryBanner = new Picture(this, QStringLiteral("SorryBanner"), QStringLiteral("review/sorry_banner"), {360, 150},
-                              QStringLiteral("Sorry!"));
-    SorryBanner->move(twips::pos(ParkedLeft, 0));
-    SorryBanner->hide();
+    CorrectBanner = addPicture("CorrectBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
+    SorryBanner = addPicture("SorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
+    for (Picture* banner : {CorrectBanner, SorryBanner}) {
+        park(banner);
+        banner->hide();
+    }
 
-    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), {126, 88}, QStringLiteral("Exit"), 11520,
-                           6720, &MentalReview2::ExitButton_Click);
+    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
+                           &MentalReview2::ExitButton_Click);
 
     QuestionTimer = makeTimer("QuestionTimer", 1000);
     connect(QuestionTimer, &QTimer::timeout, this, &MentalReview2::QuestionTimer_Timer);
@@ -223,27 +245,44 @@ void MentalReview2::Form_Load()
     hideQuestionArea();
     setTargetsEnabled(true);
     GoBackButton->hide();
-    copyListBox(AddQList, QList);
-    copyListBox(SubQList, QList);
-    copyListBox(DivQList, QList);
-    copyListBox(MultiQList, QList);
     ReviewTimer->start();
     QuestionTimer->stop();
 }
 
-int MentalReview2::currentLevel() const
+MentalReview2* MentalReview2::startLevel(const practice::ReviewChoice& choice)
 {
-    for (int level = 1; level <= 5; ++level) {
-        if (!LvlBanner[level]->isHidden())
-            return level;
-    }
-    return 0;
+    // An offer over the level that ends goes with it: its Stay would resume the wrong level.
+    Forms::close<LVLEasier>();
+    Forms::close<LVLHarder>();
+    Forms::close<MentalReview2>();
+    MentalReview2* window = Forms::show<MentalReview2>();
+    window->begin(practice::PracticeSession(choice));
+    return window;
 }
 
-bool MentalReview2::inFeedbackPause() const
+void MentalReview2::begin(practice::PracticeSession session)
 {
-    return CorrectTimer->isActive() || WrongTimer->isActive() || !CorrectBanner->isHidden()
-        || !SorryBanner->isHidden();
+    m_session = std::move(session);
+    const int level = m_session.choice().levelPractised();
+    for (int n = 1; n <= 5; ++n)
+        LvlBanner[n]->setHidden(n != level);
+    AnsTXT->clear();
+    WrongTimer->stop();
+    CorrectTimer->stop();
+    m_feedback = Feedback::None;
+    hideQuestionArea();
+    setTargetsEnabled(true);
+    const QString total = QString::number(m_session.total());
+    TotalCountLBL->setText(total);
+    TotalCountLBL2->setText(total);
+    showCounts();
+}
+
+void MentalReview2::showCounts()
+{
+    CorrectCountLBL->setText(QString::number(m_session.correctCount()));
+    IncorrectCountLBL->setText(QString::number(m_session.incorrectCount()));
+    Time->setText(QString::number(m_session.levelSeconds()));
 }
 
 void MentalReview2::setTargetsEnabled(bool enabled)
@@ -252,22 +291,17 @@ void MentalReview2::setTargetsEnabled(bool enabled)
         Target[target]->setEnabled(enabled);
 }
 
+void MentalReview2::setTargetsShown(bool shown)
+{
+    for (int target = 1; target <= 5; ++target)
+        Target[target]->setVisible(shown);
+}
+
 void MentalReview2::hideQuestionArea()
 {
     for (QWidget* widget : std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT,
                                                            QBackground})
         widget->hide();
-}
-
-void MentalReview2::copyListBox(const QStringList& source, QStringList& destination)
-{
-    practice::copyList(source, destination);
-}
-
-void MentalReview2::RandomizeQuestions()
-{
-    std::mt19937 generator(practice::nextSeed());
-    practice::shuffle(QList, generator);
 }
 
 void MentalReview2::ShowTargets()
@@ -281,44 +315,24 @@ void MentalReview2::ShowTargets()
 void MentalReview2::PickAQuestion()
 {
     SoundCue(QStringLiteral("\\OPEN.WAV"));
-    RandomizeQuestions();
-    const banks::FactParts fact = banks::readFact(QList.at(0));
-    QuestionLBL->setText(fact.question);
-    RAnsTXT = fact.answer;
+    m_session.present();
+    QuestionLBL->setText(m_session.question());
     for (QWidget* widget : std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT,
                                                            QBackground})
         widget->show();
     setTargetsEnabled(false);
 }
 
-void MentalReview2::RecordMarks()
-{
-    QuestionTimer->start();
-    QuestionList.append(QuestionLBL->text());
-    CorrectAns.append(RAnsTXT);
-}
-
-void MentalReview2::EraseRecordMarks()
-{
-    if (!QuestionList.isEmpty())
-        QuestionList.removeLast();
-    if (!CorrectAns.isEmpty())
-        CorrectAns.removeLast();
-}
-
 void MentalReview2::Target_Click()
 {
     // An empty pool has no question to give; the level's end is handled after the last answer.
-    if (QList.isEmpty())
+    if (!m_session.hasQuestions())
         return;
-    RandomizeQuestions();
     ShowTargets();
     PickAQuestion();
     ShowPositions();
-    CheckNumCharactersONE();
-    CheckNumCharactersTEN();
-    CheckNumCharactersHUNDRED();
-    RecordMarks();
+    // The question's seconds count from here.
+    QuestionTimer->start();
 }
 
 void MentalReview2::CheckAns_Click()
@@ -329,8 +343,6 @@ void MentalReview2::CheckAns_Click()
     AnsTXT->hide();
     AnsTXT->setEnabled(false);
     TranslateAns();
-    AnswerList.append(practice::recordedAnswer(AnsTXT->text()));
-    TimeList.append(QuestionCount);
     SeeCorrect();
     if (!Forms::isOpen(this))
         return;
@@ -343,23 +355,18 @@ void MentalReview2::CheckAns_Click()
 void MentalReview2::SeeCorrect()
 {
     QuestionTimer->stop();
-    QuestionCount = QStringLiteral("0");
-    // Judged as text, character by character: "07" is not "7".
-    if (AnsTXT->text() == RAnsTXT) {
-        CorrectList.append(QStringLiteral("Correct"));
-        CorrectBanner->move(twips::pos(3720, 2160));
+    if (m_session.judge(AnsTXT->text())) {
+        m_feedback = Feedback::Correct;
+        CorrectBanner->move(placeOf("CorrectBanner").pos());
         CorrectBanner->show();
         CorrectTimer->start();
-        CorrectCountLBL->setText(practice::addToCount(CorrectCountLBL->text(), 1));
     } else {
-        CorrectList.append(QStringLiteral("Incorrect"));
-        SorryBanner->move(twips::pos(3720, 2160));
+        m_feedback = Feedback::Wrong;
+        SorryBanner->move(placeOf("SorryBanner").pos());
         SorryBanner->show();
         WrongTimer->start();
-        IncorrectCountLBL->setText(practice::addToCount(IncorrectCountLBL->text(), 1));
     }
-    if (!QList.isEmpty())
-        QList.removeFirst();
+    showCounts();
     EndLVL();
     if (!Forms::isOpen(this))
         return;
@@ -371,8 +378,8 @@ void MentalReview2::CorrectReset()
     AnsTXT->clear();
     CorrectBanner->hide();
     SorryBanner->hide();
-    CorrectBanner->move(twips::pos(ParkedLeft, 0));
-    SorryBanner->move(twips::pos(ParkedLeft, 0));
+    park(CorrectBanner);
+    park(SorryBanner);
     GoBackButton->hide();
 }
 
@@ -389,15 +396,35 @@ void MentalReview2::WrongTimer_Timer()
 // Both feedback timers count the same pause down; the one that runs ends it.
 void MentalReview2::feedbackStep(QTimer* feedbackTimer)
 {
-    TimeCount = practice::addToCount(TimeCount, -1);
     AnsTXT->hide();
-    if (TimeCount == QStringLiteral("0")) {
+    if (m_session.tickFeedback()) {
         CorrectReset();
-        TimeCount = QStringLiteral("2");
         hideQuestionArea();
         setTargetsEnabled(true);
         feedbackTimer->stop();
+        m_feedback = Feedback::None;
     }
+}
+
+void MentalReview2::holdForOffer()
+{
+    m_heldForOffer = true;
+    CorrectTimer->stop();
+    WrongTimer->stop();
+    ReviewTimer->stop();
+    setTargetsShown(false);
+}
+
+void MentalReview2::resumeAfterOffer()
+{
+    if (!m_heldForOffer)
+        return;
+    m_heldForOffer = false;
+    if (m_feedback == Feedback::None)
+        return;
+    (m_feedback == Feedback::Correct ? CorrectTimer : WrongTimer)->start();
+    ReviewTimer->start();
+    setTargetsShown(true);
 }
 
 void MentalReview2::GoBackButton_Click()
@@ -406,9 +433,8 @@ void MentalReview2::GoBackButton_Click()
     if (inFeedbackPause())
         return;
     SoundCue(QStringLiteral("\\CLOSE.WAV"));
-    EraseRecordMarks();
+    m_session.goBack();
     QuestionTimer->stop();
-    QuestionCount = QStringLiteral("0");
     AnsTXT->clear();
     WrongTimer->stop();
     CorrectTimer->stop();
@@ -428,10 +454,11 @@ void MentalReview2::ExitButton_Click()
 
 void MentalReview2::QuestionTimer_Timer()
 {
-    QuestionCount = practice::addToCount(QuestionCount, 1);
+    m_session.tickQuestion();
 }
 
 void MentalReview2::ReviewTimer_Timer()
 {
-    Time->setText(practice::addToCount(Time->text(), 1));
+    m_session.tickLevel();
+    Time->setText(QString::number(m_session.levelSeconds()));
 }

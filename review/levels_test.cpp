@@ -9,6 +9,7 @@
 #include "review/LVLMarks.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
+#include "core/PracticeSession.h"
 #include "core/banks/QuestionBanks.h"
 
 #include <QLabel>
@@ -25,33 +26,17 @@ namespace {
 MentalReview2* startLevel(const QString& ops, int level, const QString& name)
 {
     auto* setup = Forms::show<MentalReview1>();
-    if (ops.contains(u'a'))
-        setup->AdditionFact_Click();
-    if (ops.contains(u's'))
-        setup->SubtractionFact_Click();
-    if (ops.contains(u'm'))
-        setup->MultiplicationFact_Click();
-    if (ops.contains(u'd'))
-        setup->DivisionFact_Click();
-    if (ops.contains(u'f'))
-        setup->AllFact_Click();
+    const std::pair<char16_t, const char*> faces[] = {
+        {u'a', "AdditionFact"}, {u's', "SubtractionFact"}, {u'm', "MultiplicationFact"},
+        {u'd', "DivisionFact"}, {u'f', "AllFact"}};
+    for (const auto& [letter, face] : faces) {
+        if (ops.contains(letter))
+            setup->findChild<PictureButton*>(QString::fromLatin1(face))->click();
+    }
     setup->Lvl_Click(level);
     setup->StudentNameTXT->setText(name);
     setup->STARTButton_Click();
     return static_cast<MentalReview2*>(Forms::find(QString::fromLatin1(MentalReview2::Kind)));
-}
-
-// Presents the next question and answers it on the pad, right or left blank (wrong).
-void answer(MentalReview2* practice, bool right)
-{
-    practice->Target1_Click();
-    if (right) {
-        const QString digits = practice->RAnsTXT;
-        const char rows[] = {'C', 'B', 'A'};
-        for (int i = 0; i < digits.size(); ++i)
-            practice->Digit_Click(rows[3 - digits.size() + i], digits[i].digitValue());
-    }
-    practice->CheckAns_Click();
 }
 
 LevelChange* openOffer()
@@ -59,6 +44,41 @@ LevelChange* openOffer()
     if (Form* harder = Forms::find(QString::fromLatin1(LVLHarder::Kind)))
         return static_cast<LevelChange*>(harder);
     return static_cast<LevelChange*>(Forms::find(QString::fromLatin1(LVLEasier::Kind)));
+}
+
+// Presents the next question and answers it on the pad, right or left blank (wrong).
+void answer(MentalReview2* practice, bool right)
+{
+    practice->Target_Click();
+    if (right) {
+        const QString digits = practice->session().rightAnswer();
+        const char rows[] = {'C', 'B', 'A'};
+        for (int i = 0; i < digits.size(); ++i)
+            practice->Digit_Click(rows[3 - digits.size() + i], digits[i].digitValue());
+    }
+    practice->CheckAns_Click();
+}
+
+// Lets the Correct!/Sorry! pause run out.
+void endPause(MentalReview2* practice)
+{
+    for (int tick = 0; tick < 2; ++tick) {
+        if (practice->CorrectTimer->isActive())
+            practice->CorrectTimer_Timer();
+        else if (practice->WrongTimer->isActive())
+            practice->WrongTimer_Timer();
+    }
+}
+
+// Answers `right` questions right, then `wrong` ones wrong, as a pupil who stays at every offer.
+void answerMany(MentalReview2* practice, int right, int wrong)
+{
+    for (int n = 0; n < right + wrong; ++n) {
+        answer(practice, n < right);
+        if (LevelChange* offer = openOffer())
+            offer->StayButton_Click();
+        endPause(practice);
+    }
 }
 
 bool targetsHidden(MentalReview2* practice)
@@ -106,8 +126,8 @@ private slots:
         QTest::newRow("20th wrong, level 4 of 40") << "md" << 4 << "40" << "5" << "19" << false << "LVLEasier";
         QTest::newRow("20th right, level 4 of 38") << "s" << 4 << "38" << "19" << "0" << true << "LVLHarder";
         QTest::newRow("20th wrong, level 1 of 38") << "s" << 1 << "38" << "0" << "19" << false << "LVLEasier";
-        QTest::newRow("20th right, level 5") << "a" << 5 << "39" << "19" << "19" << true << "";
-        QTest::newRow("20th wrong, level 5") << "a" << 5 << "39" << "19" << "19" << false << "";
+        QTest::newRow("20th right, level 5") << "a" << 5 << "39" << "19" << "0" << true << "";
+        QTest::newRow("20th wrong, level 5") << "a" << 5 << "39" << "0" << "19" << false << "";
         QTest::newRow("21st right") << "a" << 2 << "39" << "20" << "0" << true << "";
         QTest::newRow("21st wrong") << "a" << 2 << "39" << "0" << "20" << false << "";
         QTest::newRow("19th right") << "a" << 2 << "39" << "18" << "0" << true << "";
@@ -127,8 +147,9 @@ private slots:
         MentalReview2* practice = startLevel(ops, level, QStringLiteral("Anna"));
         QVERIFY(practice);
         QCOMPARE(practice->TotalCountLBL2->text(), total);
-        practice->CorrectCountLBL->setText(rightBefore);
-        practice->IncorrectCountLBL->setText(wrongBefore);
+        answerMany(practice, rightBefore.toInt(), wrongBefore.toInt());
+        QCOMPARE(practice->CorrectCountLBL->text(), rightBefore);
+        QCOMPARE(practice->IncorrectCountLBL->text(), wrongBefore);
         recorder.cues.clear();
         answer(practice, right);
 
@@ -144,7 +165,7 @@ private slots:
         QCOMPARE(window->kind(), offer);
         QVERIFY(window->isVisible());
         // The current level's plate, and only it.
-        QCOMPARE(window->currentLevel(), level);
+        QCOMPARE(window->levelLeft().levelPractised(), level);
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(window->LvlBanner[n]->isHidden(), n != level);
         // The practice is paused under it: feedback frozen on screen, clock stopped, no targets.
@@ -154,13 +175,8 @@ private slots:
         QVERIFY(targetsHidden(practice));
         QCOMPARE(practice->CorrectBanner->isHidden(), !right);
         QCOMPARE(practice->SorryBanner->isHidden(), right);
-        // The flags come across, hidden.
-        QCOMPARE(window->AdditionLBL->text(), practice->AdditionLBL);
-        QCOMPARE(window->SubtractionLBL->text(), practice->SubtractionLBL);
-        QCOMPARE(window->DivisionLBL->text(), practice->DivisionLBL);
-        QCOMPARE(window->MultiplicationLBL->text(), practice->MultiplicationLBL);
-        QVERIFY(window->AdditionLBL->isHidden());
-        QVERIFY(window->StudentNameTXT->isHidden());
+        // The whole choice of the level comes across.
+        QCOMPARE(window->levelLeft(), practice->session().choice());
         // Applause greets the harder level only.
         QCOMPARE(recorder.cues.contains(QStringLiteral("\\APPLAUSE.WAV")), offer == QLatin1String("LVLHarder"));
     }
@@ -176,10 +192,10 @@ private slots:
     {
         QFETCH(bool, right);
         QPointer<MentalReview2> practice = startLevel(QStringLiteral("a"), 2, QStringLiteral("Anna"));
-        while (practice->QList.size() > 1)
-            practice->QList.removeLast();
-        practice->CorrectCountLBL->setText(QStringLiteral("19"));
-        practice->IncorrectCountLBL->setText(QStringLiteral("19"));
+        QCOMPARE(practice->session().total(), 39);
+        answerMany(practice, 19, 19);
+        QCOMPARE(practice->session().pool().size(), 1);
+        recorder.cues.clear();
         answer(practice, right);
         QVERIFY(!Forms::isOpen(practice.data()));
         QVERIFY(!openOffer());
@@ -200,14 +216,14 @@ private slots:
         QFETCH(bool, right);
         QFETCH(bool, titleBar);
         MentalReview2* practice = startLevel(QStringLiteral("a"), 3, QStringLiteral("Anna"));
-        practice->Time->setText(QStringLiteral("57"));
-        (right ? practice->CorrectCountLBL : practice->IncorrectCountLBL)->setText(QStringLiteral("19"));
+        answerMany(practice, right ? 19 : 0, right ? 0 : 19);
+        for (int second = 0; second < 57; ++second)
+            practice->ReviewTimer_Timer();
         answer(practice, right);
         LevelChange* window = openOffer();
         QVERIFY(window);
         QTimer* feedback = right ? practice->CorrectTimer : practice->WrongTimer;
         QVERIFY(!feedback->isActive());
-        QCOMPARE(practice->TimeCount, QStringLiteral("2"));
 
         if (titleBar)
             window->close();
@@ -257,7 +273,7 @@ private slots:
         QFETCH(int, to);
         const QString name = QStringLiteral("  Zo\u00EB ");
         QPointer<MentalReview2> before = startLevel(QStringLiteral("ad"), from, name);
-        (harder ? before->CorrectCountLBL : before->IncorrectCountLBL)->setText(QStringLiteral("19"));
+        answerMany(before, harder ? 19 : 0, harder ? 0 : 19);
         answer(before, harder);
         LevelChange* window = openOffer();
         QVERIFY(window);
@@ -272,21 +288,21 @@ private slots:
         QVERIFY(!Forms::isOpen(window));
         QVERIFY(!Forms::find(QString::fromLatin1(MentalReview1::Kind)));
         QCOMPARE(Forms::openForms().size(), 1);
-        QCOMPARE(after->currentLevel(), to);
-        QCOMPARE(after->StudentNameTXT->text(), name);
-        QCOMPARE(after->AdditionLBL, QStringLiteral("YES"));
-        QCOMPARE(after->DivisionLBL, QStringLiteral("YES"));
-        QCOMPARE(after->SubtractionLBL, QStringLiteral("No Subtraction"));
-        QCOMPARE(after->MultiplicationLBL, QStringLiteral("No Multiplication"));
+        QCOMPARE(after->session().choice().levelPractised(), to);
+        QCOMPARE(after->session().choice().name, name);
+        QVERIFY(after->session().practises(0));
+        QVERIFY(after->session().practises(3));
+        QVERIFY(!after->session().practises(1));
+        QVERIFY(!after->session().practises(2));
         // A fresh start: a new pool, no record, counts and clock from zero.
         QCOMPARE(after->TotalCountLBL->text(), QStringLiteral("40"));
-        QCOMPARE(after->QList.size(), 40);
-        QVERIFY(after->QuestionList.isEmpty());
+        QCOMPARE(after->session().pool().size(), 40);
+        QVERIFY(after->session().questions().isEmpty());
         QCOMPARE(after->CorrectCountLBL->text(), QStringLiteral("0"));
         QCOMPARE(after->IncorrectCountLBL->text(), QStringLiteral("0"));
         QCOMPARE(after->Time->text(), QStringLiteral("0"));
-        QCOMPARE(after->AddQList, banks::bank(banks::Operation::Addition, to));
-        QCOMPARE(after->DivQList, banks::bank(banks::Operation::Division, to));
+        QCOMPARE(practice::buildPool(after->session().choice()),
+                 banks::bank(banks::Operation::Addition, to) + banks::bank(banks::Operation::Division, to));
     }
 
     // After an all-facts level the next level is drawn from the four single-operation banks.
@@ -294,26 +310,63 @@ private slots:
     {
         MentalReview2* first = startLevel(QStringLiteral("f"), 3, QStringLiteral("Class"));
         QCOMPARE(first->TotalCountLBL->text(), QStringLiteral("39"));
-        first->CorrectCountLBL->setText(QStringLiteral("19"));
+        answerMany(first, 19, 0);
         answer(first, true);
         auto* harder = static_cast<LVLHarder*>(Forms::find(QString::fromLatin1(LVLHarder::Kind)));
         QVERIFY(harder);
-        for (QLabel* flag : {harder->AdditionLBL, harder->SubtractionLBL, harder->DivisionLBL, harder->MultiplicationLBL})
-            QCOMPARE(flag->text(), QStringLiteral("YES"));
+        QVERIFY(harder->levelLeft().allFacts);
         harder->GoHarder_Click();
 
         auto* second = static_cast<MentalReview2*>(Forms::find(QString::fromLatin1(MentalReview2::Kind)));
         QVERIFY(second && second != first);
-        QCOMPARE(second->currentLevel(), 4);
-        QCOMPARE(second->AddQList, banks::bank(banks::Operation::Addition, 4));
-        QCOMPARE(second->SubQList, banks::bank(banks::Operation::Subtraction, 4));
-        QCOMPARE(second->DivQList, banks::bank(banks::Operation::Division, 4));
-        QCOMPARE(second->MultiQList, banks::bank(banks::Operation::Multiplication, 4));
+        QCOMPARE(second->session().choice().levelPractised(), 4);
+        QVERIFY(!second->session().choice().allFacts);
+        QCOMPARE(practice::buildPool(second->session().choice()),
+                 banks::bank(banks::Operation::Addition, 4) + banks::bank(banks::Operation::Subtraction, 4)
+                     + banks::bank(banks::Operation::Division, 4) + banks::bank(banks::Operation::Multiplication, 4));
         QCOMPARE(second->TotalCountLBL->text(), QStringLiteral("40"));
-        QCOMPARE(second->StudentNameTXT->text(), QStringLiteral("Class"));
-        for (const QString* flag : {&second->AdditionLBL, &second->SubtractionLBL, &second->DivisionLBL,
-                                    &second->MultiplicationLBL})
-            QCOMPARE(*flag, QStringLiteral("YES"));
+        QCOMPARE(second->session().choice().name, QStringLiteral("Class"));
+        for (int operation = 0; operation < 4; ++operation)
+            QVERIFY(second->session().practises(operation));
+    }
+
+    // A set-up window opened again during the level, showing other choices, plays no part in a
+    // level change: the next level keeps the pupil and the operations of the level left.
+    void aLevelChangeIgnoresAnOpenSetUp_data()
+    {
+        QTest::addColumn<bool>("harder");
+        QTest::newRow("easier") << false;
+        QTest::newRow("harder") << true;
+    }
+    void aLevelChangeIgnoresAnOpenSetUp()
+    {
+        QFETCH(bool, harder);
+        MentalReview2* before = startLevel(QStringLiteral("a"), 3, QStringLiteral("Dan"));
+        answerMany(before, harder ? 19 : 0, harder ? 0 : 19);
+        auto* setup = Forms::show<MentalReview1>();
+        setup->findChild<PictureButton*>(QStringLiteral("AllFact"))->click();
+        setup->Lvl_Click(5);
+        setup->StudentNameTXT->setText(QStringLiteral("Eve"));
+        answer(before, harder);
+        LevelChange* window = openOffer();
+        QVERIFY(window);
+        if (harder)
+            static_cast<LVLHarder*>(window)->GoHarder_Click();
+        else
+            static_cast<LVLEasier*>(window)->GoEasy_Click();
+
+        auto* after = static_cast<MentalReview2*>(Forms::find(QString::fromLatin1(MentalReview2::Kind)));
+        QVERIFY(after && after != before);
+        practice::ReviewChoice expected;
+        expected.addition = true;
+        expected.level = harder ? 4 : 2;
+        expected.name = QStringLiteral("Dan");
+        QCOMPARE(after->session().choice(), expected);
+        QCOMPARE(practice::buildPool(expected), banks::bank(banks::Operation::Addition, expected.level));
+        for (const QString& fact : after->session().pool())
+            QVERIFY2(fact.contains(u'+'), qPrintable(fact));
+        QVERIFY(!Forms::isOpen<MentalReview1>());
+        QCOMPARE(Forms::openForms().size(), 1);
     }
 
     void layout_data()

@@ -23,31 +23,26 @@ const QDateTime LaterEnd(QDate(2026, 12, 11), QTime(9, 5, 0));
 
 // A practice window whose last question has just been judged: `total` questions, the n-th asked
 // being "n +  1 " (answered right except every fifth, the fourth left blank).
-MentalReview2* finishedLevel(int total, const QString& name, const QString& addition, const QString& division)
+MentalReview2* finishedLevel(int total, const QString& name, const QString& addition, const QString& division,
+                             const QStringList& poolLeft = {})
 {
-    auto* practice = Forms::show<MentalReview2>();
-    practice->QList.clear();
-    int right = 0;
+    QList<ReviewResultsFile::Row> rows;
     for (int n = 1; n <= total; ++n) {
         const QString answer = QString::number(n + 1);
         const bool correct = n % 5 != 0;
-        practice->QuestionList << QStringLiteral("%1 +  1 ").arg(n);
-        practice->CorrectAns << answer;
-        practice->AnswerList << (n == 4 ? QStringLiteral("No Answer") : correct ? answer : QStringLiteral("0"));
-        practice->TimeList << QString::number(n % 7);
-        practice->CorrectList << (correct && n != 4 ? QStringLiteral("Correct") : QStringLiteral("Incorrect"));
-        right += correct && n != 4;
+        rows.append({QStringLiteral("%1 +  1 ").arg(n),
+                     n == 4 ? QStringLiteral("No Answer") : correct ? answer : QStringLiteral("0"), answer,
+                     QString::number(n % 7),
+                     correct && n != 4 ? QStringLiteral("Correct") : QStringLiteral("Incorrect")});
     }
-    practice->TotalCountLBL->setText(QString::number(total));
-    practice->TotalCountLBL2->setText(QString::number(total));
-    practice->CorrectCountLBL->setText(QString::number(right));
-    practice->IncorrectCountLBL->setText(QString::number(total - right));
-    practice->Time->setText(QStringLiteral("412"));
-    practice->StudentNameTXT->setText(name);
-    practice->AdditionLBL = addition;
-    practice->DivisionLBL = division;
-    practice->LvlBanner[2]->show();
-    return practice;
+    practice::ReviewChoice choice;
+    choice.addition = addition == QLatin1String("YES");
+    choice.division = division == QLatin1String("YES");
+    choice.level = 2;
+    choice.name = name;
+    auto* window = Forms::show<MentalReview2>();
+    window->begin(practice::PracticeSession::answered(choice, rows, 412, poolLeft));
+    return window;
 }
 
 } // namespace
@@ -197,8 +192,8 @@ private slots:
 
     void questionsLeftMeanNoReport()
     {
-        MentalReview2* practice = finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString());
-        practice->QList << QStringLiteral("3  x  2 = 6");
+        MentalReview2* practice = finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString(),
+                                                {QStringLiteral("3  x  2 = 6")});
         practice->EndLVL();
         QVERIFY(Forms::isOpen(practice));
         QVERIFY(!Forms::find(QStringLiteral("LVLMarks")));

@@ -4,6 +4,7 @@
 #include "kit/SoundCue.h"
 #include "review/MentalReview2.h"
 #include "core/PracticeRules.h"
+#include "core/PracticeSession.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,7 @@ namespace {
 MentalReview2* presenting(const QString& fact)
 {
     MentalReview2* window = Forms::show<MentalReview2>();
-    window->QList = QStringList{fact, fact};
+    window->begin(practice::PracticeSession::withPool({}, QStringList{fact, fact}));
     window->Target_Click();
     return window;
 }
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(w->AnsTXT->text().isEmpty());
         QVERIFY(w->DigitB[0]->isVisible() && w->DigitA[0]->isVisible());
         w->CheckAns_Click();
-        QCOMPARE(w->AnswerList, QStringList{"No Answer"});
+        QCOMPARE(w->session().answers(), QStringList{"No Answer"});
     }
 
     void nothingStaysAfterTheQuestion_data()

@@ -6,6 +6,7 @@
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
 #include "core/PracticeRules.h"
+#include "core/PracticeSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 
@@ -36,11 +37,11 @@ void enterOnPad(MentalReview2* window, const QString& answer)
 MentalReview2* practiceWith(const QStringList& pool)
 {
     MentalReview2* window = Forms::show<MentalReview2>();
-    window->QList = pool;
-    window->LvlBanner[1]->show();
-    const QString size = QString::number(pool.size());
-    window->TotalCountLBL->setText(size);
-    window->TotalCountLBL2->setText(size);
+    practice::ReviewChoice choice;
+    choice.addition = true;
+    choice.level = 1;
+    choice.name = QStringLiteral("Ann");
+    window->begin(practice::PracticeSession::withPool(choice, pool));
     return window;
 }
 
@@ -172,7 +173,8 @@ private slots:
     {
         MentalReview2* window = Forms::show<MentalReview2>();
         QCOMPARE(window->size(), QSize(899, 536));
-        QCOMPARE(window->currentLevel(), 0);
+        for (int level = 1; level <= 5; ++level)
+            QVERIFY(window->LvlBanner[level]->isHidden());
         QVERIFY(window->ReviewTimer->isActive());
         QVERIFY(!window->QuestionTimer->isActive());
         QVERIFY(!padShown(window));
@@ -188,10 +190,10 @@ private slots:
         MentalReview2* window = practiceWith({QStringLiteral("10 x  3 = 30")});
         window->Target[2]->click();
         QCOMPARE(window->QuestionLBL->text(), QStringLiteral("10 x  3 "));
-        QCOMPARE(window->RAnsTXT, QStringLiteral("30"));
-        QCOMPARE(window->QuestionList, QStringList{"10 x  3 "});
-        QCOMPARE(window->CorrectAns, QStringList{"30"});
-        QCOMPARE(window->QList.size(), 1); // asked, not yet judged
+        QCOMPARE(window->session().rightAnswer(), QStringLiteral("30"));
+        QCOMPARE(window->session().questions(), QStringList{"10 x  3 "});
+        QCOMPARE(window->session().rightAnswers(), QStringList{"30"});
+        QCOMPARE(window->session().pool().size(), 1); // asked, not yet judged
         QCOMPARE(recorder.cues, QStringList{"\\OPEN.WAV"});
         QVERIFY(window->QuestionTimer->isActive());
         QVERIFY(targetsEnabled(window, false));
@@ -207,7 +209,7 @@ private slots:
     {
         MentalReview2* window = practiceWith({});
         window->Target_Click();
-        QVERIFY(window->QuestionList.isEmpty());
+        QVERIFY(window->session().questions().isEmpty());
         QVERIFY(!window->QuestionLBL->isVisible());
         QVERIFY(targetsEnabled(window, true));
         QCOMPARE(recorder.cues, QStringList{});
@@ -237,9 +239,9 @@ private slots:
         enterOnPad(window, entered);
         window->QuestionTimer_Timer();
         window->CheckAns_Click();
-        QCOMPARE(window->AnswerList, QStringList{recorded});
-        QCOMPARE(window->TimeList, QStringList{"1"});
-        QCOMPARE(window->CorrectList, QStringList{correct ? "Correct" : "Incorrect"});
+        QCOMPARE(window->session().answers(), QStringList{recorded});
+        QCOMPARE(window->session().seconds(), QStringList{"1"});
+        QCOMPARE(window->session().verdicts(), QStringList{correct ? "Correct" : "Incorrect"});
         QCOMPARE(window->CorrectCountLBL->text(), QString::number(correct ? 1 : 0));
         QCOMPARE(window->IncorrectCountLBL->text(), QString::number(correct ? 0 : 1));
         QCOMPARE(window->CorrectBanner->isVisible(), correct);
@@ -247,8 +249,8 @@ private slots:
         QCOMPARE((correct ? window->CorrectBanner : window->SorryBanner)->pos(), QPoint(248, 144));
         QCOMPARE(window->CorrectTimer->isActive(), correct);
         QCOMPARE(window->WrongTimer->isActive(), !correct);
-        QCOMPARE(window->QList.size(), 1);
-        QCOMPARE(window->QuestionCount, QStringLiteral("0"));
+        QCOMPARE(window->session().pool().size(), 1);
+        QCOMPARE(QString::number(window->session().questionSeconds()), QStringLiteral("0"));
         QVERIFY(!window->QuestionTimer->isActive());
         QVERIFY(!padShown(window));
         // The question stays on its panel under the banner.
@@ -260,7 +262,7 @@ private slots:
         MentalReview2* window = practiceWith({"1  + 1 = 2", "1  + 1 = 2"});
         window->Target_Click();
         window->CheckAns_Click();
-        QCOMPARE(window->TimeList, QStringList{"0"});
+        QCOMPARE(window->session().seconds(), QStringList{"0"});
     }
 
     void theFeedbackPauseLastsTwoTicks()
@@ -279,7 +281,6 @@ private slots:
         QVERIFY(!window->CorrectTimer->isActive());
         QVERIFY(!window->QuestionLBL->isVisible());
         QVERIFY(!window->GoBackButton->isVisible());
-        QCOMPARE(window->TimeCount, QStringLiteral("2"));
     }
 
     // Double clicks during the pause must not judge, erase or take back anything.
@@ -288,26 +289,27 @@ private slots:
         MentalReview2* window = practiceWith({"4  + 4 = 8", "4  + 4 = 8", "4  + 4 = 8"});
         window->Target_Click();
         window->CheckAns_Click();
-        const QStringList pool = window->QList;
+        const QStringList pool = window->session().pool();
         window->CheckAns->click();
         window->EraseAns->click();
         window->GoBackButton->click();
-        QCOMPARE(window->QList, pool);
-        QCOMPARE(window->QuestionList.size(), 1);
-        QCOMPARE(window->CorrectAns.size(), 1);
-        QCOMPARE(window->AnswerList, QStringList{"No Answer"});
-        QCOMPARE(window->TimeList.size(), 1);
-        QCOMPARE(window->CorrectList.size(), 1);
+        QCOMPARE(window->session().pool(), pool);
+        QCOMPARE(window->session().questions().size(), 1);
+        QCOMPARE(window->session().rightAnswers().size(), 1);
+        QCOMPARE(window->session().answers(), QStringList{"No Answer"});
+        QCOMPARE(window->session().seconds().size(), 1);
+        QCOMPARE(window->session().verdicts().size(), 1);
         QCOMPARE(window->IncorrectCountLBL->text(), QStringLiteral("1"));
         QVERIFY(!padShown(window));
         QVERIFY(window->SorryBanner->isVisible());
         QVERIFY(window->WrongTimer->isActive());
         QCOMPARE(recorder.cues, QStringList{"\\OPEN.WAV"});
         // Held by a level-change offer: timers stopped, banner still up; still ignored.
-        window->WrongTimer->stop();
+        window->holdForOffer();
+        QVERIFY(!window->WrongTimer->isActive());
         window->GoBackButton_Click();
-        QCOMPARE(window->QuestionList.size(), 1);
-        window->WrongTimer->start();
+        QCOMPARE(window->session().questions().size(), 1);
+        window->resumeAfterOffer();
         endPause(window);
         QVERIFY(targetsEnabled(window, true));
     }
@@ -347,7 +349,7 @@ private slots:
             case 'R':
             case 'W':
                 if (move == QLatin1Char('R')) {
-                    enterOnPad(window, window->RAnsTXT);
+                    enterOnPad(window, window->session().rightAnswer());
                     ++right;
                 }
                 window->CheckAns_Click();
@@ -356,18 +358,18 @@ private slots:
                 break;
             }
         }
-        QCOMPARE(window->QList.size(), facts.size() - judged);
-        for (const QStringList* list : {&window->QuestionList, &window->CorrectAns, &window->AnswerList,
-                                        &window->TimeList, &window->CorrectList})
+        QCOMPARE(window->session().pool().size(), facts.size() - judged);
+        for (const QStringList* list : {&window->session().questions(), &window->session().rightAnswers(), &window->session().answers(),
+                                        &window->session().seconds(), &window->session().verdicts()})
             QCOMPARE(list->size(), judged);
         QCOMPARE(window->CorrectCountLBL->text().toInt() + window->IncorrectCountLBL->text().toInt(), judged);
         QCOMPARE(window->CorrectCountLBL->text(), QString::number(right));
         // Entry i of every list is one question: its text and its answer belong together.
         for (int i = 0; i < judged; ++i) {
-            const QString fact = window->QuestionList.at(i) + QStringLiteral("= ") + window->CorrectAns.at(i);
+            const QString fact = window->session().questions().at(i) + QStringLiteral("= ") + window->session().rightAnswers().at(i);
             QVERIFY2(facts.contains(fact), qPrintable(fact));
-            const bool wasRight = window->CorrectList.at(i) == QStringLiteral("Correct");
-            QCOMPARE(window->AnswerList.at(i) == window->CorrectAns.at(i), wasRight);
+            const bool wasRight = window->session().verdicts().at(i) == QStringLiteral("Correct");
+            QCOMPARE(window->session().answers().at(i) == window->session().rightAnswers().at(i), wasRight);
         }
         QCOMPARE(recorder.cues, cues);
     }
@@ -392,9 +394,9 @@ private slots:
         window->Target_Click();
         for (int i = 0; i < 12; ++i)
             window->QuestionTimer_Timer();
-        QCOMPARE(window->QuestionCount, QStringLiteral("12"));
+        QCOMPARE(QString::number(window->session().questionSeconds()), QStringLiteral("12"));
         window->GoBackButton_Click();
-        QCOMPARE(window->QuestionCount, QStringLiteral("0"));
+        QCOMPARE(QString::number(window->session().questionSeconds()), QStringLiteral("0"));
     }
 
     // A whole level, started from the set-up window as a pupil would, with fixed seeds.
@@ -404,14 +406,14 @@ private slots:
             quint32 seed = 2024;
             practice::setSeedSource([seed]() mutable { return seed++; });
             MentalReview1* setup = Forms::show<MentalReview1>();
-            setup->AdditionFact_Click();
+            setup->AdditionFact->click();
             setup->Lvl_Click(5); // no level-change offers at level 5
             setup->StudentNameTXT->setText(QStringLiteral("Ann"));
             setup->STARTButton_Click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             MentalReview2* window = Forms::get<MentalReview2>();
-            QCOMPARE(window->QList.size(), 39);
-            const QStringList pool = window->QList;
+            QCOMPARE(window->session().pool().size(), 39);
+            const QStringList pool = window->session().pool();
 
             for (int i = 0; i < 39; ++i) {
                 QVERIFY(Forms::isOpen(window));
@@ -419,24 +421,24 @@ private slots:
                 for (int tick = 0; tick < i % 4; ++tick)
                     window->QuestionTimer_Timer();
                 if (i % 2 == 0)
-                    enterOnPad(window, window->RAnsTXT);
+                    enterOnPad(window, window->session().rightAnswer());
                 window->CheckAns->click();
                 if (i < 38)
                     endPause(window);
             }
             // The last answer ends the level; the window is on its way out, records intact.
             QVERIFY(!Forms::isOpen(window));
-            QCOMPARE(window->QList.size(), 0);
+            QCOMPARE(window->session().pool().size(), 0);
             QCOMPARE(window->CorrectCountLBL->text(), QStringLiteral("20"));
             QCOMPARE(window->IncorrectCountLBL->text(), QStringLiteral("19"));
             QCOMPARE(window->TotalCountLBL->text(), QStringLiteral("39"));
-            QCOMPARE(window->QuestionList.size(), 39);
+            QCOMPARE(window->session().questions().size(), 39);
             QStringList asked;
             for (int i = 0; i < 39; ++i) {
-                QCOMPARE(window->TimeList.at(i), QString::number(i % 4));
-                QCOMPARE(window->CorrectList.at(i), QLatin1String(i % 2 == 0 ? "Correct" : "Incorrect"));
-                QCOMPARE(window->AnswerList.at(i), i % 2 == 0 ? window->CorrectAns.at(i) : QStringLiteral("No Answer"));
-                asked << window->QuestionList.at(i) + QStringLiteral("= ") + window->CorrectAns.at(i);
+                QCOMPARE(window->session().seconds().at(i), QString::number(i % 4));
+                QCOMPARE(window->session().verdicts().at(i), QLatin1String(i % 2 == 0 ? "Correct" : "Incorrect"));
+                QCOMPARE(window->session().answers().at(i), i % 2 == 0 ? window->session().rightAnswers().at(i) : QStringLiteral("No Answer"));
+                asked << window->session().questions().at(i) + QStringLiteral("= ") + window->session().rightAnswers().at(i);
             }
             // Every pool entry was asked exactly once.
             QStringList expected;

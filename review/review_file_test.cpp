@@ -153,26 +153,20 @@ class ReviewFileTest : public QObject {
                      const std::array<bool, 4>& practised)
     {
         LVLMarks* marks = Forms::show<LVLMarks>();
-        marks->DateLBL->setText(QStringLiteral("Date: Thursday December 10 2026"));
-        marks->Date2LBL->setText(QStringLiteral("Thursday December 10 2026"));
-        marks->TimeLBL2->setText(QStringLiteral("03-45 PM"));
-        marks->StudentNameTXT->setText(name);
-        marks->StudentNamELBL->setText(QStringLiteral("Student Name: ") + name);
-        marks->TotalLBL->setText(total);
-        marks->ScoreLBL->setText(score);
-        marks->MyTime->setText(seconds);
+        ReviewResultsFile::Record record;
+        record.dateLine = QStringLiteral("Date: Thursday December 10 2026");
+        record.dateText = QStringLiteral("Thursday December 10 2026");
+        record.timeText = QStringLiteral("03-45 PM");
+        record.name = name;
+        record.total = total;
+        record.score = score;
+        record.timeTaken = seconds;
         for (int i = 0; i < 4; ++i)
-            marks->Facts[i]->setText(ReviewResultsFile::operationWord(i, practised[i]));
+            record.operations[i] = ReviewResultsFile::operationWord(i, practised[i]);
         const int count = LVLMarks::rowsForTotal(total);
-        QStringList questions, answers, rights, verdicts, times;
-        for (int i = 0; i < count; ++i) {
-            questions << FortyRows[i].question;
-            answers << FortyRows[i].answer;
-            rights << FortyRows[i].rightAnswer;
-            verdicts << FortyRows[i].verdict;
-            times << FortyRows[i].seconds;
-        }
-        marks->fillRows(questions, answers, rights, verdicts, times, count);
+        for (int i = 0; i < count; ++i)
+            record.rows.append(FortyRows[i]);
+        marks->showLevel(record);
         return marks;
     }
 

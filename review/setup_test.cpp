@@ -6,10 +6,12 @@
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
 #include "core/PracticeRules.h"
+#include "core/PracticeSession.h"
 #include "core/banks/QuestionBanks.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -25,18 +27,15 @@ void clickChoice(MentalReview1* setup, const QString& choice)
         ticked ? setup->LvlSELECT_Click(level) : setup->Lvl_Click(level);
         return;
     }
-    using Handler = void (MentalReview1::*)();
-    struct Row { const char* name; Handler plain; Handler tick; };
-    const Row rows[] = {
-        {"add", &MentalReview1::AdditionFact_Click, &MentalReview1::AdditionFactSELECT_Click},
-        {"sub", &MentalReview1::SubtractionFact_Click, &MentalReview1::SubtractionFactSELECT_Click},
-        {"multi", &MentalReview1::MultiplicationFact_Click, &MentalReview1::MultiplicationFactSELECT_Click},
-        {"div", &MentalReview1::DivisionFact_Click, &MentalReview1::DivisionFactSELECT_Click},
-        {"all", &MentalReview1::AllFact_Click, &MentalReview1::AllFactSELECT_Click},
-    };
-    for (const Row& row : rows) {
-        if (stem == QLatin1String(row.name)) {
-            (setup->*(ticked ? row.tick : row.plain))();
+    const std::pair<const char*, const char*> faces[] = {
+        {"add", "AdditionFact"}, {"sub", "SubtractionFact"}, {"multi", "MultiplicationFact"},
+        {"div", "DivisionFact"}, {"all", "AllFact"}};
+    for (const auto& [short_name, face] : faces) {
+        if (stem == QLatin1String(short_name)) {
+            const QString name = QString::fromLatin1(face) + (ticked ? QStringLiteral("SELECT") : QString());
+            auto* button = setup->findChild<PictureButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            button->click();
             return;
         }
     }
@@ -249,18 +248,20 @@ private slots:
 
         QVERIFY(!Forms::isOpen(setup));
         auto* practice = Forms::get<MentalReview2>();
-        QCOMPARE(practice->QList.size(), pool);
+        QCOMPARE(practice->session().pool().size(), pool);
         QCOMPARE(practice->TotalCountLBL->text(), QString::number(pool));
         QCOMPARE(practice->TotalCountLBL2->text(), QString::number(pool));
-        QCOMPARE(practice->currentLevel(), level);
+        QCOMPARE(practice->session().choice().levelPractised(), level);
         for (int other = 1; other <= 5; ++other)
             QCOMPARE(practice->LvlBanner[other]->isVisibleTo(practice), other == level);
-        QCOMPARE((QStringList{practice->AdditionLBL, practice->SubtractionLBL, practice->DivisionLBL,
-                              practice->MultiplicationLBL}),
+        const QString Y = QStringLiteral("YES");
+        QCOMPARE((QStringList{practice->session().practises(0) ? Y : QStringLiteral("No Addition"),
+                              practice->session().practises(1) ? Y : QStringLiteral("No Subtraction"),
+                              practice->session().practises(3) ? Y : QStringLiteral("No Division"),
+                              practice->session().practises(2) ? Y : QStringLiteral("No Multiplication")}),
                  flags);
-        QVERIFY(isDrawnFrom(practice->QList, source));
-        QCOMPARE(practice->StudentNameTXT->text(), QStringLiteral("Ann"));
-        QCOMPARE(practice->TypeQTXT, QStringLiteral("Numbers"));
+        QVERIFY(isDrawnFrom(practice->session().pool(), source));
+        QCOMPARE(practice->session().choice().name, QStringLiteral("Ann"));
         // Ready for the first question: targets on, question area away, counts at nought.
         for (int target = 1; target <= 5; ++target)
             QVERIFY(practice->Target[target]->isEnabled());
@@ -279,8 +280,10 @@ private slots:
         clickChoice(setup, QStringLiteral("add"));
         setup->STARTButton_Click();
         auto* practice = Forms::get<MentalReview2>();
-        QCOMPARE(practice->AddQList.size(), 50);
-        QCOMPARE(practice->SubQList.size(), 10);
+        // Addition's list holds its bank of 40 and all facts' ten, and goes into the pool twice.
+        const QStringList whole = practice::buildPool(practice->session().choice());
+        QCOMPARE(whole.size(), 50 + 50 + 10 + 10 + 10);
+        QCOMPARE(whole.mid(0, 50), whole.mid(50, 50));
     }
 
     void startNames_data()
@@ -299,26 +302,47 @@ private slots:
         clickChoice(setup, QStringLiteral("div"));
         setup->StudentNameTXT->setText(typed);
         setup->STARTButton_Click();
-        QCOMPARE(Forms::get<MentalReview2>()->StudentNameTXT->text(), handed);
+        QCOMPARE(Forms::get<MentalReview2>()->session().choice().name, handed);
     }
 
-    // As a level change does it: a fresh window prepared by hand, then started without a click.
-    void startsWithoutAClickOnAPreparedWindow()
+    // Start while a level runs ends that level unsaved and starts the new pupil's level afresh:
+    // nothing of the first level (records, counts, clock, plate) runs on into the second.
+    void startWhileALevelRunsStartsAfresh()
     {
         MentalReview1* setup = Forms::show<MentalReview1>();
-        setup->StudentNameTXT->setText(QStringLiteral("Ben"));
-        setup->LvlSELECT[4]->setVisible(true);
-        setup->SubtractionFactSELECT->setVisible(true);
-        setup->MultiplicationFactSELECT->setVisible(true);
+        clickChoice(setup, QStringLiteral("add"));
+        clickChoice(setup, QStringLiteral("L1"));
+        setup->StudentNameTXT->setText(QStringLiteral("Dan"));
         setup->STARTButton_Click();
-        auto* practice = Forms::get<MentalReview2>();
-        QCOMPARE(practice->currentLevel(), 4);
-        QCOMPARE(practice->QList.size(), 40);
-        QCOMPARE(practice->SubtractionLBL, QStringLiteral("YES"));
-        QCOMPARE(practice->MultiplicationLBL, QStringLiteral("YES"));
-        QCOMPARE(practice->AdditionLBL, QStringLiteral("No Addition"));
-        QCOMPARE(practice->StudentNameTXT->text(), QStringLiteral("Ben"));
-        QVERIFY(!Forms::isOpen(setup));
+        QPointer<MentalReview2> dan = Forms::get<MentalReview2>();
+        for (int n = 0; n < 2; ++n) {
+            dan->Target_Click();
+            dan->CheckAns_Click();
+            dan->WrongTimer_Timer();
+            dan->WrongTimer_Timer();
+        }
+        dan->ReviewTimer_Timer();
+        QCOMPARE(dan->session().questions().size(), 2);
+
+        setup = Forms::show<MentalReview1>();
+        clickChoice(setup, QStringLiteral("sub"));
+        clickChoice(setup, QStringLiteral("L2"));
+        setup->StudentNameTXT->setText(QStringLiteral("Eve"));
+        setup->STARTButton_Click();
+
+        QTRY_VERIFY(dan.isNull());
+        auto* eve = Forms::get<MentalReview2>();
+        QCOMPARE(Forms::openForms().size(), 1);
+        QCOMPARE(eve->session().choice().name, QStringLiteral("Eve"));
+        QCOMPARE(eve->session().choice().levelPractised(), 2);
+        QVERIFY(eve->session().questions().isEmpty());
+        for (int level = 1; level <= 5; ++level)
+            QCOMPARE(eve->LvlBanner[level]->isVisibleTo(eve), level == 2);
+        QCOMPARE(eve->IncorrectCountLBL->text(), QStringLiteral("0"));
+        QCOMPARE(eve->Time->text(), QStringLiteral("0"));
+        QVERIFY(isDrawnFrom(eve->session().pool(), bankOf(banks::Operation::Subtraction, 2)));
+        QCOMPARE(eve->session().record().operations,
+                 (std::array<QString, 4>{QString(), QStringLiteral(" Subtraction "), QString(), QString()}));
     }
 
     void goBackClosesOnlyTheSetUp()
@@ -339,7 +363,7 @@ private slots:
             clickChoice(setup, QStringLiteral("add"));
             clickChoice(setup, QStringLiteral("sub"));
             setup->STARTButton_Click();
-            const QStringList pool = Forms::get<MentalReview2>()->QList;
+            const QStringList pool = Forms::get<MentalReview2>()->session().pool();
             FormsTesting::closeAll();
             return pool;
         };
