@@ -5,7 +5,7 @@
 #include "core/DateTexts.h"
 #include "kit/Forms.h"
 #include "core/ResultsFile.h"
-#include "notices/PrintFailed.h"
+#include "notices/Notice.h"
 #include "notices/PrintedToFile.h"
 
 #include <QDir>

@@ -2,8 +2,7 @@
 
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
-#include "notices/SaveComplete.h"
-#include "notices/SaveFailed.h"
+#include "notices/Notice.h"
 
 SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix,
                         const QStringList& lines)

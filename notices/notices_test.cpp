@@ -6,10 +6,8 @@
 #include "kit/WebPage.h"
 #include "notices/About.h"
 #include "notices/AreYouSure.h"
-#include "notices/NoFacts.h"
+#include "notices/Notice.h"
 #include "notices/NoName.h"
-#include "notices/Opps.h"
-#include "notices/SaveComplete.h"
 
 #include <QTest>
 
@@ -57,8 +55,8 @@ private slots:
 
     void singleButtonNoticesCloseThemselves()
     {
-        Forms::show<Opps>()->GoBackButton_Click();
-        Forms::show<SaveComplete>()->OkButton_Click();
+        Forms::show<Opps>()->dismiss();
+        Forms::show<SaveComplete>()->dismiss();
         Forms::show<About>()->OkButton_Click();
         Forms::show<NoName>()->GoBackButton_Click();
         QVERIFY(Forms::openForms().isEmpty());
@@ -76,7 +74,7 @@ private slots:
     {
         NoFacts* notice = Forms::show<NoFacts>();
         QCOMPARE(recorder.cues, QStringList{QStringLiteral("\\OPEN.WAV")});
-        notice->OkButton_Click();
+        notice->button()->click();
         QCOMPARE(recorder.cues, (QStringList{QStringLiteral("\\OPEN.WAV"), QStringLiteral("\\CLOSE.WAV")}));
         QVERIFY(!Forms::isOpen<NoFacts>());
     }

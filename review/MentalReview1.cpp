@@ -2,7 +2,7 @@
 
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "notices/NoFacts.h"
+#include "notices/Notice.h"
 #include "review/MentalReview2.h"
 
 #include <QFont>

@@ -3,8 +3,7 @@
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "notices/SaveComplete.h"
-#include "notices/SaveFailed.h"
+#include "notices/Notice.h"
 #include "review/LVLMarks.h"
 #include "core/ReviewResultsFile.h"
 

@@ -2,7 +2,7 @@
 #include "kit/FormsTesting.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "notices/NoFacts.h"
+#include "notices/Notice.h"
 #include "review/MentalReview1.h"
 #include "review/MentalReview2.h"
 #include "core/PracticeRules.h"

@@ -3,7 +3,7 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
-#include "notices/Opps.h"
+#include "notices/Notice.h"
 #include "timedtest/TestComplete.h"
 #include "core/TimedTestResults.h"
 

@@ -5,7 +5,7 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
-#include "notices/Opps.h"
+#include "notices/Notice.h"
 #include "timedtest/MentalTest.h"
 #include "timedtest/TestComplete.h"
 #include "core/TimedTestResults.h"

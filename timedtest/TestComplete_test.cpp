@@ -6,7 +6,7 @@
 #include "app/Main.h"
 #include "kit/Printing.h"
 #include "kit/SoundCue.h"
-#include "notices/SaveComplete.h"
+#include "notices/Notice.h"
 #include "timedtest/MentalTest.h"
 #include "timedtest/TestComplete.h"
 #include "core/TimedTestResults.h"

@@ -1,0 +1,74 @@
+#pragma once
+// The notices that are one picture and one button that closes them. Each kind is described by a
+// Notice::Look; its window is the picture at the picture's own size with the button on it.
+#include "kit/Form.h"
+
+class Notice : public Form {
+    Q_OBJECT
+public:
+    struct Look {
+        const char* kind;
+        const char* caption;
+        const char* background; // the picture, which also gives the window its size
+        const char* words;      // what the picture says, for screen readers
+        const char* button;     // the button's name
+        const char* buttonPicture;
+        const char* buttonWords;
+        int buttonLeft; // twips
+        int buttonTop;
+        const char* openSound = nullptr;  // played as the notice opens
+        const char* closeSound = nullptr; // played as its button closes it
+    };
+
+    explicit Notice(const Look& look);
+
+    PictureButton* button() const { return m_button; }
+    void Form_Load() override;
+    // What the button does: closes the notice.
+    void dismiss();
+
+private:
+    const Look& m_look;
+    PictureButton* m_button;
+};
+
+// One kind of notice: Forms::show<SaveComplete>() and the like.
+template <const Notice::Look& L> class NoticeOf final : public Notice {
+public:
+    static constexpr const char* Kind = L.kind;
+    NoticeOf() : Notice(L) {}
+};
+
+namespace notices {
+inline constexpr Notice::Look SaveComplete{
+    "SaveComplete", "Results Saved", "notices/savecomplete_background",
+    "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
+    "OkButton", "notices/ok_button", "OK", 2640, 4560};
+inline constexpr Notice::Look SaveFailed{
+    "SaveFailed", "Results Not Saved", "notices/savefailed_background",
+    "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
+    "OkButton", "notices/ok_button", "OK", 2640, 4560};
+inline constexpr Notice::Look PrintFailed{
+    "PrintFailed", "Not Printed", "notices/printfailed_background",
+    "Not Printed. Sorry! The page could not be printed. Please tell your teacher.",
+    "OkButton", "notices/ok_button", "OK", 2640, 4560};
+inline constexpr Notice::Look NoFacts{
+    "NoFacts", "Please Choose The Math Facts", "notices/nofacts_background",
+    "Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.",
+    "OkButton", "notices/ok_button", "OK", 3000, 3960, "\\OPEN.WAV", "\\CLOSE.WAV"};
+inline constexpr Notice::Look Opps{
+    "Opps", "Whoops", "notices/opps_background",
+    "Whoops! Some of the questions are still unanswered. There is still time to answer them!",
+    "GoBackButton", "notices/go_back_button", "Go Back", 4680, 3120};
+} // namespace notices
+
+// A results file was written.
+using SaveComplete = NoticeOf<notices::SaveComplete>;
+// A results file could not be written.
+using SaveFailed = NoticeOf<notices::SaveFailed>;
+// Printing failed: neither the printer nor a PDF in the results folder took the page.
+using PrintFailed = NoticeOf<notices::PrintFailed>;
+// Start on the set-up window without an operation chosen.
+using NoFacts = NoticeOf<notices::NoFacts>;
+// I'm Done! with answer boxes still empty.
+using Opps = NoticeOf<notices::Opps>;
