@@ -4,10 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 class ResultsFileTest : public QObject {
     Q_OBJECT
@@ -88,21 +88,27 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
     }
 
+    // The write fails because a file stands where the results folder should be (root as well
+    // as a pupil meets this; permissions would not stop root).
     void aFailedWriteIsReportedAndKeepsTheEarlierFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("DovuveDedoVedod"));
+        const QString aside = dir.filePath(QStringLiteral("kept"));
         const SaveOutcome first = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"), {QStringLiteral("old")});
         QVERIFY(first.saved);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(QDir().rename(folder, aside));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         const SaveOutcome second = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"), {QStringLiteral("new")});
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!second.saved);
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(aside, folder));
         QFile file(first.path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(first.path).fileName()});
     }
 
     void aFolderThatIsAFileFails()

@@ -54,12 +54,12 @@ void showRow(QWidget* box, int top)
 
 void MentalReview2::buildPad()
 {
-    auto back = [this](const char* name, const QString& picture, const QString& words) {
+    auto makeBack = [this](const char* name, const QString& picture, const QString& words) {
         return new Picture(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words);
     };
-    HundredBack = back("HundredBack", QStringLiteral("review/back_hundreds"), QStringLiteral("Hundreds, Tens, Ones"));
-    TenBack = back("TenBack", QStringLiteral("review/back_tens"), QStringLiteral("Tens, Ones"));
-    OneBack = back("OneBack", QStringLiteral("review/back_ones"), QStringLiteral("Ones"));
+    HundredBack = makeBack("HundredBack", QStringLiteral("review/back_hundreds"), QStringLiteral("Hundreds, Tens, Ones"));
+    TenBack = makeBack("TenBack", QStringLiteral("review/back_tens"), QStringLiteral("Tens, Ones"));
+    OneBack = makeBack("OneBack", QStringLiteral("review/back_ones"), QStringLiteral("Ones"));
     for (Picture* back : {HundredBack, TenBack, OneBack})
         back->setBackdrop(background());
 

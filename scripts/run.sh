@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset default >/dev/null
+cmake --preset default -DRR_WARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build --preset default -j"$(nproc)"
 exec build/default/RadezoRuda/radezo-ruda "$@"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in the normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test: once in the normal build, once under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 for preset in default sanitize; do
     echo "=== $preset build ==="
-    cmake --preset "$preset" >/dev/null
+    cmake --preset "$preset" -DRR_WARNINGS_AS_ERRORS=ON >/dev/null
     cmake --build --preset "$preset" -j"$(nproc)"
     ctest --preset "$preset"
 done
