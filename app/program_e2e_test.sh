@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program file under a virtual display and uses it as a pupil would: the main
-# menu's buttons, a whole timed test typed in and saved, a review left through its Exit and "Yes",
-# About, and Exit ending the process.
+# menu's buttons, a whole timed test typed in and saved, a review level started again by another
+# pupil while it runs, a review left through its Exit and "Yes", About, and Exit ending the process.
 set -u
 program="$1"
 export -n QT_QPA_PLATFORM
@@ -62,12 +62,31 @@ saved=$(ls "$folder"/DovuveDedoVedod/"Radezo Ruda Test Anna- "*.txt 2>/dev/null 
 [ -n "$saved" ] || fail "no results file for Anna"
 grep -q $'^Number Correct: 15 Out Of 15\r$' "$saved" || fail "the saved file does not score 15 out of 15"
 
-click "$main" 200 240    # practise the facts
-setup=$(wait_window "Welcome To Radezo Ruda Review") || fail "the practice button opened no set-up window"
-click "$setup" 90 150    # Addition
-click "$setup" 823 487   # Start
-practice=$(wait_window "Begin Radezo Ruda Review") || fail "Start opened no practice window"
-[ -z "$(window "Welcome To Radezo Ruda Review")" ] || fail "the set-up window stayed open"
+# A review level for Dan, two questions answered; then the set-up again for Eve, while Dan's level
+# still runs: Start must end Dan's level and give Eve a practice window of her own.
+start_level() {  # name, then the set-up's points to click before the name
+    local name=$1; shift
+    click "$main" 200 240    # practise the facts
+    setup=$(wait_window "Welcome To Radezo Ruda Review") || fail "the practice button opened no set-up window"
+    while [ $# -gt 0 ]; do click "$setup" "$1" "$2"; shift 2; done
+    click "$setup" 150 324   # the name box
+    xdotool type --delay 20 "$name"
+    click "$setup" 823 487   # Start
+    practice=$(wait_window "Begin Radezo Ruda Review") || fail "Start opened no practice window for $name"
+    [ -z "$(window "Welcome To Radezo Ruda Review")" ] || fail "the set-up window stayed open"
+}
+start_level Dan 90 150 534 399           # Addition, level 1
+dan=$practice
+for _ in 1 2; do
+    click "$dan" 100 195   # a target
+    click "$dan" 644 310   # Check Answer, nothing entered
+    sleep 2.3              # Sorry! and its pause
+done
+start_level Eve 266 150 590 399          # Subtraction, level 2
+sleep 0.5
+[ "$practice" != "$dan" ] || fail "Eve's level went on in Dan's practice window"
+[ "$(xdotool search --onlyvisible --name "^Begin Radezo Ruda Review\$" | wc -l)" -eq 1 ] \
+    || fail "Dan's practice window stayed open beside Eve's"
 click "$practice" 100 195  # a target: the first question
 click "$practice" 831 492  # Exit
 sure=$(wait_window "Are You Sure You Want To Quit\\?") || fail "Exit asked nothing"
