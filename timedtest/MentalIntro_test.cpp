@@ -221,7 +221,7 @@ private slots:
         auto* test = static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
         QVERIFY(test);
         QVERIFY(test->isVisible());
-        QCOMPARE(test->StudentNameTXT, name);
+        QCOMPARE(test->session().name(), name);
         QCOMPARE(test->windowTitle(), QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds  --") + name);
         QVERIFY(test->PopTimer->isActive());
     }
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(Forms::isOpen(notice));
         auto* test = static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
         QVERIFY(test);
-        QCOMPARE(test->StudentNameTXT, QStringLiteral("Class"));
+        QCOMPARE(test->session().name(), QStringLiteral("Class"));
         QVERIFY(test->windowTitle().endsWith(QStringLiteral("--Class")));
         notice->GoBackButton_Click();
         QVERIFY(!Forms::isOpen<NoName>());
