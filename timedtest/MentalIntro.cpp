@@ -93,10 +93,6 @@ const Schedule& schedule()
     return table;
 }
 
-} // namespace
-
-namespace {
-
 constexpr layout::Place Places[] = {
     {"IMG1", 0, 0},
     {"IMG2", 0, 0},

@@ -317,6 +317,29 @@ private slots:
         QVERIFY(Forms::isOpen(test));
     }
 
+    // What Done checks and what is marked are the answers the boxes show, after every erase.
+    void doneAndTheMarkingSeeWhatTheBoxesShow()
+    {
+        MentalTest* test = answering(QStringLiteral("Sam"));
+        typeAll(test, TimedTest::correctAnswers());
+        test->EraseAnswer[3]->click();
+        test->DoneButton_Click();
+        QVERIFY(Forms::isOpen<Opps>());
+        QVERIFY(!results());
+
+        test->EraseAllAnswers->click();
+        QStringList answers = TimedTest::correctAnswers();
+        answers[11] = QStringLiteral("45");
+        typeAll(test, answers);
+        test->DoneButton_Click();
+        TestComplete* done = results();
+        QVERIFY(done);
+        for (int n = 1; n <= 15; ++n)
+            QCOMPARE(done->Ans[n]->text(), answers.at(n - 1));
+        QCOMPARE(done->Correct[12]->text(), QStringLiteral("Incorrect"));
+        QCOMPARE(done->ScoreLBL->text(), QStringLiteral("14"));
+    }
+
     void aSecondTestGetsAFreshResultsWindow()
     {
         MentalTest* first = answering(QStringLiteral("Anna"));
