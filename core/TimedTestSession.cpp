@@ -10,6 +10,9 @@ namespace TimedTest {
 
 namespace {
 
+// The two timers of the test window: the pop-in (25 ms) and the clock (1000 ms).
+enum class Timer { Pop, Clock };
+
 using Schedule = std::map<std::pair<Timer, int>, Steps>;
 
 void add(Schedule& s, Timer timer, int count, std::initializer_list<Step> steps)
@@ -47,22 +50,13 @@ const Schedule& schedule()
     return table;
 }
 
-} // namespace
-
+// The steps of one tick. The pop-in is keyed by its counter after it went down (190 … 50), the
+// clock by its counter before it goes down (65 … -1); any other count has no steps.
 const Steps& scheduledSteps(Timer timer, int count)
 {
     static const Steps none;
     const auto found = schedule().find({timer, count});
     return found == schedule().end() ? none : found->second;
-}
-
-QString clockText(int value)
-{
-    if (value == 0)
-        return QStringLiteral("00");
-    if (value < 0)
-        return QStringLiteral("--");
-    return QString::number(value);
 }
 
 std::array<Row, Rows> markRows(const std::array<QString, Rows>& answers)
@@ -75,12 +69,23 @@ std::array<Row, Rows> markRows(const std::array<QString, Rows>& answers)
     return rows;
 }
 
-int score(const std::array<Row, Rows>& rows)
+int countCorrect(const std::array<Row, Rows>& rows)
 {
     int right = 0;
     for (const Row& row : rows)
         right += row.verdict == QLatin1String("Correct");
     return right;
+}
+
+} // namespace
+
+QString clockText(int value)
+{
+    if (value == 0)
+        return QStringLiteral("00");
+    if (value < 0)
+        return QStringLiteral("--");
+    return QString::number(value);
 }
 
 Session::Session(QString name) : m_name(std::move(name)) {}
@@ -151,7 +156,7 @@ std::optional<Results> Session::finish()
     results.time = timeText(now.time());
     results.timeTaken = QString::number(m_secondsTaken);
     results.rows = markRows(m_answers);
-    results.score = QString::number(score(results.rows));
+    results.score = QString::number(countCorrect(results.rows));
     results.total = QString::number(Rows);
     return results;
 }

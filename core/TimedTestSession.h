@@ -11,9 +11,6 @@
 
 namespace TimedTest {
 
-// The two timers of the test window: the pop-in (25 ms) and the clock (1000 ms).
-enum class Timer { Pop, Clock };
-
 // One change a timer tick asks the window to make.
 struct Step {
     enum What {
@@ -39,17 +36,8 @@ struct Step {
 };
 using Steps = std::vector<Step>;
 
-// The steps of one tick. The pop-in is keyed by its counter after it went down (190 … 50), the
-// clock by its counter before it goes down (65 … -1); any other count has no steps.
-const Steps& scheduledSteps(Timer timer, int count);
-
 // What the clock picture shows for a clock value: "60" … "1", "00" for 0, "--" for -1.
 QString clockText(int value);
-
-// Marks every row of the fixed questions against the pupil's answers (index 0 … 14).
-std::array<Row, Rows> markRows(const std::array<QString, Rows>& answers);
-// The number of rows marked "Correct".
-int score(const std::array<Row, Rows>& rows);
 
 class Session {
 public:
