@@ -39,13 +39,13 @@ int main(int argc, char* argv[])
     qint64 shows60 = -1;
     qint64 timeOut = -1;
     MentalTest* test = Forms::show<MentalTest>();
-    test->StudentNameTXT = QStringLiteral("Bench");
+    test->begin(QStringLiteral("Bench"));
     // Connected after the window's own handler, so it sees the tick's result.
     QObject::connect(test->ScrollTime, &QTimer::timeout, &app, [&, test = QPointer<MentalTest>(test)] {
         const qint64 now = clock.nsecsElapsed();
         if (!test)
             return;
-        if (test->ScrollCount == QLatin1String("59"))
+        if (test->session().clockCount() == 59)
             shows60 = now;
         if (!Forms::isOpen(test)) {
             timeOut = now;

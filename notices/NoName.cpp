@@ -3,8 +3,6 @@
 #include "kit/Forms.h"
 #include "timedtest/MentalIntro.h"
 
-#include <QLineEdit>
-
 NoName::NoName()
     : Form(Kind, QStringLiteral("No Name Entered"), {517, 382}, QStringLiteral("notices/noname_background"))
 {
@@ -23,7 +21,5 @@ void NoName::GoBackButton_Click()
 void NoName::ClassPlayButton_Click()
 {
     // The notice stays open behind the test; its Go Back closes it later.
-    auto* intro = Forms::get<MentalIntro>();
-    intro->StudentNameTXT->setText(QStringLiteral("Class"));
-    intro->STARTButton_Click();
+    Forms::get<MentalIntro>()->startAs(QStringLiteral("Class"));
 }

@@ -93,13 +93,34 @@ const Schedule& schedule()
     return table;
 }
 
+constexpr layout::Place Places[] = {
+    {"IMG1", 0, 0},
+    {"IMG2", 0, 0},
+    {"IMG3", 0, 0},
+    {"IMG4", 0, 0},
+    {"IMG5", 0, 0},
+    // The markers are moved by the animation; these are the first places it shows them at.
+    {"Purple", 380, 1150},
+    {"Green", 360, 1800},
+    {"Yellow", 360, 3000},
+    {"Red", 360, 4320},
+    {"Time60", 8280, 120},
+    {"EnterName", 1320, 1560},
+    {"StudentNameTXT", 3000, 2400, 4800, 720},
+    {"ClassPlayButton", 2040, 3840},
+    {"GoBackButton", 6360, 5880},
+    {"NextButton", 8400, 5880},
+    {"STARTButton", 8400, 5880},
+};
+
 } // namespace
 
 MentalIntro::MentalIntro()
-    : Form(Kind, QStringLiteral("Welcome To The Grade 5 Practice Assessment - Radezo Ruda"), {696, 487},
+    : Form(Kind, QStringLiteral("Welcome To The Grade 5 Practice Assessment - Radezo Ruda"), twips::size(10440, 7305),
            QStringLiteral("timedtest/test_background"))
 {
     setAccessibleDescription(QStringLiteral("How This Test Works"));
+    useLayout(Places);
     static const char* const pageWords[] = {
         "",
         "How This Test Works:",
@@ -112,14 +133,13 @@ MentalIntro::MentalIntro()
         "to answer ALL of the questions. - Please answer each question in the box / line provided. "
         "Hint: Please answer the questions you can do easily first.",
     };
+    static const char* const pageNames[] = {"", "IMG1", "IMG2", "IMG3", "IMG4", "IMG5"};
     // Created first so that every other control lies over the page.
-    for (int n = 1; n <= 5; ++n) {
-        IMG[n] = new Picture(this, QStringLiteral("IMG%1").arg(n), QStringLiteral("timedtest/intro_page%1").arg(n),
-                             {696, 487}, QString::fromLatin1(pageWords[n]));
-        IMG[n]->move(0, 0);
-    }
+    for (int n = 1; n <= 5; ++n)
+        IMG[n] = addPicture(pageNames[n], QStringLiteral("timedtest/intro_page%1").arg(n),
+                            QString::fromLatin1(pageWords[n]));
     auto marker = [this](const char* name, const char* picture) {
-        auto* bar = new Picture(this, QString::fromLatin1(name), QString::fromLatin1(picture), {31, 45});
+        Picture* bar = addPicture(name, QString::fromLatin1(picture));
         bar->setAttribute(Qt::WA_TransparentForMouseEvents);
         return bar;
     };
@@ -128,27 +148,21 @@ MentalIntro::MentalIntro()
     Yellow = marker("Yellow", "timedtest/marker_yellow");
     Red = marker("Red", "timedtest/marker_red");
 
-    Time60 = new Picture(this, QStringLiteral("Time60"), QStringLiteral("timedtest/time60"), {128, 96},
-                         QStringLiteral("60 seconds"));
-    Time60->move(twips::pos(8280, 120));
-    EnterName = new Picture(this, QStringLiteral("EnterName"), QStringLiteral("timedtest/enter_name"), {520, 150},
-                            QStringLiteral("Please enter your name. OR"));
-    EnterName->move(twips::pos(1320, 1560));
+    Time60 = addPicture("Time60", QStringLiteral("timedtest/time60"), QStringLiteral("60 seconds"));
+    EnterName = addPicture("EnterName", QStringLiteral("timedtest/enter_name"), QStringLiteral("Please enter your name. OR"));
 
-    StudentNameTXT = new QLineEdit(this);
-    StudentNameTXT->setObjectName(QStringLiteral("StudentNameTXT"));
+    StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
     StudentNameTXT->setAccessibleName(QStringLiteral("Your name"));
     StudentNameTXT->setText(QStringLiteral("Student Name"));
-    StudentNameTXT->setGeometry(twips::rect(3000, 2400, 4800, 720));
 
-    ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("timedtest/class_play_button"), {420, 80},
-                                QStringLiteral("Play As A Class"), 2040, 3840, &MentalIntro::ClassPlayButton_Click);
-    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_button"), {126, 88},
-                             QStringLiteral("Go Back"), 6360, 5880, &MentalIntro::GoBackButton_Click);
-    NextButton = addButton("NextButton", QStringLiteral("timedtest/next_button"), {126, 88}, QStringLiteral("Next"),
-                           8400, 5880, &MentalIntro::NextButton_Click);
-    STARTButton = addButton("STARTButton", QStringLiteral("timedtest/start_test_button"), {126, 88},
-                            QStringLiteral("Start Test"), 8400, 5880, &MentalIntro::STARTButton_Click);
+    ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("timedtest/class_play_button"),
+                                QStringLiteral("Play As A Class"), &MentalIntro::ClassPlayButton_Click);
+    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_button"), QStringLiteral("Go Back"),
+                             &MentalIntro::GoBackButton_Click);
+    NextButton = addButton("NextButton", QStringLiteral("timedtest/next_button"), QStringLiteral("Next"),
+                           &MentalIntro::NextButton_Click);
+    STARTButton = addButton("STARTButton", QStringLiteral("timedtest/start_test_button"), QStringLiteral("Start Test"),
+                            &MentalIntro::STARTButton_Click);
 
     ScrollTime = makeTimer("ScrollTime", 50);
     connect(ScrollTime, &QTimer::timeout, this, &MentalIntro::ScrollTime_Timer);
@@ -230,16 +244,22 @@ void MentalIntro::STARTButton_Click()
         Forms::show<NoName>();
         return;
     }
-    auto* test = Forms::show<MentalTest>();
-    test->StudentNameTXT = name;
-    test->setWindowTitle(QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds  --") + name);
-    Forms::close(this);
+    startAs(name);
 }
 
 void MentalIntro::ClassPlayButton_Click()
 {
     StudentNameTXT->setText(QStringLiteral("Class"));
     STARTButton_Click();
+}
+
+void MentalIntro::startAs(const QString& name)
+{
+    // A test already running belongs to the pupil who started it: it ends here without results
+    // and the new name gets a test of its own, from the first row of the pop-in.
+    Forms::close<MentalTest>();
+    Forms::show<MentalTest>()->begin(name);
+    Forms::close(this);
 }
 
 void MentalIntro::GoBackButton_Click()

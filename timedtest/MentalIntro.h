@@ -37,6 +37,8 @@ public:
     void STARTButton_Click();
     void ClassPlayButton_Click();
     void GoBackButton_Click();
+    // Starts the test for `name` (as typed, or "Class") and closes the introduction.
+    void startAs(const QString& name);
 
 private:
     void showPage(int page);

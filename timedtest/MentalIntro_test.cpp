@@ -7,8 +7,12 @@
 #include "notices/NoName.h"
 #include "timedtest/MentalIntro.h"
 #include "timedtest/MentalTest.h"
+#include "timedtest/TestComplete.h"
+#include "core/TimedTestResults.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -221,7 +225,7 @@ private slots:
         auto* test = static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
         QVERIFY(test);
         QVERIFY(test->isVisible());
-        QCOMPARE(test->StudentNameTXT, name);
+        QCOMPARE(test->session().name(), name);
         QCOMPARE(test->windowTitle(), QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds  --") + name);
         QVERIFY(test->PopTimer->isActive());
     }
@@ -250,11 +254,94 @@ private slots:
         QVERIFY(Forms::isOpen(notice));
         auto* test = static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
         QVERIFY(test);
-        QCOMPARE(test->StudentNameTXT, QStringLiteral("Class"));
+        QCOMPARE(test->session().name(), QStringLiteral("Class"));
         QVERIFY(test->windowTitle().endsWith(QStringLiteral("--Class")));
         notice->GoBackButton_Click();
         QVERIFY(!Forms::isOpen<NoName>());
         QVERIFY(Forms::isOpen(test));
+    }
+
+    // Finn's test is running when the introduction is opened again from the main menu and a new
+    // test is started: Finn's test ends without results, and the new name gets a test of its own.
+    void startingWhileATestRunsStartsAFreshTest_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how"); // "start", "class" or "no name"
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Start Test") << "Gus" << "start" << "Gus";
+        QTest::newRow("Play As A Class") << "Gus" << "class" << "Class";
+        QTest::newRow("the no-name notice's Play As A Class") << "" << "no name" << "Class";
+    }
+    void startingWhileATestRunsStartsAFreshTest()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, name);
+        Forms::show<Main>();
+        MentalIntro* first = Forms::show<MentalIntro>();
+        first->NextButton_Click();
+        QTest::keyClicks(first->StudentNameTXT, QStringLiteral("Finn"));
+        first->STARTButton_Click();
+        QPointer<MentalTest> finns = static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
+        QVERIFY(finns);
+        for (int i = 0; i < 150; ++i)
+            finns->PopTimer_Timer();
+        for (int i = 0; i < 5 + 20; ++i)
+            finns->ScrollTime_Timer();
+        for (int n = 1; n <= 15; ++n)
+            QTest::keyClicks(finns->Ans[n], TimedTest::correctAnswers().at(n - 1));
+
+        MentalIntro* again = Forms::show<MentalIntro>();
+        QVERIFY(again != first);
+        again->NextButton_Click();
+        QTest::keyClicks(again->StudentNameTXT, typed);
+        if (how == QLatin1String("start")) {
+            QTest::mouseClick(again->STARTButton, Qt::LeftButton);
+        } else if (how == QLatin1String("class")) {
+            QTest::mouseClick(again->ClassPlayButton, Qt::LeftButton);
+        } else {
+            again->STARTButton_Click();
+            auto* notice = static_cast<NoName*>(Forms::find(QStringLiteral("NoName")));
+            QVERIFY(notice);
+            QTest::mouseClick(notice->ClassPlayButton, Qt::LeftButton);
+        }
+
+        // Finn's test is over, with no results and its clock stopped.
+        QVERIFY(!Forms::isOpen(finns));
+        QVERIFY(!finns || !finns->ScrollTime->isActive());
+        QVERIFY(!Forms::isOpen<TestComplete>());
+        QVERIFY(!Forms::isOpen<MentalIntro>());
+
+        // The new test starts from the first row of the pop-in, under the new name.
+        auto* fresh = static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
+        QVERIFY(fresh);
+        QVERIFY(fresh != finns);
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(fresh->windowTitle(), QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds  --") + name);
+        QCOMPARE(fresh->session().name(), name);
+        QCOMPARE(fresh->session().popCount(), 200);
+        QCOMPARE(fresh->session().clockCount(), 65);
+        QCOMPARE(fresh->session().secondsTaken(), 0);
+        QVERIFY(fresh->PopTimer->isActive());
+        QVERIFY(!fresh->ScrollTime->isActive());
+        for (int n = 1; n <= 15; ++n) {
+            QVERIFY(!fresh->QBack[n]->isVisibleTo(fresh));
+            QCOMPARE(fresh->Ans[n]->text(), QString());
+        }
+
+        // Left to run out, it holds none of Finn's answers and none of his time.
+        for (int i = 0; i < 150; ++i)
+            fresh->PopTimer_Timer();
+        while (Forms::isOpen(fresh))
+            fresh->ScrollTime_Timer();
+        auto* done = static_cast<TestComplete*>(Forms::find(QStringLiteral("TestComplete")));
+        QVERIFY(done);
+        QCOMPARE(done->StudentNamELBL->text(), QStringLiteral("Student Name: ") + name);
+        QCOMPARE(done->results().name, name);
+        QCOMPARE(done->ScoreLBL->text(), QStringLiteral("0"));
+        QCOMPARE(done->MyTime->text(), QStringLiteral("60"));
+        for (int n = 1; n <= 15; ++n)
+            QCOMPARE(done->Ans[n]->text(), QString());
     }
 
     void goBackReturnsToTheMainMenu()

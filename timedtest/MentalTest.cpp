@@ -5,7 +5,6 @@
 #include "kit/Twips.h"
 #include "notices/Notice.h"
 #include "timedtest/TestComplete.h"
-#include "core/TimedTestResults.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,87 +12,58 @@
 
 namespace {
 
-// Row n's green bar: rows 1 … 8 down the left, 9 … 15 down the right.
+const QString Caption = QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds ");
+
+constexpr layout::Place Places[] = {
+    {"GetReady", 2640, 2280},
+    {"Three", 5400, 3600},
+    {"Two", 5400, 3600},
+    {"One", 5400, 3600},
+    {"StartBanner", 4560, 3720},
+    {"TimeTrack", 10440, 120}, // every clock picture, one over the other
+    {"DoneButton", 10320, 6480},
+    {"EraseAllAnswers", 8040, 6480},
+};
+// Where two pictures go later: get-ready waits off the window, START moves up when the questions show.
+constexpr layout::Place GetReadyParked{"GetReady", 12600, 0};
+constexpr layout::Place StartBannerAtTop{"StartBanner", 4560, 0};
+
+// Row n's green bar: rows 1 … 8 down the left, 9 … 15 down the right, 720 twips apart.
 QPoint barTwips(int n)
 {
     return n <= 8 ? QPoint(240, 1080 + 720 * (n - 1)) : QPoint(7080, 1320 + 720 * (n - 9));
 }
 
-QString clockText(int index)
+// The other controls of a row, from the top left corner of its bar.
+enum RowPart { QuestionText, AnswerBox, EraseButton };
+constexpr layout::Place RowParts[] = {
+    {"Q", 900, 90, 1800, 450},
+    {"Ans", 2760, 0, 1095, 495},
+    {"EraseAnswer", 4080, 0},
+};
+
+layout::Place rowPlace(int n, RowPart part)
 {
-    if (index < 60)
-        return QString::number(60 - index);
-    return index == 60 ? QStringLiteral("00") : QStringLiteral("--");
+    const QPoint bar = barTwips(n);
+    layout::Place place = RowParts[part];
+    place.left += bar.x();
+    place.top += bar.y() + (part == AnswerBox && n == 1 ? 45 : 0);
+    return place;
 }
 
 } // namespace
 
 MentalTest::MentalTest()
-    : Form(Kind, QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds "), {837, 516},
-           QStringLiteral("timedtest/test_background"))
+    : Form(Kind, Caption, twips::size(12555, 7740), QStringLiteral("timedtest/test_background"))
 {
     setAccessibleDescription(QStringLiteral("Timed Test 60 Seconds"));
-    QFont questionFont(QStringLiteral("Liberation Sans"));
-    questionFont.setBold(true);
-    questionFont.setPixelSize(20);
-    QFont answerFont(QStringLiteral("Liberation Sans"));
-    answerFont.setBold(true);
-
-    for (int n = 1; n <= 15; ++n) {
-        const QPoint bar = barTwips(n);
-        QBack[n] = new Picture(this, QStringLiteral("Q%1Back").arg(n), QStringLiteral("timedtest/row_bar"), {268, 41},
-                               QStringLiteral("Q%1)").arg(n), QStringLiteral("Q%1)").arg(n));
-        QBack[n]->move(twips::pos(bar.x(), bar.y()));
-
-        Q[n] = new QLabel(this);
-        Q[n]->setObjectName(QStringLiteral("Q%1").arg(n));
-        Q[n]->setFont(questionFont);
-        Q[n]->setTextFormat(Qt::PlainText);
-        Q[n]->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        Q[n]->setGeometry(twips::rect(bar.x() + 900, bar.y() + 90, 1800, 450));
-
-        Ans[n] = new QLineEdit(this);
-        Ans[n]->setObjectName(QStringLiteral("Ans%1").arg(n));
-        Ans[n]->setAccessibleName(QStringLiteral("Answer %1").arg(n));
-        Ans[n]->setFont(answerFont);
-        Ans[n]->setAlignment(Qt::AlignCenter);
-        // A 22-point answer fills the box; a frame and margins would cut off its figures.
-        Ans[n]->setFrame(false);
-        Ans[n]->setTextMargins(0, 0, 0, 0);
-        Ans[n]->setGeometry(twips::rect(bar.x() + 2760, bar.y() + (n == 1 ? 45 : 0), 1095, 495));
-
-        EraseAnswer[n] = new PictureButton(this, QStringLiteral("EraseAnswer%1").arg(n),
-                                           QStringLiteral("timedtest/erase_answer_button"), {74, 41},
-                                           QStringLiteral("Erase Answer %1").arg(n));
-        EraseAnswer[n]->move(twips::pos(bar.x() + 4080, bar.y()));
-        connect(EraseAnswer[n], &QAbstractButton::clicked, this, [this, n] { EraseAnswer_Click(n); });
-    }
-
-    GetReady = new Picture(this, QStringLiteral("GetReady"), QStringLiteral("timedtest/get_ready"), {492, 177},
-                           QStringLiteral("Relax and Good Luck! Test will begin in.."));
-    GetReady->move(twips::pos(2640, 2280));
-    auto countdown = [this](const char* name, const QString& digit) {
-        auto* picture = new Picture(this, QString::fromLatin1(name), QStringLiteral("timedtest/clock_face"), {137, 78},
-                                    digit, digit);
-        picture->move(twips::pos(5400, 3600));
-        return picture;
-    };
-    Three = countdown("Three", QStringLiteral("3"));
-    Two = countdown("Two", QStringLiteral("2"));
-    One = countdown("One", QStringLiteral("1"));
-    StartBanner = new Picture(this, QStringLiteral("StartBanner"), QStringLiteral("timedtest/start_banner"), {233, 69},
-                              QStringLiteral("START"));
-    StartBanner->move(twips::pos(4560, 3720));
-    for (int i = 0; i < 62; ++i) {
-        const QString text = clockText(i);
-        TimeTrack[i] = new Picture(this, QStringLiteral("TimeTrack%1").arg(i), QStringLiteral("timedtest/clock_face"),
-                                   {137, 78}, text == QLatin1String("--") ? QStringLiteral("time is up") : text, text);
-        TimeTrack[i]->move(twips::pos(10440, 120));
-    }
-    DoneButton = addButton("DoneButton", QStringLiteral("timedtest/done_button"), {137, 74}, QStringLiteral("I'm Done!"),
-                           10320, 6480, &MentalTest::DoneButton_Click);
-    EraseAllAnswers = addButton("EraseAllAnswers", QStringLiteral("timedtest/erase_all_button"), {137, 74},
-                                QStringLiteral("Erase All Answers"), 8040, 6480, &MentalTest::EraseAllAnswers_Click);
+    useLayout(Places);
+    createRows();
+    createPictures();
+    DoneButton = addButton("DoneButton", QStringLiteral("timedtest/done_button"), QStringLiteral("I'm Done!"),
+                           &MentalTest::DoneButton_Click);
+    EraseAllAnswers = addButton("EraseAllAnswers", QStringLiteral("timedtest/erase_all_button"),
+                                QStringLiteral("Erase All Answers"), &MentalTest::EraseAllAnswers_Click);
 
     // Tab goes down the answer boxes in row order.
     for (int n = 1; n < 15; ++n)
@@ -105,16 +75,85 @@ MentalTest::MentalTest()
     connect(ScrollTime, &QTimer::timeout, this, &MentalTest::ScrollTime_Timer);
 }
 
-Picture* MentalTest::clockPicture(const QString& text) const
+void MentalTest::createRows()
 {
-    for (int i = 0; i < 62; ++i)
-        if (clockText(i) == text)
-            return TimeTrack[i];
-    return nullptr;
+    QFont questionFont(QStringLiteral("Liberation Sans"));
+    questionFont.setBold(true);
+    questionFont.setPixelSize(20);
+    QFont answerFont(QStringLiteral("Liberation Sans"));
+    answerFont.setBold(true);
+    const QString bar = QStringLiteral("timedtest/row_bar");
+    const QString erase = QStringLiteral("timedtest/erase_answer_button");
+
+    for (int n = 1; n <= 15; ++n) {
+        const QString mark = QStringLiteral("Q%1)").arg(n);
+        QBack[n] = new Picture(this, QStringLiteral("Q%1Back").arg(n), bar, Pictures::naturalSize(bar), mark, mark);
+        QBack[n]->move(twips::pos(barTwips(n).x(), barTwips(n).y()));
+
+        Q[n] = new QLabel(this);
+        Q[n]->setObjectName(QStringLiteral("Q%1").arg(n));
+        Q[n]->setFont(questionFont);
+        Q[n]->setTextFormat(Qt::PlainText);
+        Q[n]->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        Q[n]->setGeometry(rowPlace(n, QuestionText).rect());
+
+        Ans[n] = new QLineEdit(this);
+        Ans[n]->setObjectName(QStringLiteral("Ans%1").arg(n));
+        Ans[n]->setAccessibleName(QStringLiteral("Answer %1").arg(n));
+        Ans[n]->setFont(answerFont);
+        Ans[n]->setAlignment(Qt::AlignCenter);
+        // A 22-point answer fills the box; a frame and margins would cut off its figures.
+        Ans[n]->setFrame(false);
+        Ans[n]->setTextMargins(0, 0, 0, 0);
+        Ans[n]->setGeometry(rowPlace(n, AnswerBox).rect());
+        // The box only shows what the pupil types; the answer itself is the session's.
+        connect(Ans[n], &QLineEdit::textChanged, this, [this, n](const QString& text) { m_session.setAnswer(n, text); });
+
+        EraseAnswer[n] = new PictureButton(this, QStringLiteral("EraseAnswer%1").arg(n), erase,
+                                           Pictures::naturalSize(erase), QStringLiteral("Erase Answer %1").arg(n));
+        EraseAnswer[n]->move(rowPlace(n, EraseButton).pos());
+        connect(EraseAnswer[n], &QAbstractButton::clicked, this, [this, n] { EraseAnswer_Click(n); });
+    }
+}
+
+void MentalTest::createPictures()
+{
+    const QString face = QStringLiteral("timedtest/clock_face");
+    GetReady = addPicture("GetReady", QStringLiteral("timedtest/get_ready"),
+                          QStringLiteral("Relax and Good Luck! Test will begin in.."));
+    Three = addPicture("Three", face, QStringLiteral("3"), QStringLiteral("3"));
+    Two = addPicture("Two", face, QStringLiteral("2"), QStringLiteral("2"));
+    One = addPicture("One", face, QStringLiteral("1"), QStringLiteral("1"));
+    StartBanner = addPicture("StartBanner", QStringLiteral("timedtest/start_banner"), QStringLiteral("START"));
+    for (int i = 0; i < 62; ++i) {
+        const int value = 60 - i; // 60 … 1, then 0 for "00" and -1 for the dashes
+        const QString text = TimedTest::clockText(value);
+        TimeTrack[i] = new Picture(this, QStringLiteral("TimeTrack%1").arg(i), face, Pictures::naturalSize(face),
+                                   value < 0 ? QStringLiteral("time is up") : text, text);
+        TimeTrack[i]->move(placeOf("TimeTrack").pos());
+    }
+}
+
+Picture* MentalTest::clockPicture(int value) const
+{
+    return TimeTrack.at(60 - value);
 }
 
 void MentalTest::Form_Load()
 {
+    restart({});
+    setWindowTitle(Caption);
+}
+
+void MentalTest::begin(const QString& name)
+{
+    restart(name);
+    setWindowTitle(QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds  --") + name);
+}
+
+void MentalTest::restart(const QString& name)
+{
+    m_session = TimedTest::Session(name);
     for (Picture* clock : TimeTrack)
         clock->hide();
     AnswerSetup();
@@ -124,13 +163,12 @@ void MentalTest::Form_Load()
                        static_cast<QWidget*>(One), static_cast<QWidget*>(DoneButton),
                        static_cast<QWidget*>(EraseAllAnswers)})
         w->hide();
-    setWindowTitle(QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds "));
 }
 
 void MentalTest::AnswerSetup()
 {
     GetReady->hide();
-    GetReady->move(twips::pos(12600, 0));
+    GetReady->move(GetReadyParked.pos());
     for (int n = 1; n <= 15; ++n) {
         QFont font = Ans[n]->font();
         font.setPointSize(22);
@@ -156,100 +194,107 @@ void MentalTest::DefaultProg()
 
 void MentalTest::PopTimer_Timer()
 {
-    Poup = QString::number(Poup.toInt() - 1);
-    const int left = Poup.toInt();
-    // A row every tenth tick: "190" brings row 1, "50" row 15.
-    if (left >= 50 && left <= 190 && left % 10 == 0) {
-        const int n = (200 - left) / 10;
-        QBack[n]->show();
-        EraseAnswer[n]->show();
-        SoundCue(QStringLiteral("\\POP.WAV"));
-    }
-    if (Poup == QLatin1String("50")) {
-        PopTimer->stop();
-        GetReady->move(twips::pos(2640, 2280));
-        GetReady->show();
-        ScrollTime->start();
-    }
+    draw(m_session.popTick());
 }
 
 void MentalTest::ScrollTime_Timer()
 {
-    Three->hide();
-    Two->hide();
-    One->hide();
-    for (Picture* clock : TimeTrack)
-        clock->hide();
+    draw(m_session.clockTick());
+}
 
-    const int count = ScrollCount.toInt();
-    if (ScrollCount == QLatin1String("65")) {
-        Three->show();
-    } else if (ScrollCount == QLatin1String("64")) {
-        Two->show();
-    } else if (ScrollCount == QLatin1String("63")) {
-        One->show();
-    } else if (ScrollCount == QLatin1String("62")) {
-        StartBanner->move(twips::pos(4560, 3720));
-        StartBanner->show();
-    } else if (ScrollCount == QLatin1String("61")) {
-        StartBanner->move(twips::pos(4560, 0));
-        GetReady->hide();
-        DefaultProg();
-        DoneButton->show();
-        EraseAllAnswers->show();
-    } else if (count >= 1 && count <= 60) {
-        clockPicture(ScrollCount)->show();
-        CounterSeconds = QString::number(CounterSeconds.toInt() + 1);
-    } else if (ScrollCount == QLatin1String("0")) {
-        clockPicture(QStringLiteral("00"))->show();
-    } else if (ScrollCount == QLatin1String("-1")) {
-        clockPicture(QStringLiteral("--"))->show();
-        ScrollTime->stop();
-        Finish();
+void MentalTest::draw(const TimedTest::Steps& steps)
+{
+    using TimedTest::Step;
+    for (const Step& step : steps) {
+        switch (step.what) {
+        case Step::ShowRow:
+            QBack[step.value]->show();
+            EraseAnswer[step.value]->show();
+            break;
+        case Step::PopSound:
+            SoundCue(QStringLiteral("\\POP.WAV"));
+            break;
+        case Step::ShowGetReady:
+            GetReady->move(placeOf("GetReady").pos());
+            GetReady->show();
+            break;
+        case Step::StartClock:
+            PopTimer->stop();
+            ScrollTime->start();
+            break;
+        case Step::ClearClock:
+            Three->hide();
+            Two->hide();
+            One->hide();
+            for (Picture* clock : TimeTrack)
+                clock->hide();
+            break;
+        case Step::ShowCountdown:
+            (step.value == 3 ? Three : step.value == 2 ? Two : One)->show();
+            break;
+        case Step::ShowStartBanner:
+            StartBanner->move(placeOf("StartBanner").pos());
+            StartBanner->show();
+            break;
+        case Step::StartBannerToTop:
+            StartBanner->move(StartBannerAtTop.pos());
+            break;
+        case Step::HideGetReady:
+            GetReady->hide();
+            break;
+        case Step::ShowQuestions:
+            DefaultProg();
+            break;
+        case Step::ShowDoneAndEraseAll:
+            DoneButton->show();
+            EraseAllAnswers->show();
+            break;
+        case Step::ShowClock:
+            clockPicture(step.value)->show();
+            break;
+        case Step::CountSecond:
+            break; // counted by the session
+        case Step::StopClock:
+            ScrollTime->stop();
+            break;
+        case Step::TimeOut:
+            Finish(); // closes this window: nothing of it is touched after this
+            return;
+        }
     }
-    ScrollCount = QString::number(count - 1);
 }
 
 void MentalTest::DoneButton_Click()
 {
     // A blank is an answer; only a box with nothing in it at all holds the test up.
-    for (int n = 1; n <= 15; ++n) {
-        if (Ans[n]->text().isEmpty()) {
-            Forms::show<Opps>();
-            return;
-        }
+    if (!m_session.allAnswered()) {
+        Forms::show<Opps>();
+        return;
     }
     Finish();
 }
 
 void MentalTest::EraseAllAnswers_Click()
 {
+    m_session.eraseAllAnswers();
     for (int n = 1; n <= 15; ++n)
-        Ans[n]->clear();
+        Ans[n]->setText(m_session.answer(n));
 }
 
 void MentalTest::EraseAnswer_Click(int row)
 {
-    Ans[row]->clear();
+    m_session.eraseAnswer(row);
+    Ans[row]->setText(m_session.answer(row));
 }
 
 void MentalTest::Finish()
 {
-    if (!Forms::isOpen(this))
+    const std::optional<TimedTest::Results> results = m_session.finish();
+    if (!results)
         return;
     // A results window still open from an earlier test would otherwise take this test's rows on
     // top of its own: old score counted on, old date and time, the earlier file overwritten.
     Forms::close<TestComplete>();
-    auto* results = Forms::show<TestComplete>(); // its load step reads our StudentNameTXT
-    for (int n = 1; n <= 15; ++n) {
-        results->Q[n]->setText(Q[n]->text());
-        results->Ans[n]->setText(Ans[n]->text());
-    }
-    results->MyTime->setText(CounterSeconds);
-    results->StudentNamELBL->setText(QStringLiteral("Student Name: ") + StudentNameTXT);
-    results->SeeCorrect();
-    for (int n = 1; n <= 15; ++n)
-        if (results->Correct[n]->text() == QLatin1String("Correct"))
-            results->ScoreLBL->setText(QString::number(results->ScoreLBL->text().toInt() + 1));
+    Forms::show<TestComplete>()->showResults(*results);
     Forms::close(this);
 }

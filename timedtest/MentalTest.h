@@ -1,6 +1,8 @@
 #pragma once
 // The 60-second test: fifteen rows pop in, a get-ready countdown, then the clock runs down while
-// the pupil answers; Done or the time-out hands everything to the results window.
+// the pupil answers; Done or the time-out hands the marked test to the results window. The test
+// itself is a session; this window draws it.
+#include "core/TimedTestSession.h"
 #include "kit/Form.h"
 #include "kit/Pictures.h"
 
@@ -35,18 +37,11 @@ public:
     QTimer* PopTimer;
     QTimer* ScrollTime;
 
-    // Counters kept as decimal text, as the other windows and the schedule compare them.
-    QString Poup = QStringLiteral("200");
-    QString ScrollCount = QStringLiteral("65");
-    QString CounterSeconds = QStringLiteral("0");
-    QString StudentNameTXT;
-
-    // The clock picture that shows `text` ("60" … "1", "00", "--").
-    Picture* clockPicture(const QString& text) const;
+    // A fresh test for `name` (as typed, or "Class"), from the first row of the pop-in on.
+    void begin(const QString& name);
+    const TimedTest::Session& session() const { return m_session; }
 
     void Form_Load() override;
-    void AnswerSetup();
-    void DefaultProg();
     void PopTimer_Timer();
     void ScrollTime_Timer();
     void DoneButton_Click();
@@ -54,4 +49,16 @@ public:
     void EraseAnswer_Click(int row);
     // Marks the test in a fresh results window and closes this one.
     void Finish();
+
+private:
+    void createRows();
+    void createPictures();
+    // Back to the state before the pop-in: a new session and nothing of a test on show.
+    void restart(const QString& name);
+    void AnswerSetup();
+    void DefaultProg();
+    void draw(const TimedTest::Steps& steps);
+    Picture* clockPicture(int value) const;
+
+    TimedTest::Session m_session;
 };

@@ -20,7 +20,7 @@ namespace {
 MentalTest* startTest(const QString& name)
 {
     MentalTest* test = Forms::show<MentalTest>();
-    test->StudentNameTXT = name;
+    test->begin(name);
     return test;
 }
 
@@ -102,7 +102,8 @@ private slots:
 
     void rowsSitInTwoColumns()
     {
-        MentalTest* test = startTest(QStringLiteral("Sam"));
+        // As the window opens, before the introduction hands it a name.
+        MentalTest* test = Forms::show<MentalTest>();
         QCOMPARE(test->size(), QSize(837, 516));
         QCOMPARE(test->windowTitle(), QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds "));
         QCOMPARE(test->QBack[1]->geometry(), QRect(twips::pos(240, 1080), QSize(268, 41)));
@@ -142,7 +143,7 @@ private slots:
         QFETCH(bool, getReady);
         MentalTest* test = startTest(QStringLiteral("Sam"));
         ::popIn(test, ticks);
-        QCOMPARE(test->Poup, QString::number(200 - ticks));
+        QCOMPARE(test->session().popCount(), 200 - ticks);
         QCOMPARE(rowsShown(test), rows);
         QCOMPARE(recorder.cues, QStringList(rows, QStringLiteral("\\POP.WAV")));
         for (int n = 1; n <= 15; ++n) {
@@ -182,9 +183,9 @@ private slots:
         MentalTest* test = startTest(QStringLiteral("Sam"));
         ::popIn(test);
         clockTicks(test, tick);
-        QCOMPARE(test->ScrollCount, QString::number(65 - tick));
+        QCOMPARE(test->session().clockCount(), 65 - tick);
         QCOMPARE(shownClock(test), shown);
-        QCOMPARE(test->CounterSeconds, seconds);
+        QCOMPARE(QString::number(test->session().secondsTaken()), seconds);
         QCOMPARE(test->StartBanner->isVisibleTo(test), tick >= 4);
         if (tick >= 4)
             QCOMPARE(test->StartBanner->pos(), twips::pos(4560, tick == 4 ? 3720 : 0));
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(Forms::isOpen<Opps>());
         QVERIFY(test->ScrollTime->isActive());
         clockTicks(test, 1);
-        QCOMPARE(test->CounterSeconds, QStringLiteral("11"));
+        QCOMPARE(QString::number(test->session().secondsTaken()), QStringLiteral("11"));
         QVERIFY(!results());
 
         // A blank is an answer.
@@ -316,6 +317,29 @@ private slots:
         QVERIFY(Forms::isOpen(test));
     }
 
+    // What Done checks and what is marked are the answers the boxes show, after every erase.
+    void doneAndTheMarkingSeeWhatTheBoxesShow()
+    {
+        MentalTest* test = answering(QStringLiteral("Sam"));
+        typeAll(test, TimedTest::correctAnswers());
+        test->EraseAnswer[3]->click();
+        test->DoneButton_Click();
+        QVERIFY(Forms::isOpen<Opps>());
+        QVERIFY(!results());
+
+        test->EraseAllAnswers->click();
+        QStringList answers = TimedTest::correctAnswers();
+        answers[11] = QStringLiteral("45");
+        typeAll(test, answers);
+        test->DoneButton_Click();
+        TestComplete* done = results();
+        QVERIFY(done);
+        for (int n = 1; n <= 15; ++n)
+            QCOMPARE(done->Ans[n]->text(), answers.at(n - 1));
+        QCOMPARE(done->Correct[12]->text(), QStringLiteral("Incorrect"));
+        QCOMPARE(done->ScoreLBL->text(), QStringLiteral("14"));
+    }
+
     void aSecondTestGetsAFreshResultsWindow()
     {
         MentalTest* first = answering(QStringLiteral("Anna"));
@@ -343,9 +367,9 @@ private slots:
         QCOMPARE(open, 1);
         QCOMPARE(fresh->ScoreLBL->text(), QStringLiteral("14"));
         QCOMPARE(fresh->MyTime->text(), QStringLiteral("3"));
-        QCOMPARE(fresh->StudentNameTXT, QStringLiteral("Ben"));
+        QCOMPARE(fresh->results().name, QStringLiteral("Ben"));
         QCOMPARE(fresh->StudentNamELBL->text(), QStringLiteral("Student Name: Ben"));
-        QCOMPARE(fresh->TimeLBL2, QStringLiteral("03-52 PM"));
+        QCOMPARE(fresh->results().time, QStringLiteral("03-52 PM"));
         QCOMPARE(fresh->Correct[1]->text(), QStringLiteral("Incorrect"));
     }
 

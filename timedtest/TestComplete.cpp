@@ -1,12 +1,9 @@
 #include "timedtest/TestComplete.h"
 
-#include "core/Clock.h"
-#include "core/DateTexts.h"
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
 #include "kit/Twips.h"
-#include "timedtest/MentalTest.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -27,7 +24,44 @@ constexpr int RowPitch = 480;
 constexpr int HeadingTop = 1080;
 constexpr int RuleRight = 10560;
 
+constexpr layout::Place Places[] = {
+    {"StudentNamELBL", 120, 120, 5055, LabelHeight},
+    {"TimeLBL", 5880, 120, 2280, LabelHeight},
+    {"MyTime", 8160, 120, 1200, LabelHeight},
+    {"Label1", 9360, 120, 1320, LabelHeight},
+    {"DateLBL", 120, 480, 5055, LabelHeight},
+    {"NumberCorrect", 5880, 480, 2280, LabelHeight},
+    {"ScoreLBL", 8160, 480, 600, LabelHeight},
+    {"Label3", 8760, 480, 1080, LabelHeight},
+    {"TotalLBL", 9840, 480, 720, LabelHeight},
+
+    {"Label4", 120, HeadingTop, 2160, LabelHeight},
+    {"YourAns", 2280, HeadingTop, 2040, LabelHeight},
+    {"Label5", 4320, HeadingTop, 3120, LabelHeight},
+    {"Label6", 7440, HeadingTop, 3120, LabelHeight},
+
+    {"SaveResults", 10680, 120},
+    {"PrintResults", 10680, 1560},
+    {"ExitButton", 10680, 7320},
+};
+
 int rowTop(int n) { return RowTop + RowPitch * (n - 1); }
+
+// The four columns of the fifteen rows; a row's labels lie at its top.
+enum Column { Question, Answer, CorrectAnswer, Verdict };
+constexpr layout::Place Columns[] = {
+    {"Q", 120, 0, 1575, LabelHeight},
+    {"Ans", 2280, 0, 1575, LabelHeight},
+    {"Cans", 4680, 0, 1575, LabelHeight},
+    {"Correct", 7920, 0, 1575, LabelHeight},
+};
+
+QRect rowRect(int n, Column column)
+{
+    layout::Place place = Columns[column];
+    place.top = rowTop(n);
+    return place.rect();
+}
 
 } // namespace
 
@@ -38,95 +72,77 @@ TestComplete::TestComplete()
     : Form(Kind, QStringLiteral("Practice Radezo Ruda Assessment Complete"), twips::size(ClientWidth, ClientHeight))
 {
     setAccessibleDescription(QStringLiteral("Test results"));
-    StudentNamELBL = addLabel("StudentNamELBL", QStringLiteral("Student Name:"), 120, 120, 5055);
-    TimeLBL = addLabel("TimeLBL", QStringLiteral("Time To Complete:"), 5880, 120, 2280);
-    MyTime = addLabel("MyTime", QStringLiteral("Seconds"), 8160, 120, 1200);
-    Label1 = addLabel("Label1", QStringLiteral("Seconds"), 9360, 120, 1320);
-    DateLBL = addLabel("DateLBL", QStringLiteral("Date:"), 120, 480, 5055);
-    NumberCorrect = addLabel("NumberCorrect", QStringLiteral("Number Correct:"), 5880, 480, 2280);
-    ScoreLBL = addLabel("ScoreLBL", QStringLiteral("0"), 8160, 480, 600);
-    Label3 = addLabel("Label3", QStringLiteral("OUT OF"), 8760, 480, 1080);
-    TotalLBL = addLabel("TotalLBL", QStringLiteral("15"), 9840, 480, 720);
+    useLayout(Places);
+    StudentNamELBL = place(makeLabel(QStringLiteral("Student Name:")), "StudentNamELBL");
+    TimeLBL = place(makeLabel(QStringLiteral("Time To Complete:")), "TimeLBL");
+    MyTime = place(makeLabel(QStringLiteral("Seconds")), "MyTime");
+    Label1 = place(makeLabel(QStringLiteral("Seconds")), "Label1");
+    DateLBL = place(makeLabel(QStringLiteral("Date:")), "DateLBL");
+    NumberCorrect = place(makeLabel(QStringLiteral("Number Correct:")), "NumberCorrect");
+    ScoreLBL = place(makeLabel(QStringLiteral("0")), "ScoreLBL");
+    Label3 = place(makeLabel(QStringLiteral("OUT OF")), "Label3");
+    TotalLBL = place(makeLabel(QStringLiteral("15")), "TotalLBL");
 
-    Label4 = addLabel("Label4", QStringLiteral("Question Asked:"), 120, HeadingTop, 2160);
-    YourAns = addLabel("YourAns", QStringLiteral("Your Answer:"), 2280, HeadingTop, 2040);
-    Label5 = addLabel("Label5", QStringLiteral("Correct Answer:"), 4320, HeadingTop, 3120);
-    Label6 = addLabel("Label6", QStringLiteral("Correct Or Incorrect:"), 7440, HeadingTop, 3120);
+    Label4 = place(makeLabel(QStringLiteral("Question Asked:")), "Label4");
+    YourAns = place(makeLabel(QStringLiteral("Your Answer:")), "YourAns");
+    Label5 = place(makeLabel(QStringLiteral("Correct Answer:")), "Label5");
+    Label6 = place(makeLabel(QStringLiteral("Correct Or Incorrect:")), "Label6");
 
     for (int n = 1; n <= 15; ++n) {
         const QString design = QStringLiteral("Question%1").arg(n);
-        const QByteArray q = QStringLiteral("Q%1").arg(n).toLatin1();
-        const QByteArray a = QStringLiteral("Ans%1").arg(n).toLatin1();
-        const QByteArray c = QStringLiteral("Cans%1").arg(n).toLatin1();
-        const QByteArray v = QStringLiteral("Correct%1").arg(n).toLatin1();
-        Q[n] = addLabel(q.constData(), design, 120, rowTop(n), 1575);
-        Ans[n] = addLabel(a.constData(), design, 2280, rowTop(n), 1575);
-        Cans[n] = addLabel(c.constData(), TimedTest::correctAnswers().at(n - 1), 4680, rowTop(n), 1575);
-        Correct[n] = addLabel(v.constData(), design, 7920, rowTop(n), 1575);
+        auto rowLabel = [this, n](Column column, const QString& caption) {
+            QLabel* label = makeLabel(caption);
+            label->setObjectName(QString::fromLatin1(Columns[column].name) + QString::number(n));
+            label->setGeometry(rowRect(n, column));
+            return label;
+        };
+        Q[n] = rowLabel(Question, design);
+        Ans[n] = rowLabel(Answer, design);
+        Cans[n] = rowLabel(CorrectAnswer, TimedTest::correctAnswers().at(n - 1));
+        Correct[n] = rowLabel(Verdict, design);
     }
 
-    auto button = [this](const char* name, const char* picture, const QString& words, int top,
-                         void (TestComplete::*handler)()) {
-        return addButton(name, QString::fromLatin1(picture), {126, 88}, words, 10680, top, handler);
-    };
-    SaveResults = button("SaveResults", "shell/save_results_button", QStringLiteral("Save Results"), 120,
-                         &TestComplete::SaveResults_Click);
-    PrintResults = button("PrintResults", "shell/print_results_button", QStringLiteral("Print Results"), 1560,
-                          &TestComplete::PrintResults_Click);
-    ExitButton = button("ExitButton", "shell/exit_button", QStringLiteral("Exit"), 7320,
-                        &TestComplete::ExitButton_Click);
+    SaveResults = addButton("SaveResults", QStringLiteral("shell/save_results_button"), QStringLiteral("Save Results"),
+                            &TestComplete::SaveResults_Click);
+    PrintResults = addButton("PrintResults", QStringLiteral("shell/print_results_button"),
+                             QStringLiteral("Print Results"), &TestComplete::PrintResults_Click);
+    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
+                           &TestComplete::ExitButton_Click);
 }
 
-QLabel* TestComplete::addLabel(const char* name, const QString& caption, int left, int top, int width)
+QLabel* TestComplete::makeLabel(const QString& caption)
 {
     auto* label = new QLabel(caption, this);
-    label->setObjectName(QString::fromLatin1(name));
     // A pupil's name or answer is shown as typed, never read as markup.
     label->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
     font.setPointSize(12);
     label->setFont(font);
-    label->setGeometry(twips::rect(left, top, width, LabelHeight));
     return label;
 }
 
-void TestComplete::Form_Load()
+void TestComplete::showResults(const TimedTest::Results& results)
 {
-    // The test window that is finishing is still open and holds the name.
-    if (auto* test = static_cast<MentalTest*>(Forms::find(QString::fromLatin1(MentalTest::Kind))))
-        StudentNameTXT = test->StudentNameTXT;
-    const QDateTime now = Clock::now();
-    const QString date = dateText(now.date());
-    DateLBL->setText(QStringLiteral("Date: ") + date);
-    Date2LBL = date;
-    TimeLBL2 = timeText(now.time());
-}
-
-void TestComplete::SeeCorrect()
-{
-    for (int n = 1; n <= 15; ++n)
-        Correct[n]->setText(TimedTest::verdict(Ans[n]->text(), Cans[n]->text()));
-}
-
-TimedTest::Results TestComplete::results() const
-{
-    TimedTest::Results r;
-    r.name = StudentNameTXT;
-    r.date = Date2LBL;
-    r.time = TimeLBL2;
-    r.timeTaken = MyTime->text();
-    r.score = ScoreLBL->text();
-    r.total = TotalLBL->text();
-    for (int n = 1; n <= 15; ++n)
-        r.rows[n - 1] = {Q[n]->text(), Ans[n]->text(), Cans[n]->text(), Correct[n]->text()};
-    return r;
+    m_results = results;
+    StudentNamELBL->setText(QStringLiteral("Student Name: ") + results.name);
+    MyTime->setText(results.timeTaken);
+    DateLBL->setText(QStringLiteral("Date: ") + results.date);
+    ScoreLBL->setText(results.score);
+    TotalLBL->setText(results.total);
+    for (int n = 1; n <= 15; ++n) {
+        const TimedTest::Row& row = results.rows.at(n - 1);
+        Q[n]->setText(row.question);
+        Ans[n]->setText(row.answer);
+        Cans[n]->setText(row.correct);
+        Correct[n]->setText(row.verdict);
+    }
 }
 
 void TestComplete::SaveResults_Click()
 {
-    saveResults(TimedTest::resultsFilePrefix(), StudentNameTXT, TimedTest::resultsFileSuffix(Date2LBL, TimeLBL2),
-                TimedTest::resultsLines(results()));
+    saveResults(TimedTest::resultsFilePrefix(), m_results.name,
+                TimedTest::resultsFileSuffix(m_results.date, m_results.time), TimedTest::resultsLines(m_results));
 }
 
 void TestComplete::PrintResults_Click()
@@ -136,7 +152,7 @@ void TestComplete::PrintResults_Click()
     PrintResults->hide();
     ExitButton->hide();
     setFixedWidth(printWidth());
-    Printing::printWindow(this, TimedTest::resultsFilePrefix() + StudentNameTXT);
+    Printing::printWindow(this, TimedTest::resultsFilePrefix() + m_results.name);
     SaveResults->show();
     PrintResults->show();
     ExitButton->show();

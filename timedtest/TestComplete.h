@@ -37,19 +37,14 @@ public:
     PictureButton* SaveResults;
     PictureButton* PrintResults;
     PictureButton* ExitButton;
-    // Never shown: what the results file is named and headed with.
-    QString StudentNameTXT;
-    QString Date2LBL;
-    QString TimeLBL2 = QStringLiteral("Time");
 
-    void Form_Load() override;
-    void SeeCorrect();
+    // Shows a marked test; the window prints and saves exactly this record.
+    void showResults(const TimedTest::Results& results);
+    const TimedTest::Results& results() const { return m_results; }
+
     void SaveResults_Click();
     void PrintResults_Click();
     void ExitButton_Click();
-
-    // What the window holds, as the results file needs it.
-    TimedTest::Results results() const;
 
     // Client widths in pixels: the whole window, and the part that goes on paper.
     static int fullWidth();
@@ -59,5 +54,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* addLabel(const char* name, const QString& caption, int left, int top, int width);
+    // A label in the window's type, not yet placed.
+    QLabel* makeLabel(const QString& caption);
+
+    TimedTest::Results m_results;
 };

@@ -31,7 +31,7 @@ TestComplete* results()
 TestComplete* takeTest(const QString& name, const QStringList& answers, int seconds)
 {
     MentalTest* test = Forms::show<MentalTest>();
-    test->StudentNameTXT = name;
+    test->begin(name);
     for (int i = 0; i < 150; ++i)
         test->PopTimer_Timer();
     for (int i = 0; i < 5; ++i)
@@ -92,9 +92,9 @@ private slots:
         Clock::setSource([now] { return now; });
         TestComplete* done = takeTest(QStringLiteral("Sam"), QStringList(15, QStringLiteral("1")), 3);
         QCOMPARE(done->DateLBL->text(), QStringLiteral("Date: ") + date);
-        QCOMPARE(done->Date2LBL, date);
-        QCOMPARE(done->TimeLBL2, time);
-        QCOMPARE(done->StudentNameTXT, QStringLiteral("Sam"));
+        QCOMPARE(done->results().date, date);
+        QCOMPARE(done->results().time, time);
+        QCOMPARE(done->results().name, QStringLiteral("Sam"));
         QCOMPARE(done->size(), QSize(841, 579));
         QCOMPARE(done->windowTitle(), QStringLiteral("Practice Radezo Ruda Assessment Complete"));
     }
