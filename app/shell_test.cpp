@@ -230,12 +230,10 @@ private slots:
         QCOMPARE(Sound::resolve(dir.path(), QStringLiteral("\\..\\Pop.wav")), QString());
 
         RecordingSoundBackend recorder;
-        Sound::setBackend(&recorder);
-        AppFolder::setPath(dir.path());
+        const SeamGuard fixedSound = Sound::fixBackend(&recorder);
+        const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
         SoundCue(QStringLiteral("\\POP.WAV"));
         SoundCue(QStringLiteral("\\APPLAUSE.WAV"));
-        AppFolder::setPath({});
-        Sound::setBackend(nullptr);
         QCOMPARE(recorder.cues, (QStringList{QStringLiteral("\\POP.WAV"), QStringLiteral("\\APPLAUSE.WAV")}));
         QCOMPARE(recorder.files, (QStringList{expected, QString()}));
     }
@@ -249,20 +247,19 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a wave file");
         junk.close();
-        AppFolder::setPath(dir.path());
+        const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
         for (int i = 0; i < 3; ++i) {
             SoundCue(QStringLiteral("\\OPEN.WAV"));
             SoundCue(QStringLiteral("\\CLOSE.WAV"));
         }
         QTest::qWait(50);
-        AppFolder::setPath({});
     }
 
     void printingDrawsTheClientAreaOnOnePdfPage()
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-        Printing::setPrinterFactory([pdf] {
+        const SeamGuard fixedPrinter = Printing::fixPrinterFactory([pdf] {
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
@@ -273,7 +270,6 @@ private slots:
         clock.start();
         const Printing::Outcome outcome = Printing::printWindow(main, QStringLiteral("Main menu"));
         qInfo("printed the main menu in %lld ms", clock.elapsed());
-        Printing::setPrinterFactory({});
         QCOMPARE(outcome.result, Printing::Result::Printed);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -285,13 +281,10 @@ private slots:
     void withoutAPrinterThePageBecomesAPdfInTheResultsFolder()
     {
         QTemporaryDir dir;
-        AppFolder::setPath(dir.path());
-        Clock::setSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
-        Printing::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+        const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
+        const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
+        const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
         const Printing::Outcome outcome = Printing::printWindow(Forms::show<Main>(), QStringLiteral("Radezo Ruda Test Anna"));
-        Printing::setPrinterFactory({});
-        Clock::setSource({});
-        AppFolder::setPath({});
         QCOMPARE(outcome.result, Printing::Result::SavedAsPdf);
         QCOMPARE(outcome.pdfPath, dir.filePath(QStringLiteral("DovuveDedoVedod/Radezo Ruda Test Anna - Thursday December 10 2026 03-45 PM.pdf")));
         QVERIFY(QFileInfo(outcome.pdfPath).size() > 0);
@@ -302,14 +295,13 @@ private slots:
 
     void aPrintThatFailsSaysSo()
     {
-        Printing::setPrinterFactory([] {
+        const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] {
             auto printer = std::make_unique<QPrinter>();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(QStringLiteral("/nonexistent-folder/page.pdf"));
             return printer;
         });
         const Printing::Outcome outcome = Printing::printWindow(Forms::show<Main>(), QStringLiteral("x"));
-        Printing::setPrinterFactory({});
         QCOMPARE(outcome.result, Printing::Result::Failed);
         QVERIFY(Forms::isOpen<PrintFailed>());
     }
@@ -317,7 +309,7 @@ private slots:
     void savingTellsThePupilWhetherTheFileWasWritten()
     {
         QTemporaryDir dir;
-        AppFolder::setPath(dir.path());
+        const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
         const SaveOutcome saved = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("A/B"),
                                               QStringLiteral(".txt"), {QStringLiteral("x")});
         QVERIFY(saved.saved);
@@ -332,7 +324,6 @@ private slots:
         blocker.close();
         const SaveOutcome failed = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("A"),
                                                QStringLiteral(".txt"), {QStringLiteral("x")});
-        AppFolder::setPath({});
         QVERIFY(!failed.saved);
         QVERIFY(Forms::isOpen<SaveFailed>());
         QVERIFY(!Forms::isOpen<SaveComplete>());

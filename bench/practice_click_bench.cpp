@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
 {
     TimedApp app(argc, argv);
     NoSound quiet;
-    Sound::setBackend(&quiet);
+    const SeamGuard fixedSound = Sound::fixBackend(&quiet);
 
     // A level started as a pupil starts one, then a long pool so it never runs out; level 5
     // makes no level-change offers.

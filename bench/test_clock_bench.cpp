@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     const bool busy = argc > 1 && std::strcmp(argv[1], "--busy") == 0;
     QApplication app(argc, argv);
     RecordingSoundBackend quiet;
-    Sound::setBackend(&quiet);
+    const SeamGuard fixedSound = Sound::fixBackend(&quiet);
 
     std::atomic<bool> stop{false};
     std::thread spinner;

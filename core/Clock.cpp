@@ -1,21 +1,22 @@
 #include "core/Clock.h"
 
 namespace {
-std::function<QDateTime()>& source()
+Seam<std::function<QDateTime()>>& source()
 {
-    static std::function<QDateTime()> current;
-    return current;
+    static Seam<std::function<QDateTime()>> seam;
+    return seam;
 }
 }
 
 namespace Clock {
 QDateTime now()
 {
-    return source() ? source()() : QDateTime::currentDateTime();
+    const auto& fixed = source().current();
+    return fixed ? fixed() : QDateTime::currentDateTime();
 }
 
-void setSource(std::function<QDateTime()> fn)
+SeamGuard fixSource(std::function<QDateTime()> fn)
 {
-    source() = std::move(fn);
+    return source().replace(std::move(fn));
 }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // "Now" for the whole program; tests fix it.
+#include "core/Seam.h"
+
 #include <QDateTime>
 #include <functional>
 
 namespace Clock {
 QDateTime now();
-// An empty function restores the system clock.
-void setSource(std::function<QDateTime()> source);
+// Tests fix the time for as long as they hold the guard.
+SeamGuard fixSource(std::function<QDateTime()> source);
 }

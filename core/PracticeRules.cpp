@@ -7,10 +7,10 @@
 namespace practice {
 
 namespace {
-std::function<std::uint32_t()>& seedSource()
+Seam<std::function<std::uint32_t()>>& seedSource()
 {
-    static std::function<std::uint32_t()> source;
-    return source;
+    static Seam<std::function<std::uint32_t()>> seam;
+    return seam;
 }
 
 // The numeric value of a text as the counters read it: leading digits only, empty is 0.
@@ -47,14 +47,14 @@ void removeExtraQuestions(QStringList& pool)
 
 std::uint32_t nextSeed()
 {
-    if (seedSource())
-        return seedSource()();
+    if (const auto& fixed = seedSource().current())
+        return fixed();
     return static_cast<std::uint32_t>(Clock::now().time().msecsSinceStartOfDay());
 }
 
-void setSeedSource(std::function<std::uint32_t()> source)
+SeamGuard fixSeeds(std::function<std::uint32_t()> source)
 {
-    seedSource() = std::move(source);
+    return seedSource().replace(std::move(source));
 }
 
 void shuffle(QStringList& pool, std::mt19937& generator)

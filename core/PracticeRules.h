@@ -1,6 +1,8 @@
 #pragma once
 // The rules of the practice that need no window: filling and trimming the pool, the shuffle,
 // composing the pad's answer and the answer field's filter.
+#include "core/Seam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +22,8 @@ void removeExtraQuestions(QStringList& pool);
 
 // Seed of the next shuffle; by default the time of day in milliseconds, read afresh each call.
 std::uint32_t nextSeed();
-// Tests fix the seeds; an empty function restores the clock.
-void setSeedSource(std::function<std::uint32_t()> source);
+// Tests fix the seeds for as long as they hold the guard.
+SeamGuard fixSeeds(std::function<std::uint32_t()> source);
 
 // Two passes over the pool; in each, entry i is exchanged with entry floor(n * r), r uniform
 // in [0, 1).

@@ -39,13 +39,14 @@ Q_DECLARE_METATYPE(LevelOffer)
 
 class PracticeSessionTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSeeds;
 
 private slots:
     void init()
     {
-        practice::setSeedSource([seed = std::uint32_t(7)]() mutable { return seed++; });
+        fixedSeeds = practice::fixSeeds([seed = std::uint32_t(7)]() mutable { return seed++; });
     }
-    void cleanup() { practice::setSeedSource({}); }
 
     // The whole pool before trimming, in the order the lists go in.
     void poolOrder()

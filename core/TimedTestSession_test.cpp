@@ -62,7 +62,6 @@ void answerAll(Session& session, const QStringList& answers)
 class TimedTestSessionTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Clock::setSource({}); }
 
     // Each row runs `popTicks` pop-in ticks, then `clockTicks` clock ticks, and looks at the steps
     // of the last tick and the counters after it.
@@ -234,7 +233,7 @@ private slots:
 
     void theResultsRecord()
     {
-        Clock::setSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45, 30)); });
+        const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45, 30)); });
         Session session(QStringLiteral("Anna "));
         runClock(session, 5 + 37);
         QStringList answers = TimedTest::correctAnswers();

@@ -4,10 +4,10 @@
 #include <QDir>
 
 namespace {
-QString& overridePath()
+Seam<QString>& overridePath()
 {
-    static QString folder;
-    return folder;
+    static Seam<QString> seam;
+    return seam;
 }
 }
 
@@ -15,8 +15,8 @@ namespace AppFolder {
 
 QString path()
 {
-    if (!overridePath().isEmpty())
-        return overridePath();
+    if (const QString& fixed = overridePath().current(); !fixed.isEmpty())
+        return fixed;
     return QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 
@@ -25,9 +25,9 @@ QString resultsFolder()
     return path() + QLatin1Char('/') + QLatin1String(ResultsFolderName);
 }
 
-void setPath(const QString& folder)
+SeamGuard fixPath(const QString& folder)
 {
-    overridePath() = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    return overridePath().replace(folder.isEmpty() ? QString() : QDir::cleanPath(folder));
 }
 
 }

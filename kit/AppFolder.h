@@ -1,5 +1,7 @@
 #pragma once
 // The folder that holds the program file, its sound files and the results folder.
+#include "core/Seam.h"
+
 #include <QString>
 
 namespace AppFolder {
@@ -9,6 +11,6 @@ inline constexpr const char* ResultsFolderName = "DovuveDedoVedod";
 QString path();
 // The results folder inside it.
 QString resultsFolder();
-// Tests point the program at a folder of their own.
-void setPath(const QString& folder);
+// Tests point the program at a folder of their own for as long as they hold the guard.
+SeamGuard fixPath(const QString& folder);
 }

@@ -16,10 +16,10 @@
 
 namespace {
 
-std::function<std::unique_ptr<QPrinter>()>& factory()
+Seam<std::function<std::unique_ptr<QPrinter>()>>& factory()
 {
-    static std::function<std::unique_ptr<QPrinter>()> current;
-    return current;
+    static Seam<std::function<std::unique_ptr<QPrinter>()>> seam;
+    return seam;
 }
 
 std::unique_ptr<QPrinter> defaultPrinter()
@@ -51,7 +51,7 @@ bool printClientArea(QWidget* window, QPrinter& printer)
 Outcome printWindow(QWidget* window, const QString& documentName)
 {
     Outcome outcome;
-    std::unique_ptr<QPrinter> printer = factory() ? factory()() : defaultPrinter();
+    std::unique_ptr<QPrinter> printer = factory().current() ? factory().current()() : defaultPrinter();
     if (!printer) {
         // No printer here: keep the page as a PDF in the results folder rather than lose it.
         const QString folder = AppFolder::resultsFolder();
@@ -81,9 +81,9 @@ Outcome printWindow(QWidget* window, const QString& documentName)
     return outcome;
 }
 
-void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> f)
+SeamGuard fixPrinterFactory(std::function<std::unique_ptr<QPrinter>()> f)
 {
-    factory() = std::move(f);
+    return factory().replace(std::move(f));
 }
 
 }

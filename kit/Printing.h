@@ -1,5 +1,7 @@
 #pragma once
 // Printing a window's client area on one page, without a dialog.
+#include "core/Seam.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,8 +25,8 @@ bool printClientArea(QWidget* window, QPrinter& printer);
 // results folder. Shows a notice when the page went to a file or could not be printed.
 Outcome printWindow(QWidget* window, const QString& documentName);
 
-// Tests hand in their own printer (for example one that writes a PDF file); a factory that
-// returns nullptr stands for a machine without a printer.
-void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
+// Tests hand in their own printer (for example one that writes a PDF file) for as long as they
+// hold the guard; a factory that returns nullptr stands for a machine without a printer.
+SeamGuard fixPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
 
 }

@@ -43,16 +43,16 @@ private:
     QSoundEffect* m_playing = nullptr;
 };
 
-SoundBackend*& installed()
+Seam<SoundBackend*>& installed()
 {
-    static SoundBackend* backend = nullptr;
-    return backend;
+    static Seam<SoundBackend*> seam(nullptr);
+    return seam;
 }
 
 SoundBackend& backend()
 {
-    if (installed())
-        return *installed();
+    if (SoundBackend* fixed = installed().current())
+        return *fixed;
     static SpeakerBackend speakers;
     return speakers;
 }
@@ -89,9 +89,9 @@ QString resolve(const QString& folder, const QString& cue)
     return {};
 }
 
-void setBackend(SoundBackend* b)
+SeamGuard fixBackend(SoundBackend* b)
 {
-    installed() = b;
+    return installed().replace(b);
 }
 
 } // namespace Sound

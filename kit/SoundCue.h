@@ -1,5 +1,7 @@
 #pragma once
 // Short sound cues played from the program's folder, one at a time.
+#include "core/Seam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +21,8 @@ void SoundCue(const QString& cue);
 namespace Sound {
 // Finds the file in `folder` whose name matches the cue without regard to letter case.
 QString resolve(const QString& folder, const QString& cue);
-// Installs a backend (not owned); nullptr restores the speakers.
-void setBackend(SoundBackend* backend);
+// Sends cues to `backend` (not owned) for as long as the guard is held.
+SeamGuard fixBackend(SoundBackend* backend);
 }
 
 // Records cues instead of playing them.

@@ -3,10 +3,10 @@
 #include <QDesktopServices>
 
 namespace {
-std::function<void(const QUrl&)>& opener()
+Seam<std::function<void(const QUrl&)>>& opener()
 {
-    static std::function<void(const QUrl&)> current;
-    return current;
+    static Seam<std::function<void(const QUrl&)>> seam;
+    return seam;
 }
 }
 
@@ -14,14 +14,14 @@ namespace WebPage {
 void openMakerPage()
 {
     const QUrl page(QString::fromLatin1(MakerPage));
-    if (opener())
-        opener()(page);
+    if (const auto& fixed = opener().current())
+        fixed(page);
     else
         QDesktopServices::openUrl(page);
 }
 
-void setOpener(std::function<void(const QUrl&)> fn)
+SeamGuard fixOpener(std::function<void(const QUrl&)> fn)
 {
-    opener() = std::move(fn);
+    return opener().replace(std::move(fn));
 }
 }

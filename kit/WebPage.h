@@ -1,5 +1,7 @@
 #pragma once
 // The maker's web page, opened by the desktop in the user's browser.
+#include "core/Seam.h"
+
 #include <QUrl>
 #include <functional>
 
@@ -8,6 +10,6 @@ inline constexpr const char* MakerPage = "https://www.brightway-learning.example
 
 // Asks the desktop to open the page; the result is ignored.
 void openMakerPage();
-// Tests record the address instead of starting a browser.
-void setOpener(std::function<void(const QUrl&)> opener);
+// Tests record the address instead of starting a browser, for as long as they hold the guard.
+SeamGuard fixOpener(std::function<void(const QUrl&)> opener);
 }

@@ -13,12 +13,13 @@
 
 class NoticesTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSound;
 private slots:
-    void init() { Sound::setBackend(&recorder); recorder.cues.clear(); }
+    void init() { fixedSound = Sound::fixBackend(&recorder); recorder.cues.clear(); }
     void cleanup()
     {
         FormsTesting::closeAll();
-        Sound::setBackend(nullptr);
     }
 
     void layouts_data()
@@ -108,9 +109,8 @@ private slots:
     void websiteLinkOpensTheMakersPageAndKeepsAbout()
     {
         QList<QUrl> opened;
-        WebPage::setOpener([&opened](const QUrl& url) { opened << url; });
+        const SeamGuard fixedOpener = WebPage::fixOpener([&opened](const QUrl& url) { opened << url; });
         Forms::show<About>()->WebsiteLink_Click();
-        WebPage::setOpener({});
         QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromLatin1(WebPage::MakerPage))});
         QVERIFY(Forms::isOpen<About>());
     }

@@ -93,6 +93,8 @@ bool targetsHidden(MentalReview2* practice)
 
 class LevelsTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedFolder, fixedSound;
 
     QTemporaryDir folder;
     RecordingSoundBackend recorder;
@@ -101,15 +103,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        AppFolder::setPath(folder.path());
-        Sound::setBackend(&recorder);
+        fixedFolder = AppFolder::fixPath(folder.path());
+        fixedSound = Sound::fixBackend(&recorder);
     }
     void init() { recorder.cues.clear(); }
     void cleanup()
     {
         FormsTesting::closeAll();
     }
-    void cleanupTestCase() { Sound::setBackend(nullptr); }
 
     void offersAtExactlyTwenty_data()
     {

@@ -49,6 +49,8 @@ MentalReview2* finishedLevel(int total, const QString& name, const QString& addi
 
 class MarksTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedClock, fixedFolder, fixedSound;
 
     QTemporaryDir folder;
     RecordingSoundBackend recorder;
@@ -58,9 +60,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        AppFolder::setPath(folder.path());
-        Sound::setBackend(&recorder);
-        Clock::setSource([this] { return now; });
+        fixedFolder = AppFolder::fixPath(folder.path());
+        fixedSound = Sound::fixBackend(&recorder);
+        fixedClock = Clock::fixSource([this] { return now; });
     }
     void init()
     {
@@ -69,13 +71,10 @@ private slots:
     }
     void cleanup()
     {
-        Printing::setPrinterFactory({});
         FormsTesting::closeAll();
     }
     void cleanupTestCase()
     {
-        Sound::setBackend(nullptr);
-        Clock::setSource({});
     }
 
     void layout_data()
@@ -228,7 +227,7 @@ private slots:
         QSize printedSize;
         QStringList shownWhilePrinting;
         QImage page;
-        Printing::setPrinterFactory([&] {
+        const SeamGuard fixedPrinter = Printing::fixPrinterFactory([&] {
             printedSize = marks->size();
             for (QWidget* w : marks->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (!w->isHidden() && w->geometry().intersects(marks->rect()) && qobject_cast<QAbstractButton*>(w))

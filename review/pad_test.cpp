@@ -50,16 +50,17 @@ QStringList places(MentalReview2* w)
 
 class PadTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSound;
 private slots:
     void init()
     {
         recorder.cues.clear();
-        Sound::setBackend(&recorder);
+        fixedSound = Sound::fixBackend(&recorder);
     }
     void cleanup()
     {
         FormsTesting::closeAll();
-        Sound::setBackend(nullptr);
     }
 
     void layouts_data()

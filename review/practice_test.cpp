@@ -90,19 +90,19 @@ bool targetsEnabled(MentalReview2* window, bool enabled)
 
 class PracticeTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSeeds, fixedSound;
 private slots:
     void init()
     {
         recorder.cues.clear();
-        Sound::setBackend(&recorder);
+        fixedSound = Sound::fixBackend(&recorder);
         quint32 seed = 5;
-        practice::setSeedSource([seed]() mutable { return seed++; });
+        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
     }
     void cleanup()
     {
         FormsTesting::closeAll();
-        Sound::setBackend(nullptr);
-        practice::setSeedSource({});
     }
 
     // --- The rules on their own ---
@@ -404,7 +404,7 @@ private slots:
     {
         auto playLevel = [this](QStringList& questions) {
             quint32 seed = 2024;
-            practice::setSeedSource([seed]() mutable { return seed++; });
+            const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
             MentalReview1* setup = Forms::show<MentalReview1>();
             setup->AdditionFact->click();
             setup->Lvl_Click(5); // no level-change offers at level 5

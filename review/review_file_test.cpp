@@ -141,6 +141,8 @@ QByteArray readAll(const QString& path)
 
 class ReviewFileTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedFolder, fixedSound;
 
     QTemporaryDir folder;
     RecordingSoundBackend recorder;
@@ -173,15 +175,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        AppFolder::setPath(folder.path());
-        Sound::setBackend(&recorder);
+        fixedFolder = AppFolder::fixPath(folder.path());
+        fixedSound = Sound::fixBackend(&recorder);
     }
     void init() { QDir(results()).removeRecursively(); }
     void cleanup()
     {
         FormsTesting::closeAll();
     }
-    void cleanupTestCase() { Sound::setBackend(nullptr); }
 
     // Saved from the marks report into a results folder that does not exist yet.
     void bothLayoutsByteForByte_data()

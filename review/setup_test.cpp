@@ -92,19 +92,19 @@ bool isDrawnFrom(QStringList pool, QStringList source)
 
 class SetupTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSeeds, fixedSound;
 private slots:
     void init()
     {
         recorder.cues.clear();
-        Sound::setBackend(&recorder);
+        fixedSound = Sound::fixBackend(&recorder);
         quint32 seed = 1;
-        practice::setSeedSource([seed]() mutable { return seed++; });
+        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
     }
     void cleanup()
     {
         FormsTesting::closeAll();
-        Sound::setBackend(nullptr);
-        practice::setSeedSource({});
     }
 
     void opensWithNothingChosenAndAnEmptyName()
@@ -358,7 +358,7 @@ private slots:
     {
         auto startOnce = [] {
             quint32 seed = 42;
-            practice::setSeedSource([seed]() mutable { return seed++; });
+            const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
             MentalReview1* setup = Forms::show<MentalReview1>();
             clickChoice(setup, QStringLiteral("add"));
             clickChoice(setup, QStringLiteral("sub"));

@@ -51,12 +51,13 @@ QStringList visibleMarkers(MentalIntro* intro)
 
 class MentalIntroTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSound;
 private slots:
-    void init() { Sound::setBackend(&recorder); }
+    void init() { fixedSound = Sound::fixBackend(&recorder); }
     void cleanup()
     {
         FormsTesting::closeAll();
-        Sound::setBackend(nullptr);
     }
 
     void opensOnTheBareBackgroundWithNextAndGoBack()

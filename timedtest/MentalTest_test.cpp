@@ -86,18 +86,18 @@ int rowsShown(MentalTest* test)
 
 class MentalTestTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedClock, fixedSound;
 private slots:
     void init()
     {
-        Sound::setBackend(&recorder);
+        fixedSound = Sound::fixBackend(&recorder);
         recorder.cues.clear();
-        Clock::setSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
+        fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
     }
     void cleanup()
     {
         FormsTesting::closeAll();
-        Sound::setBackend(nullptr);
-        Clock::setSource({});
     }
 
     void rowsSitInTwoColumns()
@@ -350,7 +350,7 @@ private slots:
         QPointer<TestComplete> oldWatch(old);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        Clock::setSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 52)); });
+        const SeamGuard laterClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 52)); });
         MentalTest* second = answering(QStringLiteral("Ben"));
         QStringList answers = TimedTest::correctAnswers();
         answers[0] = QStringLiteral("21");

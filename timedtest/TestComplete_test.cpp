@@ -59,19 +59,18 @@ QByteArray readAll(const QString& path)
 
 class TestCompleteTest : public QObject {
     Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedFolder, fixedSound;
 private slots:
     void init()
     {
-        Sound::setBackend(&recorder);
+        fixedSound = Sound::fixBackend(&recorder);
         QVERIFY(folder.isValid());
-        AppFolder::setPath(folder.path());
+        fixedFolder = AppFolder::fixPath(folder.path());
     }
     void cleanup()
     {
         FormsTesting::closeAll();
-        Sound::setBackend(nullptr);
-        Clock::setSource({});
-        AppFolder::setPath({});
         QDir(folder.filePath(QString::fromLatin1(AppFolder::ResultsFolderName))).removeRecursively();
     }
 
@@ -89,7 +88,7 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(QString, date);
         QFETCH(QString, time);
-        Clock::setSource([now] { return now; });
+        const SeamGuard fixedClock = Clock::fixSource([now] { return now; });
         TestComplete* done = takeTest(QStringLiteral("Sam"), QStringList(15, QStringLiteral("1")), 3);
         QCOMPARE(done->DateLBL->text(), QStringLiteral("Date: ") + date);
         QCOMPARE(done->results().date, date);
@@ -175,7 +174,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, fileName);
         QFETCH(QByteArray, bytes);
-        Clock::setSource([now] { return now; });
+        const SeamGuard fixedClock = Clock::fixSource([now] { return now; });
         TestComplete* done = takeTest(name, answers, seconds);
         QVERIFY(done);
         // The results folder does not exist yet: saving makes it.
@@ -211,7 +210,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, fileName);
         QFETCH(QByteArray, firstLine);
-        Clock::setSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
+        const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
         TestComplete* done = takeTest(name, QStringList(15, QStringLiteral("9")), 60);
         done->SaveResults_Click();
         QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files), QStringList{fileName});
@@ -229,7 +228,7 @@ private slots:
         TestComplete* done = takeTest(QStringLiteral("Sam"), TimedTest::correctAnswers(), 20);
         int widthWhilePrinting = 0;
         bool buttonsWhilePrinting = true;
-        Printing::setPrinterFactory([&] {
+        const SeamGuard fixedPrinter = Printing::fixPrinterFactory([&] {
             widthWhilePrinting = done->width();
             buttonsWhilePrinting = done->SaveResults->isVisible() || done->PrintResults->isVisible()
                                    || done->ExitButton->isVisible();
@@ -239,7 +238,6 @@ private slots:
             return printer;
         });
         QTest::mouseClick(done->PrintResults, Qt::LeftButton);
-        Printing::setPrinterFactory({});
 
         QCOMPARE(widthWhilePrinting, TestComplete::printWidth());
         QVERIFY(!buttonsWhilePrinting);
