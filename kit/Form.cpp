@@ -36,15 +36,6 @@ QTimer* Form::makeTimer(const char* name, int intervalMs)
     return timer;
 }
 
-PictureButton* Form::addButton(const char* name, const QString& picture, QSize sizePx, const QString& words,
-                              int left, int top, std::function<void()> handler)
-{
-    auto* button = new PictureButton(this, QString::fromLatin1(name), picture, sizePx, words);
-    button->move(twips::pos(left, top));
-    connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
-    return button;
-}
-
 PictureButton* Form::addButton(const char* name, const QString& picture, const QString& words,
                               std::function<void()> handler, const QString& templateText)
 {
@@ -60,14 +51,6 @@ Picture* Form::addPicture(const char* name, const QString& picture, const QStrin
 {
     auto* shown = new Picture(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words, templateText);
     shown->move(placeOf(name).pos());
-    return shown;
-}
-
-Picture* Form::addPicture(const char* name, const QString& picture, QSize sizePx, const QString& words, int left,
-                          int top)
-{
-    auto* shown = new Picture(this, QString::fromLatin1(name), picture, sizePx, words);
-    shown->move(twips::pos(left, top));
     return shown;
 }
 

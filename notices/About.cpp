@@ -3,20 +3,29 @@
 #include "kit/Forms.h"
 #include "kit/WebPage.h"
 
+namespace {
+const layout::Place Layout[] = {
+    {"TitleBanner", 1920, 100},
+    {"Image2", 120, 5640},
+    {"WebsiteLink", 1680, 4680},
+    {"OkButton", 7560, 5760},
+};
+} // namespace
+
 About::About()
-    : Form(Kind, QStringLiteral("About Kelbo Radezo Ruda Brightway"), {670, 460}, QStringLiteral("notices/about_background"))
+    : Form(Kind, QStringLiteral("About Kelbo Radezo Ruda Brightway"), twips::size(10050, 6900), QStringLiteral("notices/about_background"))
 {
+    useLayout(Layout);
     setAccessibleDescription(QStringLiteral(
         "About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
         "does not replace learning in the classroom."));
-    TitleBanner = addPicture("TitleBanner", QStringLiteral("notices/about_title_banner"), {427, 74},
-                             QStringLiteral("Kelbo Radezo Ruda Brightway"), 1920, 100);
-    Image2 = addPicture("Image2", QStringLiteral("notices/version_plate"), {94, 76}, QStringLiteral("Version 1.0"), 120, 5640);
-    WebsiteLink = addButton("WebsiteLink", QStringLiteral("notices/website_link"), {427, 52},
+    TitleBanner = addPicture("TitleBanner", QStringLiteral("notices/about_title_banner"),
+                             QStringLiteral("Kelbo Radezo Ruda Brightway"));
+    Image2 = addPicture("Image2", QStringLiteral("notices/version_plate"), QStringLiteral("Version 1.0"));
+    WebsiteLink = addButton("WebsiteLink", QStringLiteral("notices/website_link"),
                             QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
-                            1680, 4680, [this] { WebsiteLink_Click(); });
-    OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), {155, 60}, QStringLiteral("OK"),
-                         7560, 5760, [this] { OkButton_Click(); });
+                            &About::WebsiteLink_Click);
+    OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &About::OkButton_Click);
 }
 
 void About::OkButton_Click()

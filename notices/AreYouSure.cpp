@@ -4,14 +4,21 @@
 #include "app/Main.h"
 #include "kit/SoundCue.h"
 
+namespace {
+const layout::Place Layout[] = {
+    {"NoButton", 1080, 2640},
+    {"YesButton", 4200, 2640},
+};
+} // namespace
+
 AreYouSure::AreYouSure()
-    : Form(Kind, QStringLiteral("Are You Sure You Want To Quit?"), {480, 284}, QStringLiteral("notices/areyousure_background"))
+    : Form(Kind, QStringLiteral("Are You Sure You Want To Quit?"), twips::size(7200, 4260), QStringLiteral("notices/areyousure_background"))
 {
+    useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Are you sure you want to quit?"));
-    NoButton = addButton("NoButton", QStringLiteral("notices/no_button"), {126, 88}, QStringLiteral("No"),
-                         1080, 2640, [this] { NoButton_Click(); });
-    YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), {126, 88}, QStringLiteral("Yes"),
-                          4200, 2640, [this] { YesButton_Click(); });
+    NoButton = addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &AreYouSure::NoButton_Click);
+    YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
+                          &AreYouSure::YesButton_Click);
 }
 
 void AreYouSure::Form_Load()

@@ -3,14 +3,22 @@
 #include "kit/Forms.h"
 #include "timedtest/MentalIntro.h"
 
+namespace {
+const layout::Place Layout[] = {
+    {"ClassPlayButton", 480, 2640},
+    {"GoBackButton", 480, 4080},
+};
+} // namespace
+
 NoName::NoName()
-    : Form(Kind, QStringLiteral("No Name Entered"), {517, 382}, QStringLiteral("notices/noname_background"))
+    : Form(Kind, QStringLiteral("No Name Entered"), twips::size(7755, 5730), QStringLiteral("notices/noname_background"))
 {
+    useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
-    ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("notices/class_play_button"), {448, 88},
-                                QStringLiteral("Play As A Class"), 480, 2640, [this] { ClassPlayButton_Click(); });
-    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_enter_name_button"), {448, 88},
-                             QStringLiteral("Go Back And Enter A Name"), 480, 4080, [this] { GoBackButton_Click(); });
+    ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("notices/class_play_button"),
+                                QStringLiteral("Play As A Class"), [this] { ClassPlayButton_Click(); });
+    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_enter_name_button"),
+                             QStringLiteral("Go Back And Enter A Name"), [this] { GoBackButton_Click(); });
 }
 
 void NoName::GoBackButton_Click()

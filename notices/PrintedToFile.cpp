@@ -6,19 +6,25 @@
 #include <QFileInfo>
 #include <QLabel>
 
+namespace {
+const layout::Place Layout[] = {
+    {"FileLBL", 450, 3000, 6855, 1350},
+    {"OkButton", 2640, 4560},
+};
+} // namespace
+
 PrintedToFile::PrintedToFile()
-    : Form(Kind, QStringLiteral("Saved As A File"), {517, 382}, QStringLiteral("notices/printedtofile_background"))
+    : Form(Kind, QStringLiteral("Saved As A File"), twips::size(7755, 5730), QStringLiteral("notices/printedtofile_background"))
 {
+    useLayout(Layout);
     setAccessibleDescription(QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
-    FileLBL = new QLabel(this);
-    FileLBL->setObjectName(QStringLiteral("FileLBL"));
-    FileLBL->setGeometry(30, 200, 457, 90);
+    FileLBL = place(new QLabel(this), "FileLBL");
     FileLBL->setAlignment(Qt::AlignCenter);
     FileLBL->setWordWrap(true);
     FileLBL->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FileLBL->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
-    OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), {155, 60}, QStringLiteral("OK"),
-                         2640, 4560, [this] { OkButton_Click(); });
+    OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"),
+                         &PrintedToFile::OkButton_Click);
 }
 
 void PrintedToFile::setFilePath(const QString& path)

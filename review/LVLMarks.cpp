@@ -42,9 +42,18 @@ QFont reportFont(int pixelSize)
 
 } // namespace
 
+namespace {
+const layout::Place Layout[] = {
+    {"SaveResults", 12600, 120},
+    {"PrintResults", 12600, 1560},
+    {"ExitButton", 12600, 6600},
+};
+} // namespace
+
 LVLMarks::LVLMarks()
     : Form(Kind, QStringLiteral("Here are your results"), twips::size(WidthTwips, HeightTwips))
 {
+    useLayout(Layout);
     StudentNamELBL = addLabel("StudentNamELBL", QStringLiteral("Student Name: "), 120, 120, 5055, 255);
     DateLBL = addLabel("DateLBL", QStringLiteral("Date: "), 120, 480, 5055, 255);
     Label1[1] = addLabel("Label1_1", QStringLiteral("Time To Complete:"), 7800, 120, 2175, 255);
@@ -96,12 +105,11 @@ LVLMarks::LVLMarks()
         Time[n] = cell("Time", "Time", 4, TimeWidth);
     }
 
-    SaveResults = addButton("SaveResults", QStringLiteral("shell/save_results_button"), {126, 88},
-                            QStringLiteral("Save Results"), 12600, 120, &LVLMarks::SaveResults_Click);
-    PrintResults = addButton("PrintResults", QStringLiteral("shell/print_results_button"), {126, 88},
-                             QStringLiteral("Print Results"), 12600, 1560, &LVLMarks::PrintResults_Click);
-    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), {126, 88}, QStringLiteral("Exit"), 12600,
-                           6600, &LVLMarks::ExitButton_Click);
+    SaveResults = addButton("SaveResults", QStringLiteral("shell/save_results_button"),
+                            QStringLiteral("Save Results"), &LVLMarks::SaveResults_Click);
+    PrintResults = addButton("PrintResults", QStringLiteral("shell/print_results_button"),
+                             QStringLiteral("Print Results"), &LVLMarks::PrintResults_Click);
+    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"), &LVLMarks::ExitButton_Click);
 
     // The hand-over fields sit in the button column, beyond the printed width.
     Facts[0] = addLabel("Facts_0", QStringLiteral("Addition"), 12600, 3000, 1890, 255);

@@ -15,7 +15,7 @@ const layout::Place Layout[] = {
 }
 
 LevelChange::LevelChange(const char* kind, const QString& background, const QString& words)
-    : Form(kind, QStringLiteral("What Would You Like To Do?"), {591, 453}, background)
+    : Form(kind, QStringLiteral("What Would You Like To Do?"), twips::size(8865, 6795), background)
 {
     useLayout(Layout);
     setAccessibleDescription(words);

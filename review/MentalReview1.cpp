@@ -59,7 +59,7 @@ void showPair(PictureButton* plain, PictureButton* ticked, bool chosen)
 } // namespace
 
 MentalReview1::MentalReview1()
-    : Form(Kind, QStringLiteral("Welcome To Radezo Ruda Review"), {901, 539}, QStringLiteral("review/setup_background"))
+    : Form(Kind, QStringLiteral("Welcome To Radezo Ruda Review"), twips::size(13515, 8085), QStringLiteral("review/setup_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Practise Your Mental Math Facts"));

@@ -133,7 +133,7 @@ void styleLabel(QLabel* label, const QString& text, int pixelSize, const QString
 } // namespace
 
 MentalReview2::MentalReview2()
-    : Form(Kind, QStringLiteral("Begin Radezo Ruda Review"), {899, 536}, QStringLiteral("review/practice_background"))
+    : Form(Kind, QStringLiteral("Begin Radezo Ruda Review"), twips::size(13485, 8040), QStringLiteral("review/practice_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Begin Radezo Ruda Review"));
