@@ -13,36 +13,34 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"Start", 1200, 1560},
-    {"MentalMathPracticeButton", 1200, 3000},
-    {"AboutButton", 1200, 4440},
-    {"ExitButton", 9000, 5880},
-    {"MainMenuSHOT", 7800, 1560},
-    {"ReviewSHOT", 7680, 3000},
+    {"Start", 1200, 1560},        {"MentalMathPracticeButton", 1200, 3000},
+    {"AboutButton", 1200, 4440},  {"ExitButton", 9000, 5880},
+    {"MainMenuSHOT", 7800, 1560}, {"ReviewSHOT", 7680, 3000},
     {"AboutSHOT", 8160, 4560},
 };
 } // namespace
 
 Main::Main()
-    : Form(Kind, QStringLiteral("Kelbo Radezo Ruda Brightway"), twips::size(10995, 7275), QStringLiteral("shell/main_background"))
+    : Form(Kind, QStringLiteral("Kelbo Radezo Ruda Brightway"), twips::size(10995, 7275),
+           QStringLiteral("shell/main_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Kelbo Radezo Ruda Brightway"));
     Start = addButton("Start", QStringLiteral("shell/start_button"),
                       QStringLiteral("Start Radezo Ruda Practice Assessment"), &Main::Start_Click);
-    MentalMathPracticeButton = addButton("MentalMathPracticeButton", QStringLiteral("shell/practice_button"),
-                                         QStringLiteral("Practise Your Mental Math Facts"),
-                                         &Main::MentalMathPracticeButton_Click);
-    AboutButton = addButton("AboutButton", QStringLiteral("shell/about_button"),
-                            QStringLiteral("About This Program"), &Main::AboutButton_Click);
-    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
-                           &Main::ExitButton_Click);
-    MainMenuSHOT = addButton("MainMenuSHOT", QStringLiteral("shell/test_thumbnail"),
-                             QStringLiteral("The timed test"), &Main::Start_Click);
-    ReviewSHOT = addButton("ReviewSHOT", QStringLiteral("shell/review_thumbnail"),
-                           QStringLiteral("The facts review"), &Main::MentalMathPracticeButton_Click);
-    AboutSHOT = addButton("AboutSHOT", QStringLiteral("shell/about_thumbnail"),
-                          QStringLiteral("About this program"), &Main::AboutButton_Click);
+    MentalMathPracticeButton =
+        addButton("MentalMathPracticeButton", QStringLiteral("shell/practice_button"),
+                  QStringLiteral("Practise Your Mental Math Facts"), &Main::MentalMathPracticeButton_Click);
+    AboutButton = addButton("AboutButton", QStringLiteral("shell/about_button"), QStringLiteral("About This Program"),
+                            &Main::AboutButton_Click);
+    ExitButton =
+        addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"), &Main::ExitButton_Click);
+    MainMenuSHOT = addButton("MainMenuSHOT", QStringLiteral("shell/test_thumbnail"), QStringLiteral("The timed test"),
+                             &Main::Start_Click);
+    ReviewSHOT = addButton("ReviewSHOT", QStringLiteral("shell/review_thumbnail"), QStringLiteral("The facts review"),
+                           &Main::MentalMathPracticeButton_Click);
+    AboutSHOT = addButton("AboutSHOT", QStringLiteral("shell/about_thumbnail"), QStringLiteral("About this program"),
+                          &Main::AboutButton_Click);
 }
 
 void Main::Start_Click()

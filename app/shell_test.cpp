@@ -33,7 +33,11 @@ namespace {
 class Probe : public Form {
 public:
     static constexpr const char* Kind = "Probe";
-    Probe() : Form(Kind, QStringLiteral("Probe"), {100, 100}) { timer = makeTimer("Tick", 1000); }
+    Probe()
+        : Form(Kind, QStringLiteral("Probe"), {100, 100})
+    {
+        timer = makeTimer("Tick", 1000);
+    }
     void Form_Load() override
     {
         ++loads;
@@ -42,8 +46,6 @@ public:
     int loads = 0;
     QTimer* timer;
 };
-
-
 
 } // namespace
 
@@ -129,7 +131,11 @@ private slots:
         Main* main = Forms::show<Main>();
         QCOMPARE(main->windowTitle(), QStringLiteral("Kelbo Radezo Ruda Brightway"));
         QCOMPARE(main->size(), QSize(733, 485));
-        struct Place { PictureButton* button; QRect rect; QString words; };
+        struct Place {
+            PictureButton* button;
+            QRect rect;
+            QString words;
+        };
         const Place places[] = {
             {main->Start, {80, 104, 425, 88}, QStringLiteral("Start Radezo Ruda Practice Assessment")},
             {main->MentalMathPracticeButton, {80, 200, 425, 88}, {}},
@@ -151,12 +157,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Start") << "Start" << "MentalIntro" << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
-        QTest::newRow("test thumbnail") << "MainMenuSHOT" << "MentalIntro" << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
-        QTest::newRow("practice") << "MentalMathPracticeButton" << "MentalReview1" << "Welcome To Radezo Ruda Review";
-        QTest::newRow("review thumbnail") << "ReviewSHOT" << "MentalReview1" << "Welcome To Radezo Ruda Review";
-        QTest::newRow("About") << "AboutButton" << "About" << "About Kelbo Radezo Ruda Brightway";
-        QTest::newRow("about thumbnail") << "AboutSHOT" << "About" << "About Kelbo Radezo Ruda Brightway";
+        QTest::newRow("Start") << "Start"
+                               << "MentalIntro"
+                               << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
+        QTest::newRow("test thumbnail") << "MainMenuSHOT"
+                                        << "MentalIntro"
+                                        << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
+        QTest::newRow("practice") << "MentalMathPracticeButton"
+                                  << "MentalReview1"
+                                  << "Welcome To Radezo Ruda Review";
+        QTest::newRow("review thumbnail") << "ReviewSHOT"
+                                          << "MentalReview1"
+                                          << "Welcome To Radezo Ruda Review";
+        QTest::newRow("About") << "AboutButton"
+                               << "About"
+                               << "About Kelbo Radezo Ruda Brightway";
+        QTest::newRow("about thumbnail") << "AboutSHOT"
+                                         << "About"
+                                         << "About Kelbo Radezo Ruda Brightway";
     }
     void mainMenuButtonsOpenOneWindowEach()
     {
@@ -189,7 +207,8 @@ private slots:
         QFETCH(QSize, size);
         QFile file(Pictures::path(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QFont::insertSubstitution(QStringLiteral("Liberation Sans, Arial, sans-serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Liberation Sans, Arial, sans-serif"),
+                                  QStringLiteral("Liberation Sans"));
         QSvgRenderer renderer(file.readAll());
         QImage expected(size, QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
@@ -200,7 +219,8 @@ private slots:
         painter.end();
 
         QVERIFY(QResource(QStringLiteral(":/prerendered/%1.pixels").arg(name)).isValid());
-        const QImage shown = Pictures::pixmap(name, size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown =
+            Pictures::pixmap(name, size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(shown.size(), size);
         QCOMPARE(shown, expected);
         // Another size is drawn from the vectors.
@@ -284,9 +304,12 @@ private slots:
         const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
-        const Printing::Outcome outcome = Printing::printWindow(Forms::show<Main>(), QStringLiteral("Radezo Ruda Test Anna"));
+        const Printing::Outcome outcome =
+            Printing::printWindow(Forms::show<Main>(), QStringLiteral("Radezo Ruda Test Anna"));
         QCOMPARE(outcome.result, Printing::Result::SavedAsPdf);
-        QCOMPARE(outcome.pdfPath, dir.filePath(QStringLiteral("DovuveDedoVedod/Radezo Ruda Test Anna - Thursday December 10 2026 03-45 PM.pdf")));
+        QCOMPARE(outcome.pdfPath,
+                 dir.filePath(
+                     QStringLiteral("DovuveDedoVedod/Radezo Ruda Test Anna - Thursday December 10 2026 03-45 PM.pdf")));
         QVERIFY(QFileInfo(outcome.pdfPath).size() > 0);
         auto* notice = static_cast<PrintedToFile*>(Forms::find(QStringLiteral("PrintedToFile")));
         QVERIFY(notice && notice->isVisible());

@@ -39,7 +39,7 @@ public:
 
 class NoSound : public SoundBackend {
 public:
-    void play(const QString&, const QString&) override {}
+    void play(const QString&, const QString&) override { }
 };
 
 const char* const DigitWords[10] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
@@ -130,8 +130,8 @@ int main(int argc, char* argv[])
             answer = QString(answer.size(), QLatin1Char(answer.at(0) == QLatin1Char('1') ? '2' : '1'));
         const char rows[] = {'C', 'B', 'A'};
         for (int i = 0; i < answer.size(); ++i) {
-            const QString name = QString::fromLatin1(DigitWords[answer.at(i).digitValue()])
-                + QLatin1Char(rows[3 - answer.size() + i]);
+            const QString name =
+                QString::fromLatin1(DigitWords[answer.at(i).digitValue()]) + QLatin1Char(rows[3 - answer.size() + i]);
             const double d = timedClick(window->findChild<PictureButton*>(name));
             if (measured)
                 digit.ms.push_back(d);

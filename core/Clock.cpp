@@ -6,7 +6,7 @@ Seam<std::function<QDateTime()>>& source()
     static Seam<std::function<QDateTime()>> seam;
     return seam;
 }
-}
+} // namespace
 
 namespace Clock {
 QDateTime now()
@@ -19,4 +19,4 @@ SeamGuard fixSource(std::function<QDateTime()> fn)
 {
     return source().replace(std::move(fn));
 }
-}
+} // namespace Clock

@@ -9,4 +9,4 @@ namespace Clock {
 QDateTime now();
 // Tests fix the time for as long as they hold the guard.
 SeamGuard fixSource(std::function<QDateTime()> source);
-}
+} // namespace Clock

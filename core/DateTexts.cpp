@@ -3,8 +3,7 @@
 QString dateText(const QDate& date, const QLocale& locale)
 {
     return QStringLiteral("%1 %2 %3 %4")
-        .arg(locale.dayName(date.dayOfWeek(), QLocale::LongFormat),
-             locale.monthName(date.month(), QLocale::LongFormat))
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::LongFormat), locale.monthName(date.month(), QLocale::LongFormat))
         .arg(date.day())
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }

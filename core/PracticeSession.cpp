@@ -11,7 +11,7 @@ namespace practice {
 namespace {
 const QString Correct = QStringLiteral("Correct");
 const QString Incorrect = QStringLiteral("Incorrect");
-}
+} // namespace
 
 QStringList buildPool(const ReviewChoice& choice)
 {

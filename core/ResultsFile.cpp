@@ -7,10 +7,9 @@ namespace {
 
 // The 0x80..0x9F row of Windows-1252; 0 marks the five bytes the set leaves undefined.
 constexpr char16_t HighRow[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
 char encodeOne(char32_t c)
@@ -62,8 +61,8 @@ QString safeNamePart(const QString& name, int maxBytes)
     return safe;
 }
 
-SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name,
-                             const QString& suffix, const QStringList& lines)
+SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name, const QString& suffix,
+                             const QStringList& lines)
 {
     SaveOutcome outcome;
     const int budget = MaxFileNameBytes - int(prefix.toUtf8().size() + suffix.toUtf8().size());

@@ -17,12 +17,12 @@ QString safeNamePart(const QString& name, int maxBytes);
 
 struct SaveOutcome {
     bool saved = false;
-    QString path;  // the file written (or that could not be written)
+    QString path; // the file written (or that could not be written)
     QString error; // why not, for the log
 };
 
 // Writes <folder>/<prefix><safe name><suffix> with `lines`. The folder is created when missing;
 // the file is written beside its final name and renamed over it, so a failed write leaves an
 // earlier file intact.
-SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name,
-                             const QString& suffix, const QStringList& lines);
+SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name, const QString& suffix,
+                             const QStringList& lines);

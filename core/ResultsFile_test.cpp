@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 class ResultsFileTest : public QObject {
     Q_OBJECT
 private slots:
@@ -43,7 +42,8 @@ private slots:
         QTest::newRow("ordinary") << QStringLiteral("Anna") << QStringLiteral("Anna");
         QTest::newRow("trailing blank kept") << QStringLiteral("Anna ") << QStringLiteral("Anna ");
         QTest::newRow("path climbing") << QStringLiteral("../../etc/passwd") << QStringLiteral(".._.._etc_passwd");
-        QTest::newRow("windows specials") << QStringLiteral("a\\b:c*d?e\"f<g>h|i") << QStringLiteral("a_b_c_d_e_f_g_h_i");
+        QTest::newRow("windows specials")
+            << QStringLiteral("a\\b:c*d?e\"f<g>h|i") << QStringLiteral("a_b_c_d_e_f_g_h_i");
         QTest::newRow("control characters") << QStringLiteral("a\tb\nc") << QStringLiteral("a_b_c");
     }
     void safeName()
@@ -67,9 +67,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("DovuveDedoVedod"));
-        const SaveOutcome outcome = writeResultsFile(folder, QStringLiteral("Radezo Ruda Test "),
-                                                     QStringLiteral("../x/y"), QStringLiteral(".txt"),
-                                                     {QStringLiteral("line")});
+        const SaveOutcome outcome =
+            writeResultsFile(folder, QStringLiteral("Radezo Ruda Test "), QStringLiteral("../x/y"),
+                             QStringLiteral(".txt"), {QStringLiteral("line")});
         QVERIFY(outcome.saved);
         QCOMPARE(QFileInfo(outcome.path).absolutePath(), QFileInfo(folder).absoluteFilePath());
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Radezo Ruda Test .._x_y.txt")});
@@ -79,8 +79,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("missing/DovuveDedoVedod"));
-        QVERIFY(writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"), {QStringLiteral("old")}).saved);
-        const SaveOutcome second = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"), {QStringLiteral("new")});
+        QVERIFY(writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"),
+                                 {QStringLiteral("old")})
+                    .saved);
+        const SaveOutcome second = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"),
+                                                    QStringLiteral(".txt"), {QStringLiteral("new")});
         QVERIFY(second.saved);
         QFile file(second.path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -95,13 +98,15 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("DovuveDedoVedod"));
         const QString aside = dir.filePath(QStringLiteral("kept"));
-        const SaveOutcome first = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"), {QStringLiteral("old")});
+        const SaveOutcome first = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"),
+                                                   QStringLiteral(".txt"), {QStringLiteral("old")});
         QVERIFY(first.saved);
         QVERIFY(QDir().rename(folder, aside));
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const SaveOutcome second = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"), {QStringLiteral("new")});
+        const SaveOutcome second = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"),
+                                                    QStringLiteral(".txt"), {QStringLiteral("new")});
         QVERIFY(!second.saved);
         QVERIFY(QFile::remove(folder));
         QVERIFY(QDir().rename(aside, folder));
@@ -118,7 +123,8 @@ private slots:
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        const SaveOutcome outcome = writeResultsFile(blocker, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"), {QStringLiteral("x")});
+        const SaveOutcome outcome = writeResultsFile(blocker, QStringLiteral("p "), QStringLiteral("n"),
+                                                     QStringLiteral(".txt"), {QStringLiteral("x")});
         QVERIFY(!outcome.saved);
         QVERIFY(!outcome.error.isEmpty());
     }
@@ -126,8 +132,9 @@ private slots:
     void veryLongNameStillSaves()
     {
         QTemporaryDir dir;
-        const SaveOutcome outcome = writeResultsFile(dir.path(), QStringLiteral("Radezo Ruda Test "), QString(400, QChar(u'w')),
-                                                     QStringLiteral("- Thursday December 10 2026- 03-45 PM.txt"), {QStringLiteral("x")});
+        const SaveOutcome outcome =
+            writeResultsFile(dir.path(), QStringLiteral("Radezo Ruda Test "), QString(400, QChar(u'w')),
+                             QStringLiteral("- Thursday December 10 2026- 03-45 PM.txt"), {QStringLiteral("x")});
         QVERIFY2(outcome.saved, qPrintable(outcome.error));
         QVERIFY(QFileInfo(outcome.path).fileName().endsWith(QStringLiteral("03-45 PM.txt")));
     }
@@ -156,7 +163,6 @@ private slots:
         QCOMPARE(dateText(QDate(2027, 3, 1), english), QStringLiteral("Monday March 1 2027"));
     }
 };
-
 
 QTEST_GUILESS_MAIN(ResultsFileTest)
 #include "ResultsFile_test.moc"

@@ -58,4 +58,4 @@ QStringList lines(const Record& record, Layout layout)
     return out;
 }
 
-}
+} // namespace ReviewResultsFile

@@ -12,23 +12,23 @@ namespace ReviewResultsFile {
 // One row of the marks report, in the file's column order.
 struct Row {
     QString question; // as it was shown, trailing blank included ("3  x  2 ")
-    QString answer;   // the pupil's answer or "No Answer"
+    QString answer; // the pupil's answer or "No Answer"
     QString rightAnswer;
     QString seconds;
-    QString verdict;  // "Correct" or "Incorrect"
+    QString verdict; // "Correct" or "Incorrect"
 };
 
 // Everything the file is made of, exactly as the marks report shows or keeps it.
 struct Record {
-    QString name;                       // as typed, unchanged inside the file
-    QString dateLine;                   // "Date: Thursday December 10 2026"
-    QString dateText;                   // "Thursday December 10 2026"
-    QString timeText;                   // "03-45 PM"
-    std::array<QString, 4> operations;  // " Addition ", " Subtraction ", " Multiplication ", " Division " or ""
-    QString timeTaken;                  // seconds
+    QString name; // as typed, unchanged inside the file
+    QString dateLine; // "Date: Thursday December 10 2026"
+    QString dateText; // "Thursday December 10 2026"
+    QString timeText; // "03-45 PM"
+    std::array<QString, 4> operations; // " Addition ", " Subtraction ", " Multiplication ", " Division " or ""
+    QString timeTaken; // seconds
     QString score;
-    QString total;                      // "39", "40", or the length of a shorter level
-    QList<Row> rows;                    // rows 1 … N in the order asked
+    QString total; // "39", "40", or the length of a shorter level
+    QList<Row> rows; // rows 1 … N in the order asked
 };
 
 // The word each operation flag stands for in the name and the facts line; the empty text when
@@ -53,4 +53,4 @@ Layout layoutFor(const QString& total);
 // All lines of the file: the header lines, then one row line per row of the record.
 QStringList lines(const Record& record, Layout layout);
 
-}
+} // namespace ReviewResultsFile

@@ -12,8 +12,12 @@
 class [[nodiscard]] SeamGuard {
 public:
     SeamGuard() = default;
-    explicit SeamGuard(std::function<void()> restore) : m_restore(std::move(restore)) {}
-    SeamGuard(SeamGuard&& other) noexcept : m_restore(std::exchange(other.m_restore, {})) {}
+    explicit SeamGuard(std::function<void()> restore)
+        : m_restore(std::move(restore))
+    { }
+    SeamGuard(SeamGuard&& other) noexcept
+        : m_restore(std::exchange(other.m_restore, {}))
+    { }
     SeamGuard& operator=(SeamGuard&& other) noexcept
     {
         if (this != &other) {
@@ -37,7 +41,9 @@ private:
 
 template <class T> class Seam {
 public:
-    explicit Seam(T own = {}) : m_own(std::move(own)) {}
+    explicit Seam(T own = {})
+        : m_own(std::move(own))
+    { }
     const T& current() const { return m_replacements.empty() ? m_own : m_replacements.back().second; }
     SeamGuard replace(T value)
     {

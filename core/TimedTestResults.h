@@ -27,9 +27,9 @@ struct Row {
 };
 
 struct Results {
-    QString name;      // as typed, blanks and all
-    QString date;      // date text, "Thursday December 10 2026"
-    QString time;      // time text, "03-45 PM"
+    QString name; // as typed, blanks and all
+    QString date; // date text, "Thursday December 10 2026"
+    QString time; // time text, "03-45 PM"
     QString timeTaken; // whole seconds
     QString score;
     QString total;

@@ -88,7 +88,9 @@ QString clockText(int value)
     return QString::number(value);
 }
 
-Session::Session(QString name) : m_name(std::move(name)) {}
+Session::Session(QString name)
+    : m_name(std::move(name))
+{ }
 
 Steps Session::popTick()
 {

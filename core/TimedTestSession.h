@@ -14,21 +14,21 @@ namespace TimedTest {
 // One change a timer tick asks the window to make.
 struct Step {
     enum What {
-        ShowRow,          // the bar and erase button of row `value`
-        PopSound,         // the "\POP.WAV" cue
-        ShowGetReady,     // at its centre place
-        StartClock,       // the pop-in timer stops, the clock timer starts
-        ClearClock,       // hide the countdown digits and every clock value
-        ShowCountdown,    // the digit `value`: 3, 2 or 1
-        ShowStartBanner,  // at its centre place
+        ShowRow, // the bar and erase button of row `value`
+        PopSound, // the "\POP.WAV" cue
+        ShowGetReady, // at its centre place
+        StartClock, // the pop-in timer stops, the clock timer starts
+        ClearClock, // hide the countdown digits and every clock value
+        ShowCountdown, // the digit `value`: 3, 2 or 1
+        ShowStartBanner, // at its centre place
         StartBannerToTop, // where it stays for the rest of the test
         HideGetReady,
-        ShowQuestions,    // question texts and answer boxes, the boxes usable
+        ShowQuestions, // question texts and answer boxes, the boxes usable
         ShowDoneAndEraseAll,
-        ShowClock,        // the clock value `value`: 60 … 1, 0 for "00", -1 for the two dashes
-        CountSecond,      // one more second taken
+        ShowClock, // the clock value `value`: 60 … 1, 0 for "00", -1 for the two dashes
+        CountSecond, // one more second taken
         StopClock,
-        TimeOut,          // the finish, whatever the boxes hold
+        TimeOut, // the finish, whatever the boxes hold
     } what;
     int value = 0;
 

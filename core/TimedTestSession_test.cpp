@@ -91,8 +91,8 @@ private slots:
         row("clock 2: two", 150, 2, {"clear", "countdown 2"}, 50, 63, 0);
         row("clock 3: one", 150, 3, {"clear", "countdown 1"}, 50, 62, 0);
         row("clock 4: START", 150, 4, {"clear", "START"}, 50, 61, 0);
-        row("clock 5: questions", 150, 5,
-            {"clear", "START to top", "hide get ready", "questions", "buttons"}, 50, 60, 0);
+        row("clock 5: questions", 150, 5, {"clear", "START to top", "hide get ready", "questions", "buttons"}, 50, 60,
+            0);
         row("clock 6: 60", 150, 6, {"clear", "clock 60", "second"}, 50, 59, 1);
         row("clock 7: 59", 150, 7, {"clear", "clock 59", "second"}, 50, 58, 2);
         row("clock 42: 24", 150, 42, {"clear", "clock 24", "second"}, 50, 23, 37);
@@ -159,17 +159,28 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("right") << 1 << "20" << "Correct";
-        QTest::newRow("trailing blank") << 1 << "20 " << "Incorrect";
-        QTest::newRow("leading blank") << 1 << " 20" << "Incorrect";
-        QTest::newRow("leading zero") << 1 << "020" << "Incorrect";
-        QTest::newRow("54 in row 3") << 3 << "54" << "Correct";
-        QTest::newRow("54 in row 12") << 12 << "54" << "Correct";
-        QTest::newRow("54 in row 4") << 4 << "54" << "Incorrect";
-        QTest::newRow("zero in row 6") << 6 << "0" << "Correct";
-        QTest::newRow("a blank alone") << 9 << " " << "Incorrect";
-        QTest::newRow("a word") << 13 << "one" << "Incorrect";
-        QTest::newRow("empty") << 15 << "" << "Incorrect";
+        QTest::newRow("right") << 1 << "20"
+                               << "Correct";
+        QTest::newRow("trailing blank") << 1 << "20 "
+                                        << "Incorrect";
+        QTest::newRow("leading blank") << 1 << " 20"
+                                       << "Incorrect";
+        QTest::newRow("leading zero") << 1 << "020"
+                                      << "Incorrect";
+        QTest::newRow("54 in row 3") << 3 << "54"
+                                     << "Correct";
+        QTest::newRow("54 in row 12") << 12 << "54"
+                                      << "Correct";
+        QTest::newRow("54 in row 4") << 4 << "54"
+                                     << "Incorrect";
+        QTest::newRow("zero in row 6") << 6 << "0"
+                                       << "Correct";
+        QTest::newRow("a blank alone") << 9 << " "
+                                       << "Incorrect";
+        QTest::newRow("a word") << 13 << "one"
+                                << "Incorrect";
+        QTest::newRow("empty") << 15 << ""
+                               << "Incorrect";
     }
     // One answer changed from an otherwise right test: its row's verdict, and the score beside it.
     void marking()

@@ -9,7 +9,7 @@ Seam<QString>& overridePath()
     static Seam<QString> seam;
     return seam;
 }
-}
+} // namespace
 
 namespace AppFolder {
 
@@ -30,4 +30,4 @@ SeamGuard fixPath(const QString& folder)
     return overridePath().replace(folder.isEmpty() ? QString() : QDir::cleanPath(folder));
 }
 
-}
+} // namespace AppFolder

@@ -13,4 +13,4 @@ QString path();
 QString resultsFolder();
 // Tests point the program at a folder of their own for as long as they hold the guard.
 SeamGuard fixPath(const QString& folder);
-}
+} // namespace AppFolder

@@ -9,7 +9,8 @@
 #include <QTimer>
 
 Form::Form(const char* kind, const QString& caption, QSize clientPx, const QString& background)
-    : m_kind(QString::fromLatin1(kind)), m_background(background, {})
+    : m_kind(QString::fromLatin1(kind))
+    , m_background(background, {})
 {
     setObjectName(m_kind);
     setWindowTitle(caption);
@@ -37,7 +38,7 @@ QTimer* Form::makeTimer(const char* name, int intervalMs)
 }
 
 PictureButton* Form::addButton(const char* name, const QString& picture, const QString& words,
-                              std::function<void()> handler, const QString& templateText)
+                               std::function<void()> handler, const QString& templateText)
 {
     auto* button = new PictureButton(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words,
                                      templateText);
@@ -46,10 +47,10 @@ PictureButton* Form::addButton(const char* name, const QString& picture, const Q
     return button;
 }
 
-Picture* Form::addPicture(const char* name, const QString& picture, const QString& words,
-                          const QString& templateText)
+Picture* Form::addPicture(const char* name, const QString& picture, const QString& words, const QString& templateText)
 {
-    auto* shown = new Picture(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words, templateText);
+    auto* shown =
+        new Picture(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words, templateText);
     shown->move(placeOf(name).pos());
     return shown;
 }

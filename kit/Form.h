@@ -21,7 +21,7 @@ public:
     QString background() const { return m_background.picture(); }
 
     // Runs once when the window is created, whether it is shown or only touched.
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
 
 protected:
     // The table the add and place helpers below take places from.

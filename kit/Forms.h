@@ -44,7 +44,10 @@ template <class T> T* show()
     return form;
 }
 
-template <class T> bool isOpen() { return find(QString::fromLatin1(T::Kind)) != nullptr; }
+template <class T> bool isOpen()
+{
+    return find(QString::fromLatin1(T::Kind)) != nullptr;
+}
 
 template <class T> void close()
 {

@@ -23,4 +23,4 @@ inline QStringList openKinds()
     return kinds;
 }
 
-}
+} // namespace FormsTesting

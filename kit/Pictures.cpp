@@ -21,7 +21,8 @@ QByteArray svgSource(const QString& name, const QString& text)
 {
     // The pictures name their face as a CSS-style list, which Qt Svg takes as one family name.
     static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Liberation Sans, Arial, sans-serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Liberation Sans, Arial, sans-serif"),
+                                  QStringLiteral("Liberation Sans"));
         return true;
     }();
     Q_UNUSED(substituted);
@@ -124,7 +125,8 @@ QString path(const QString& name)
 
 QPixmap pixmap(const QString& name, QSize size, qreal dpr, const QString& text)
 {
-    const QString key = QStringLiteral("rr|%1|%2|%3x%4|%5").arg(name, text).arg(size.width()).arg(size.height()).arg(dpr);
+    const QString key =
+        QStringLiteral("rr|%1|%2|%3x%4|%5").arg(name, text).arg(size.width()).arg(size.height()).arg(dpr);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
@@ -211,14 +213,16 @@ void PictureFace::paint(QPainter& painter, const QRect& target)
         return;
     }
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    if (m_drawn.isNull() || m_drawn.devicePixelRatio() != dpr || m_drawn.deviceIndependentSize() != QSizeF(target.size()))
+    if (m_drawn.isNull() || m_drawn.devicePixelRatio() != dpr
+        || m_drawn.deviceIndependentSize() != QSizeF(target.size()))
         m_drawn = Pictures::pixmap(m_picture, target.size(), dpr, m_text);
     painter.drawPixmap(target.topLeft(), m_drawn);
 }
 
-Picture::Picture(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx,
-                 const QString& words, const QString& templateText)
-    : QWidget(parent), m_face(picture, templateText)
+Picture::Picture(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx, const QString& words,
+                 const QString& templateText)
+    : QWidget(parent)
+    , m_face(picture, templateText)
 {
     setObjectName(objectName);
     setFixedSize(sizePx);
@@ -300,11 +304,12 @@ private:
     using QObject::QObject;
     bool m_key = false;
 };
-}
+} // namespace
 
-PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture,
-                             QSize sizePx, const QString& words, const QString& templateText)
-    : QAbstractButton(parent), m_face(picture, templateText)
+PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx,
+                             const QString& words, const QString& templateText)
+    : QAbstractButton(parent)
+    , m_face(picture, templateText)
 {
     setObjectName(objectName);
     setFixedSize(sizePx);

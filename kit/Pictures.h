@@ -14,13 +14,16 @@ QString path(const QString& name);
 QPixmap pixmap(const QString& name, QSize size, qreal dpr, const QString& text = {});
 // The size in pixels the picture's SVG file gives itself, or an invalid size for a missing picture.
 QSize naturalSize(const QString& name);
-}
+} // namespace Pictures
 
 // What a picture widget shows: a picture name and the text for its template, drawn once for the
 // widget's size and kept until either changes.
 class PictureFace {
 public:
-    PictureFace(const QString& picture, const QString& text) : m_picture(picture), m_text(text) {}
+    PictureFace(const QString& picture, const QString& text)
+        : m_picture(picture)
+        , m_text(text)
+    { }
 
     const QString& picture() const { return m_picture; }
     const QString& text() const { return m_text; }
@@ -40,8 +43,8 @@ class Picture : public QWidget {
     Q_OBJECT
 public:
     // `words` are what the picture says, for screen readers.
-    Picture(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx,
-            const QString& words = {}, const QString& templateText = {});
+    Picture(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx, const QString& words = {},
+            const QString& templateText = {});
 
     QString picture() const { return m_face.picture(); }
     void setPicture(const QString& picture);
@@ -70,9 +73,17 @@ public:
                   const QString& words, const QString& templateText = {});
 
     QString picture() const { return m_face.picture(); }
-    void setPicture(const QString& picture) { if (m_face.setPicture(picture)) update(); }
+    void setPicture(const QString& picture)
+    {
+        if (m_face.setPicture(picture))
+            update();
+    }
     QString templateText() const { return m_face.text(); }
-    void setTemplateText(const QString& text) { if (m_face.setText(text)) update(); }
+    void setTemplateText(const QString& text)
+    {
+        if (m_face.setText(text))
+            update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

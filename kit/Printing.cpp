@@ -86,4 +86,4 @@ SeamGuard fixPrinterFactory(std::function<std::unique_ptr<QPrinter>()> f)
     return factory().replace(std::move(f));
 }
 
-}
+} // namespace Printing

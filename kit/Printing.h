@@ -29,4 +29,4 @@ Outcome printWindow(QWidget* window, const QString& documentName);
 // hold the guard; a factory that returns nullptr stands for a machine without a printer.
 SeamGuard fixPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
 
-}
+} // namespace Printing

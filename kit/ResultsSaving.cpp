@@ -4,8 +4,7 @@
 #include "kit/Forms.h"
 #include "notices/Notice.h"
 
-SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix,
-                        const QStringList& lines)
+SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix, const QStringList& lines)
 {
     const SaveOutcome outcome = writeResultsFile(AppFolder::resultsFolder(), prefix, name, suffix, lines);
     if (outcome.saved)

@@ -4,5 +4,4 @@
 
 // Writes into the results folder and shows SaveComplete after a successful write, or the notice
 // that the results could not be saved.
-SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix,
-                        const QStringList& lines);
+SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix, const QStringList& lines);

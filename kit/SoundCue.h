@@ -23,7 +23,7 @@ namespace Sound {
 QString resolve(const QString& folder, const QString& cue);
 // Sends cues to `backend` (not owned) for as long as the guard is held.
 SeamGuard fixBackend(SoundBackend* backend);
-}
+} // namespace Sound
 
 // Records cues instead of playing them.
 class RecordingSoundBackend : public SoundBackend {

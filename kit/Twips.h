@@ -7,8 +7,20 @@
 namespace twips {
 constexpr int PerPixel = 15;
 
-constexpr int px(int twips) { return (twips + (twips >= 0 ? PerPixel / 2 : -PerPixel / 2)) / PerPixel; }
-inline QPoint pos(int left, int top) { return {px(left), px(top)}; }
-inline QSize size(int width, int height) { return {px(width), px(height)}; }
-inline QRect rect(int left, int top, int width, int height) { return {pos(left, top), size(width, height)}; }
+constexpr int px(int twips)
+{
+    return (twips + (twips >= 0 ? PerPixel / 2 : -PerPixel / 2)) / PerPixel;
 }
+inline QPoint pos(int left, int top)
+{
+    return {px(left), px(top)};
+}
+inline QSize size(int width, int height)
+{
+    return {px(width), px(height)};
+}
+inline QRect rect(int left, int top, int width, int height)
+{
+    return {pos(left, top), size(width, height)};
+}
+} // namespace twips

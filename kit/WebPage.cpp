@@ -8,7 +8,7 @@ Seam<std::function<void(const QUrl&)>>& opener()
     static Seam<std::function<void(const QUrl&)>> seam;
     return seam;
 }
-}
+} // namespace
 
 namespace WebPage {
 void openMakerPage()
@@ -24,4 +24,4 @@ SeamGuard fixOpener(std::function<void(const QUrl&)> fn)
 {
     return opener().replace(std::move(fn));
 }
-}
+} // namespace WebPage

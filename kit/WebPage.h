@@ -12,4 +12,4 @@ inline constexpr const char* MakerPage = "https://www.brightway-learning.example
 void openMakerPage();
 // Tests record the address instead of starting a browser, for as long as they hold the guard.
 SeamGuard fixOpener(std::function<void(const QUrl&)> opener);
-}
+} // namespace WebPage

@@ -13,7 +13,8 @@ const layout::Place Layout[] = {
 } // namespace
 
 About::About()
-    : Form(Kind, QStringLiteral("About Kelbo Radezo Ruda Brightway"), twips::size(10050, 6900), QStringLiteral("notices/about_background"))
+    : Form(Kind, QStringLiteral("About Kelbo Radezo Ruda Brightway"), twips::size(10050, 6900),
+           QStringLiteral("notices/about_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral(

@@ -12,11 +12,13 @@ const layout::Place Layout[] = {
 } // namespace
 
 AreYouSure::AreYouSure()
-    : Form(Kind, QStringLiteral("Are You Sure You Want To Quit?"), twips::size(7200, 4260), QStringLiteral("notices/areyousure_background"))
+    : Form(Kind, QStringLiteral("Are You Sure You Want To Quit?"), twips::size(7200, 4260),
+           QStringLiteral("notices/areyousure_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Are you sure you want to quit?"));
-    NoButton = addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &AreYouSure::NoButton_Click);
+    NoButton =
+        addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &AreYouSure::NoButton_Click);
     YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
                           &AreYouSure::YesButton_Click);
 }

@@ -11,7 +11,8 @@ const layout::Place Layout[] = {
 } // namespace
 
 NoName::NoName()
-    : Form(Kind, QStringLiteral("No Name Entered"), twips::size(7755, 5730), QStringLiteral("notices/noname_background"))
+    : Form(Kind, QStringLiteral("No Name Entered"), twips::size(7755, 5730),
+           QStringLiteral("notices/noname_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Whoops? No name was entered. What would you like to do?"));

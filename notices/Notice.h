@@ -10,13 +10,13 @@ public:
         const char* kind;
         const char* caption;
         const char* background; // the picture, which also gives the window its size
-        const char* words;      // what the picture says, for screen readers
-        const char* button;     // the button's name
+        const char* words; // what the picture says, for screen readers
+        const char* button; // the button's name
         const char* buttonPicture;
         const char* buttonWords;
         int buttonLeft; // twips
         int buttonTop;
-        const char* openSound = nullptr;  // played as the notice opens
+        const char* openSound = nullptr; // played as the notice opens
         const char* closeSound = nullptr; // played as its button closes it
     };
 
@@ -36,30 +36,63 @@ private:
 template <const Notice::Look& L> class NoticeOf final : public Notice {
 public:
     static constexpr const char* Kind = L.kind;
-    NoticeOf() : Notice(L) {}
+    NoticeOf()
+        : Notice(L)
+    { }
 };
 
 namespace notices {
 inline constexpr Notice::Look SaveComplete{
-    "SaveComplete", "Results Saved", "notices/savecomplete_background",
+    "SaveComplete",
+    "Results Saved",
+    "notices/savecomplete_background",
     "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
-    "OkButton", "notices/ok_button", "OK", 2640, 4560};
-inline constexpr Notice::Look SaveFailed{
-    "SaveFailed", "Results Not Saved", "notices/savefailed_background",
-    "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
-    "OkButton", "notices/ok_button", "OK", 2640, 4560};
+    "OkButton",
+    "notices/ok_button",
+    "OK",
+    2640,
+    4560};
+inline constexpr Notice::Look SaveFailed{"SaveFailed",
+                                         "Results Not Saved",
+                                         "notices/savefailed_background",
+                                         "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
+                                         "OkButton",
+                                         "notices/ok_button",
+                                         "OK",
+                                         2640,
+                                         4560};
 inline constexpr Notice::Look PrintFailed{
-    "PrintFailed", "Not Printed", "notices/printfailed_background",
+    "PrintFailed",
+    "Not Printed",
+    "notices/printfailed_background",
     "Not Printed. Sorry! The page could not be printed. Please tell your teacher.",
-    "OkButton", "notices/ok_button", "OK", 2640, 4560};
+    "OkButton",
+    "notices/ok_button",
+    "OK",
+    2640,
+    4560};
 inline constexpr Notice::Look NoFacts{
-    "NoFacts", "Please Choose The Math Facts", "notices/nofacts_background",
+    "NoFacts",
+    "Please Choose The Math Facts",
+    "notices/nofacts_background",
     "Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.",
-    "OkButton", "notices/ok_button", "OK", 3000, 3960, "\\OPEN.WAV", "\\CLOSE.WAV"};
+    "OkButton",
+    "notices/ok_button",
+    "OK",
+    3000,
+    3960,
+    "\\OPEN.WAV",
+    "\\CLOSE.WAV"};
 inline constexpr Notice::Look Opps{
-    "Opps", "Whoops", "notices/opps_background",
+    "Opps",
+    "Whoops",
+    "notices/opps_background",
     "Whoops! Some of the questions are still unanswered. There is still time to answer them!",
-    "GoBackButton", "notices/go_back_button", "Go Back", 4680, 3120};
+    "GoBackButton",
+    "notices/go_back_button",
+    "Go Back",
+    4680,
+    3120};
 } // namespace notices
 
 // A results file was written.

@@ -14,10 +14,12 @@ const layout::Place Layout[] = {
 } // namespace
 
 PrintedToFile::PrintedToFile()
-    : Form(Kind, QStringLiteral("Saved As A File"), twips::size(7755, 5730), QStringLiteral("notices/printedtofile_background"))
+    : Form(Kind, QStringLiteral("Saved As A File"), twips::size(7755, 5730),
+           QStringLiteral("notices/printedtofile_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
+    setAccessibleDescription(
+        QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
     FileLBL = place(new QLabel(this), "FileLBL");
     FileLBL->setAlignment(Qt::AlignCenter);
     FileLBL->setWordWrap(true);

@@ -16,11 +16,12 @@ class NoticesTest : public QObject {
     // The test seams this fixture holds; each is restored when its guard goes.
     SeamGuard fixedSound;
 private slots:
-    void init() { fixedSound = Sound::fixBackend(&recorder); recorder.cues.clear(); }
-    void cleanup()
+    void init()
     {
-        FormsTesting::closeAll();
+        fixedSound = Sound::fixBackend(&recorder);
+        recorder.cues.clear();
     }
+    void cleanup() { FormsTesting::closeAll(); }
 
     void layouts_data()
     {
@@ -29,15 +30,31 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Opps") << "Opps" << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(312, 208, 126, 88);
-        QTest::newRow("NoName back") << "NoName" << "No Name Entered" << QSize(517, 382) << "GoBackButton" << QRect(32, 272, 448, 88);
-        QTest::newRow("NoName class") << "NoName" << "No Name Entered" << QSize(517, 382) << "ClassPlayButton" << QRect(32, 176, 448, 88);
-        QTest::newRow("SaveComplete") << "SaveComplete" << "Results Saved" << QSize(517, 382) << "OkButton" << QRect(176, 304, 155, 60);
-        QTest::newRow("NoFacts") << "NoFacts" << "Please Choose The Math Facts" << QSize(548, 354) << "OkButton" << QRect(200, 264, 155, 60);
-        QTest::newRow("AreYouSure yes") << "AreYouSure" << "Are You Sure You Want To Quit?" << QSize(480, 284) << "YesButton" << QRect(280, 176, 126, 88);
-        QTest::newRow("AreYouSure no") << "AreYouSure" << "Are You Sure You Want To Quit?" << QSize(480, 284) << "NoButton" << QRect(72, 176, 126, 88);
-        QTest::newRow("About OK") << "About" << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "OkButton" << QRect(504, 384, 155, 60);
-        QTest::newRow("About link") << "About" << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "WebsiteLink" << QRect(112, 312, 427, 52);
+        QTest::newRow("Opps") << "Opps"
+                              << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(312, 208, 126, 88);
+        QTest::newRow("NoName back") << "NoName"
+                                     << "No Name Entered" << QSize(517, 382) << "GoBackButton"
+                                     << QRect(32, 272, 448, 88);
+        QTest::newRow("NoName class") << "NoName"
+                                      << "No Name Entered" << QSize(517, 382) << "ClassPlayButton"
+                                      << QRect(32, 176, 448, 88);
+        QTest::newRow("SaveComplete") << "SaveComplete"
+                                      << "Results Saved" << QSize(517, 382) << "OkButton" << QRect(176, 304, 155, 60);
+        QTest::newRow("NoFacts") << "NoFacts"
+                                 << "Please Choose The Math Facts" << QSize(548, 354) << "OkButton"
+                                 << QRect(200, 264, 155, 60);
+        QTest::newRow("AreYouSure yes") << "AreYouSure"
+                                        << "Are You Sure You Want To Quit?" << QSize(480, 284) << "YesButton"
+                                        << QRect(280, 176, 126, 88);
+        QTest::newRow("AreYouSure no") << "AreYouSure"
+                                       << "Are You Sure You Want To Quit?" << QSize(480, 284) << "NoButton"
+                                       << QRect(72, 176, 126, 88);
+        QTest::newRow("About OK") << "About"
+                                  << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "OkButton"
+                                  << QRect(504, 384, 155, 60);
+        QTest::newRow("About link") << "About"
+                                    << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "WebsiteLink"
+                                    << QRect(112, 312, 427, 52);
     }
     void layouts()
     {
@@ -118,11 +135,16 @@ private slots:
 private:
     Form* showByKind(const QString& kind)
     {
-        if (kind == QLatin1String("Opps")) return Forms::show<Opps>();
-        if (kind == QLatin1String("NoName")) return Forms::show<NoName>();
-        if (kind == QLatin1String("SaveComplete")) return Forms::show<SaveComplete>();
-        if (kind == QLatin1String("NoFacts")) return Forms::show<NoFacts>();
-        if (kind == QLatin1String("AreYouSure")) return Forms::show<AreYouSure>();
+        if (kind == QLatin1String("Opps"))
+            return Forms::show<Opps>();
+        if (kind == QLatin1String("NoName"))
+            return Forms::show<NoName>();
+        if (kind == QLatin1String("SaveComplete"))
+            return Forms::show<SaveComplete>();
+        if (kind == QLatin1String("NoFacts"))
+            return Forms::show<NoFacts>();
+        if (kind == QLatin1String("AreYouSure"))
+            return Forms::show<AreYouSure>();
         return Forms::show<About>();
     }
     RecordingSoundBackend recorder;

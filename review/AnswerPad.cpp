@@ -57,7 +57,8 @@ void MentalReview2::buildPad()
     auto makeBack = [this](const char* name, const QString& picture, const QString& words) {
         return new Picture(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words);
     };
-    HundredBack = makeBack("HundredBack", QStringLiteral("review/back_hundreds"), QStringLiteral("Hundreds, Tens, Ones"));
+    HundredBack =
+        makeBack("HundredBack", QStringLiteral("review/back_hundreds"), QStringLiteral("Hundreds, Tens, Ones"));
     TenBack = makeBack("TenBack", QStringLiteral("review/back_tens"), QStringLiteral("Tens, Ones"));
     OneBack = makeBack("OneBack", QStringLiteral("review/back_ones"), QStringLiteral("Ones"));
     for (Picture* back : {HundredBack, TenBack, OneBack})
@@ -225,9 +226,21 @@ void MentalReview2::Digit_Click(char row, int digit)
     Picture* blank = nullptr;
     std::array<Picture*, 10>* tiles = nullptr;
     switch (row) {
-    case 'A': blank = OneBlank; tiles = &One; m_placeDigits[OnesPlace] = digit; break;
-    case 'B': blank = TenBlank; tiles = &Ten; m_placeDigits[TensPlace] = digit; break;
-    case 'C': blank = HundredBlank; tiles = &Hundred; m_placeDigits[HundredsPlace] = digit; break;
+    case 'A':
+        blank = OneBlank;
+        tiles = &One;
+        m_placeDigits[OnesPlace] = digit;
+        break;
+    case 'B':
+        blank = TenBlank;
+        tiles = &Ten;
+        m_placeDigits[TensPlace] = digit;
+        break;
+    case 'C':
+        blank = HundredBlank;
+        tiles = &Hundred;
+        m_placeDigits[HundredsPlace] = digit;
+        break;
     default: return;
     }
     blank->hide();

@@ -63,7 +63,8 @@ LVLMarks::LVLMarks()
     ScoreLBL = addLabel("ScoreLBL", QStringLiteral("0"), 10080, 480, 495, 255);
     Label3 = addLabel("Label3", QStringLiteral("OUT OF"), 10680, 480, 975, 255);
     TotalLBL = addLabel("TotalLBL", QStringLiteral("Total"), 11760, 480, 615, 255);
-    for (QLabel* header : {StudentNamELBL, DateLBL, Label1[0], Label1[1], Label1[2], MyTime, ScoreLBL, Label3, TotalLBL})
+    for (QLabel* header :
+         {StudentNamELBL, DateLBL, Label1[0], Label1[1], Label1[2], MyTime, ScoreLBL, Label3, TotalLBL})
         header->setFont(reportFont(14));
     MyTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ScoreLBL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -105,11 +106,12 @@ LVLMarks::LVLMarks()
         Time[n] = cell("Time", "Time", 4, TimeWidth);
     }
 
-    SaveResults = addButton("SaveResults", QStringLiteral("shell/save_results_button"),
-                            QStringLiteral("Save Results"), &LVLMarks::SaveResults_Click);
+    SaveResults = addButton("SaveResults", QStringLiteral("shell/save_results_button"), QStringLiteral("Save Results"),
+                            &LVLMarks::SaveResults_Click);
     PrintResults = addButton("PrintResults", QStringLiteral("shell/print_results_button"),
                              QStringLiteral("Print Results"), &LVLMarks::PrintResults_Click);
-    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"), &LVLMarks::ExitButton_Click);
+    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
+                           &LVLMarks::ExitButton_Click);
 
     // The hand-over fields sit in the button column, beyond the printed width.
     Facts[0] = addLabel("Facts_0", QStringLiteral("Addition"), 12600, 3000, 1890, 255);
@@ -286,7 +288,8 @@ void LVLMarks::paintEvent(QPaintEvent* event)
             if (Q[n]->isHidden() || k % 2 == 1)
                 continue;
             const int top = twips::px(rowTop(k) - 22);
-            painter.fillRect(QRect(QPoint(left, top), QPoint(right, top + twips::px(300) - 1)), QColor(0xEE, 0xF2, 0xF8));
+            painter.fillRect(QRect(QPoint(left, top), QPoint(right, top + twips::px(300) - 1)),
+                             QColor(0xEE, 0xF2, 0xF8));
         }
     }
 

@@ -59,7 +59,8 @@ void showPair(PictureButton* plain, PictureButton* ticked, bool chosen)
 } // namespace
 
 MentalReview1::MentalReview1()
-    : Form(Kind, QStringLiteral("Welcome To Radezo Ruda Review"), twips::size(13515, 8085), QStringLiteral("review/setup_background"))
+    : Form(Kind, QStringLiteral("Welcome To Radezo Ruda Review"), twips::size(13515, 8085),
+           QStringLiteral("review/setup_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Practise Your Mental Math Facts"));
@@ -98,8 +99,8 @@ MentalReview1::MentalReview1()
         face->move(placeOf(name).pos());
         return face;
     };
-    NumberFact = presentation("NumberFact", QStringLiteral("review/number_fact"),
-                              QStringLiteral("Show questions in numbers"));
+    NumberFact =
+        presentation("NumberFact", QStringLiteral("review/number_fact"), QStringLiteral("Show questions in numbers"));
     NumberFactSELECT = presentation("NumberFact", QStringLiteral("review/number_fact_ticked"),
                                     QStringLiteral("Show questions in numbers, chosen"));
     NumberFactSELECT->setObjectName(QStringLiteral("NumberFactSELECT"));
@@ -112,11 +113,11 @@ MentalReview1::MentalReview1()
     for (int level = 1; level <= 5; ++level) {
         const QString digit = QString::number(level);
         const QString words = QStringLiteral("Level ") + digit;
-        Lvl[level] = addButton(LevelNames[level], QStringLiteral("review/level_face"), words,
-                               [this, level] { Lvl_Click(level); }, digit);
-        LvlSELECT[level] = addButton(LevelNames[level], QStringLiteral("review/level_face_ticked"),
-                                     words + QStringLiteral(", chosen"), [this, level] { LvlSELECT_Click(level); },
-                                     digit);
+        Lvl[level] = addButton(
+            LevelNames[level], QStringLiteral("review/level_face"), words, [this, level] { Lvl_Click(level); }, digit);
+        LvlSELECT[level] = addButton(
+            LevelNames[level], QStringLiteral("review/level_face_ticked"), words + QStringLiteral(", chosen"),
+            [this, level] { LvlSELECT_Click(level); }, digit);
         LvlSELECT[level]->setObjectName(QString::fromLatin1(LevelNames[level]) + QStringLiteral("SELECT"));
     }
 

@@ -31,7 +31,7 @@ public:
     PictureButton* NumberFactSELECT;
     PictureButton* BaseTenFact;
     PictureButton* BaseTenFactSELECT;
-    std::array<PictureButton*, 6> Lvl{};       // 1..5
+    std::array<PictureButton*, 6> Lvl{}; // 1..5
     std::array<PictureButton*, 6> LvlSELECT{}; // 1..5
 
     Picture* FactsBack;

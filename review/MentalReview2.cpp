@@ -133,7 +133,8 @@ void styleLabel(QLabel* label, const QString& text, int pixelSize, const QString
 } // namespace
 
 MentalReview2::MentalReview2()
-    : Form(Kind, QStringLiteral("Begin Radezo Ruda Review"), twips::size(13485, 8040), QStringLiteral("review/practice_background"))
+    : Form(Kind, QStringLiteral("Begin Radezo Ruda Review"), twips::size(13485, 8040),
+           QStringLiteral("review/practice_background"))
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Begin Radezo Ruda Review"));
@@ -197,8 +198,8 @@ MentalReview2::MentalReview2()
     connect(AnsTXT, &QLineEdit::textChanged, this, &MentalReview2::AnsTXT_Change);
 
     // Parked outside the window until a question places them.
-    for (QWidget* parked : std::initializer_list<QWidget*>{QBackground, QuestionLBL, HowToDoLBL, GoBackButton,
-                                                           EraseAns, CheckAns, AnsTXT})
+    for (QWidget* parked : std::initializer_list<QWidget*>{QBackground, QuestionLBL, HowToDoLBL, GoBackButton, EraseAns,
+                                                           CheckAns, AnsTXT})
         park(parked);
 
     buildPad();
@@ -299,8 +300,8 @@ void MentalReview2::setTargetsShown(bool shown)
 
 void MentalReview2::hideQuestionArea()
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT,
-                                                           QBackground})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT, QBackground})
         widget->hide();
 }
 
@@ -317,8 +318,8 @@ void MentalReview2::PickAQuestion()
     SoundCue(QStringLiteral("\\OPEN.WAV"));
     m_session.present();
     QuestionLBL->setText(m_session.question());
-    for (QWidget* widget : std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT,
-                                                           QBackground})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT, QBackground})
         widget->show();
     setTargetsEnabled(false);
 }

@@ -14,14 +14,9 @@ void MentalReview2::MonitorProgress()
 
     LevelChange* offer = nullptr;
     switch (m_session.offer()) {
-    case practice::LevelOffer::None:
-        return;
-    case practice::LevelOffer::Easier:
-        offer = Forms::show<LVLEasier>();
-        break;
-    case practice::LevelOffer::Harder:
-        offer = Forms::show<LVLHarder>();
-        break;
+    case practice::LevelOffer::None: return;
+    case practice::LevelOffer::Easier: offer = Forms::show<LVLEasier>(); break;
+    case practice::LevelOffer::Harder: offer = Forms::show<LVLHarder>(); break;
     }
     holdForOffer();
     offer->offerFrom(m_session.choice());

@@ -26,9 +26,11 @@ namespace {
 MentalReview2* startLevel(const QString& ops, int level, const QString& name)
 {
     auto* setup = Forms::show<MentalReview1>();
-    const std::pair<char16_t, const char*> faces[] = {
-        {u'a', "AdditionFact"}, {u's', "SubtractionFact"}, {u'm', "MultiplicationFact"},
-        {u'd', "DivisionFact"}, {u'f', "AllFact"}};
+    const std::pair<char16_t, const char*> faces[] = {{u'a', "AdditionFact"},
+                                                      {u's', "SubtractionFact"},
+                                                      {u'm', "MultiplicationFact"},
+                                                      {u'd', "DivisionFact"},
+                                                      {u'f', "AllFact"}};
     for (const auto& [letter, face] : faces) {
         if (ops.contains(letter))
             setup->findChild<PictureButton*>(QString::fromLatin1(face))->click();
@@ -107,10 +109,7 @@ private slots:
         fixedSound = Sound::fixBackend(&recorder);
     }
     void init() { recorder.cues.clear(); }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
+    void cleanup() { FormsTesting::closeAll(); }
 
     void offersAtExactlyTwenty_data()
     {
@@ -121,20 +120,46 @@ private slots:
         QTest::addColumn<QString>("wrongBefore");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("offer");
-        QTest::newRow("20th right, level 2 of 39") << "a" << 2 << "39" << "19" << "0" << true << "LVLHarder";
-        QTest::newRow("20th wrong, level 3 of 39") << "a" << 3 << "39" << "0" << "19" << false << "LVLEasier";
-        QTest::newRow("20th right, level 1 of 40") << "as" << 1 << "40" << "19" << "3" << true << "LVLHarder";
-        QTest::newRow("20th wrong, level 4 of 40") << "md" << 4 << "40" << "5" << "19" << false << "LVLEasier";
-        QTest::newRow("20th right, level 4 of 38") << "s" << 4 << "38" << "19" << "0" << true << "LVLHarder";
-        QTest::newRow("20th wrong, level 1 of 38") << "s" << 1 << "38" << "0" << "19" << false << "LVLEasier";
-        QTest::newRow("20th right, level 5") << "a" << 5 << "39" << "19" << "0" << true << "";
-        QTest::newRow("20th wrong, level 5") << "a" << 5 << "39" << "0" << "19" << false << "";
-        QTest::newRow("21st right") << "a" << 2 << "39" << "20" << "0" << true << "";
-        QTest::newRow("21st wrong") << "a" << 2 << "39" << "0" << "20" << false << "";
-        QTest::newRow("19th right") << "a" << 2 << "39" << "18" << "0" << true << "";
+        QTest::newRow("20th right, level 2 of 39") << "a" << 2 << "39"
+                                                   << "19"
+                                                   << "0" << true << "LVLHarder";
+        QTest::newRow("20th wrong, level 3 of 39") << "a" << 3 << "39"
+                                                   << "0"
+                                                   << "19" << false << "LVLEasier";
+        QTest::newRow("20th right, level 1 of 40") << "as" << 1 << "40"
+                                                   << "19"
+                                                   << "3" << true << "LVLHarder";
+        QTest::newRow("20th wrong, level 4 of 40") << "md" << 4 << "40"
+                                                   << "5"
+                                                   << "19" << false << "LVLEasier";
+        QTest::newRow("20th right, level 4 of 38") << "s" << 4 << "38"
+                                                   << "19"
+                                                   << "0" << true << "LVLHarder";
+        QTest::newRow("20th wrong, level 1 of 38") << "s" << 1 << "38"
+                                                   << "0"
+                                                   << "19" << false << "LVLEasier";
+        QTest::newRow("20th right, level 5") << "a" << 5 << "39"
+                                             << "19"
+                                             << "0" << true << "";
+        QTest::newRow("20th wrong, level 5") << "a" << 5 << "39"
+                                             << "0"
+                                             << "19" << false << "";
+        QTest::newRow("21st right") << "a" << 2 << "39"
+                                    << "20"
+                                    << "0" << true << "";
+        QTest::newRow("21st wrong") << "a" << 2 << "39"
+                                    << "0"
+                                    << "20" << false << "";
+        QTest::newRow("19th right") << "a" << 2 << "39"
+                                    << "18"
+                                    << "0" << true << "";
         // After staying at an offer its count stands at 20; an answer the other way offers nothing.
-        QTest::newRow("a wrong answer while 20 right") << "a" << 2 << "39" << "20" << "5" << false << "";
-        QTest::newRow("a right answer while 20 wrong") << "a" << 2 << "39" << "5" << "20" << true << "";
+        QTest::newRow("a wrong answer while 20 right") << "a" << 2 << "39"
+                                                       << "20"
+                                                       << "5" << false << "";
+        QTest::newRow("a right answer while 20 wrong") << "a" << 2 << "39"
+                                                       << "5"
+                                                       << "20" << true << "";
     }
     void offersAtExactlyTwenty()
     {
@@ -375,11 +400,16 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("harder go") << "LVLHarder" << "GoHarder" << QRect(400, 328, 163, 117);
-        QTest::newRow("harder stay") << "LVLHarder" << "StayButton" << QRect(24, 328, 163, 117);
-        QTest::newRow("harder plate") << "LVLHarder" << "Lvl3Banner" << QRect(424, 8, 160, 51);
-        QTest::newRow("easier go") << "LVLEasier" << "GoEasy" << QRect(400, 328, 163, 117);
-        QTest::newRow("easier stay") << "LVLEasier" << "StayButton" << QRect(24, 328, 163, 117);
+        QTest::newRow("harder go") << "LVLHarder"
+                                   << "GoHarder" << QRect(400, 328, 163, 117);
+        QTest::newRow("harder stay") << "LVLHarder"
+                                     << "StayButton" << QRect(24, 328, 163, 117);
+        QTest::newRow("harder plate") << "LVLHarder"
+                                      << "Lvl3Banner" << QRect(424, 8, 160, 51);
+        QTest::newRow("easier go") << "LVLEasier"
+                                   << "GoEasy" << QRect(400, 328, 163, 117);
+        QTest::newRow("easier stay") << "LVLEasier"
+                                     << "StayButton" << QRect(24, 328, 163, 117);
     }
     void layout()
     {

@@ -31,8 +31,10 @@ MentalReview2* finishedLevel(int total, const QString& name, const QString& addi
         const QString answer = QString::number(n + 1);
         const bool correct = n % 5 != 0;
         rows.append({QStringLiteral("%1 +  1 ").arg(n),
-                     n == 4 ? QStringLiteral("No Answer") : correct ? answer : QStringLiteral("0"), answer,
-                     QString::number(n % 7),
+                     n == 4        ? QStringLiteral("No Answer")
+                         : correct ? answer
+                                   : QStringLiteral("0"),
+                     answer, QString::number(n % 7),
                      correct && n != 4 ? QStringLiteral("Correct") : QStringLiteral("Incorrect")});
     }
     practice::ReviewChoice choice;
@@ -69,13 +71,8 @@ private slots:
         recorder.cues.clear();
         now = FirstEnd;
     }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
-    void cleanupTestCase()
-    {
-    }
+    void cleanup() { FormsTesting::closeAll(); }
+    void cleanupTestCase() { }
 
     void layout_data()
     {
@@ -144,8 +141,8 @@ private slots:
     void endOfLevelFillsTheLevelsOwnRows()
     {
         QFETCH(int, total);
-        QPointer<MentalReview2> practice = finishedLevel(total, QStringLiteral("Anna"), QStringLiteral("YES"),
-                                                         QStringLiteral("YES"));
+        QPointer<MentalReview2> practice =
+            finishedLevel(total, QStringLiteral("Anna"), QStringLiteral("YES"), QStringLiteral("YES"));
         practice->EndLVL();
         QVERIFY(!Forms::isOpen(practice.data()));
         auto* marks = static_cast<LVLMarks*>(Forms::find(QStringLiteral("LVLMarks")));

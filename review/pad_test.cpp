@@ -58,20 +58,23 @@ private slots:
         recorder.cues.clear();
         fixedSound = Sound::fixBackend(&recorder);
     }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
+    void cleanup() { FormsTesting::closeAll(); }
 
     void layouts_data()
     {
         QTest::addColumn<QString>("fact");
-        QTest::addColumn<QString>("rows");  // rows shown, hundreds to ones
+        QTest::addColumn<QString>("rows"); // rows shown, hundreds to ones
         QTest::addColumn<QString>("backs"); // backs shown: H, T, O
         QTest::addColumn<QList<int>>("tileLefts"); // px, hundreds/tens/ones, -1 unused
-        QTest::newRow("one digit") << "3  x  2 = 6" << "A" << "O" << QList<int>{-1, -1, 400};
-        QTest::newRow("two digits") << "25 - 13 = 12" << "BA" << "TO" << QList<int>{-1, 352, 440};
-        QTest::newRow("three digits") << "10 x 10 = 100" << "CBA" << "H" << QList<int>{312, 400, 488};
+        QTest::newRow("one digit") << "3  x  2 = 6"
+                                   << "A"
+                                   << "O" << QList<int>{-1, -1, 400};
+        QTest::newRow("two digits") << "25 - 13 = 12"
+                                    << "BA"
+                                    << "TO" << QList<int>{-1, 352, 440};
+        QTest::newRow("three digits") << "10 x 10 = 100"
+                                      << "CBA"
+                                      << "H" << QList<int>{312, 400, 488};
     }
     void layouts()
     {
@@ -115,8 +118,8 @@ private slots:
         QTest::newRow("one digit") << "3  x  2 = 6" << QStringList{"SixA"} << "6";
         QTest::newRow("ones left blank") << "8  x  5 = 40" << QStringList{"FourB"} << "40";
         QTest::newRow("three places") << "100 ÷ 5 = 105" << QStringList{"OneC", "ZeroB", "FiveA"} << "105";
-        QTest::newRow("hundreds nought adds nothing") << "9  x 45 = 405" << QStringList{"ZeroC", "FourB", "FiveA"}
-                                                      << "45";
+        QTest::newRow("hundreds nought adds nothing")
+            << "9  x 45 = 405" << QStringList{"ZeroC", "FourB", "FiveA"} << "45";
         QTest::newRow("a lone ones nought") << "3  -  3 = 0" << QStringList{"ZeroA"} << "0";
         QTest::newRow("a lone hundreds nought") << "10 x 10 = 100" << QStringList{"ZeroC"} << "";
         QTest::newRow("the last digit in a row wins") << "3  x  2 = 6" << QStringList{"ThreeA", "SevenA"} << "7";
@@ -189,15 +192,24 @@ private slots:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one digit") << "5" << "5";
-        QTest::newRow("leading noughts") << "007" << "007";
-        QTest::newRow("letter at the end") << "12a" << "";
-        QTest::newRow("four digits") << "1234" << "";
-        QTest::newRow("the blank answer words") << "No Answer" << "";
-        QTest::newRow("a blank") << " 5" << "";
-        QTest::newRow("a sign") << "-1" << "";
-        QTest::newRow("a digit from another script") << "\u0663" << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one digit") << "5"
+                                   << "5";
+        QTest::newRow("leading noughts") << "007"
+                                         << "007";
+        QTest::newRow("letter at the end") << "12a"
+                                           << "";
+        QTest::newRow("four digits") << "1234"
+                                     << "";
+        QTest::newRow("the blank answer words") << "No Answer"
+                                                << "";
+        QTest::newRow("a blank") << " 5"
+                                 << "";
+        QTest::newRow("a sign") << "-1"
+                                << "";
+        QTest::newRow("a digit from another script") << "\u0663"
+                                                     << "";
     }
     void answerFieldFilter()
     {

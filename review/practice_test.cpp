@@ -100,10 +100,7 @@ private slots:
         quint32 seed = 5;
         fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
     }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
+    void cleanup() { FormsTesting::closeAll(); }
 
     // --- The rules on their own ---
 
@@ -221,11 +218,21 @@ private slots:
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("recorded");
         QTest::addColumn<bool>("correct");
-        QTest::newRow("one digit right") << "3  x  2 = 6" << "6" << "6" << true;
-        QTest::newRow("two digits right") << "25 - 13 = 12" << "12" << "12" << true;
-        QTest::newRow("three digits right") << "100 ÷ 5 = 20" << "20" << "20" << true;
-        QTest::newRow("wrong digit") << "7  -  5  = 2" << "3" << "3" << false;
-        QTest::newRow("blank answer") << "10 x 10 = 100" << "" << "No Answer" << false;
+        QTest::newRow("one digit right") << "3  x  2 = 6"
+                                         << "6"
+                                         << "6" << true;
+        QTest::newRow("two digits right") << "25 - 13 = 12"
+                                          << "12"
+                                          << "12" << true;
+        QTest::newRow("three digits right") << "100 ÷ 5 = 20"
+                                            << "20"
+                                            << "20" << true;
+        QTest::newRow("wrong digit") << "7  -  5  = 2"
+                                     << "3"
+                                     << "3" << false;
+        QTest::newRow("blank answer") << "10 x 10 = 100"
+                                      << ""
+                                      << "No Answer" << false;
     }
     void judging()
     {
@@ -327,8 +334,8 @@ private slots:
     void recordsStayInStepThroughGoBack()
     {
         QFETCH(QString, moves);
-        const QStringList facts{"2  + 3 = 5", "12 + 4 = 16", "60 + 40 = 100", "9  - 9 = 0", "3  x  3 = 9",
-                                "8  + 1 = 9"};
+        const QStringList facts{"2  + 3 = 5", "12 + 4 = 16", "60 + 40 = 100",
+                                "9  - 9 = 0", "3  x  3 = 9", "8  + 1 = 9"};
         MentalReview2* window = practiceWith(facts);
         int judged = 0;
         int right = 0;
@@ -359,14 +366,16 @@ private slots:
             }
         }
         QCOMPARE(window->session().pool().size(), facts.size() - judged);
-        for (const QStringList* list : {&window->session().questions(), &window->session().rightAnswers(), &window->session().answers(),
-                                        &window->session().seconds(), &window->session().verdicts()})
+        for (const QStringList* list :
+             {&window->session().questions(), &window->session().rightAnswers(), &window->session().answers(),
+              &window->session().seconds(), &window->session().verdicts()})
             QCOMPARE(list->size(), judged);
         QCOMPARE(window->CorrectCountLBL->text().toInt() + window->IncorrectCountLBL->text().toInt(), judged);
         QCOMPARE(window->CorrectCountLBL->text(), QString::number(right));
         // Entry i of every list is one question: its text and its answer belong together.
         for (int i = 0; i < judged; ++i) {
-            const QString fact = window->session().questions().at(i) + QStringLiteral("= ") + window->session().rightAnswers().at(i);
+            const QString fact =
+                window->session().questions().at(i) + QStringLiteral("= ") + window->session().rightAnswers().at(i);
             QVERIFY2(facts.contains(fact), qPrintable(fact));
             const bool wasRight = window->session().verdicts().at(i) == QStringLiteral("Correct");
             QCOMPARE(window->session().answers().at(i) == window->session().rightAnswers().at(i), wasRight);
@@ -437,8 +446,10 @@ private slots:
             for (int i = 0; i < 39; ++i) {
                 QCOMPARE(window->session().seconds().at(i), QString::number(i % 4));
                 QCOMPARE(window->session().verdicts().at(i), QLatin1String(i % 2 == 0 ? "Correct" : "Incorrect"));
-                QCOMPARE(window->session().answers().at(i), i % 2 == 0 ? window->session().rightAnswers().at(i) : QStringLiteral("No Answer"));
-                asked << window->session().questions().at(i) + QStringLiteral("= ") + window->session().rightAnswers().at(i);
+                QCOMPARE(window->session().answers().at(i),
+                         i % 2 == 0 ? window->session().rightAnswers().at(i) : QStringLiteral("No Answer"));
+                asked << window->session().questions().at(i) + QStringLiteral("= ")
+                        + window->session().rightAnswers().at(i);
             }
             // Every pool entry was asked exactly once.
             QStringList expected;

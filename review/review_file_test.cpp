@@ -64,6 +64,7 @@ const QList<Row> FortyRows = {
 // Rows 1 … 39 of the files below, written out by hand from the layout tables: question, then
 // 14 / 11 / 17 / 13 blanks between the columns up to row 9, and 14 / 10 / 16 / 12 from row 10.
 // The division sign is the single byte F7.
+// clang-format off
 const QByteArray Rows1To39 =
     "1  x  2 " "              2           2                 3             Correct\r\n"
     "6  +  8 " "              15           14                 9             Incorrect\r\n"
@@ -104,8 +105,10 @@ const QByteArray Rows1To39 =
     "37 +  1 " "              38          38                2            Correct\r\n"
     "38 +  1 " "              39          39                2            Correct\r\n"
     "39 +  1 " "              40          40                2            Correct\r\n";
+// clang-format on
 
 // Zoë, addition and division, 39 questions: time line before facts line. The name's ë is EB.
+// clang-format off
 const QByteArray File39 =
     "Radezo Ruda REVIEW Practice - Zo\xEB" "-Date: Thursday December 10 2026\r\n"
     "Time Test Was Taken - 03-45 PM\r\n"
@@ -115,8 +118,10 @@ const QByteArray File39 =
     "\r\n"
     "Question Asked: Your Answer: Correct Answer: Time To Answer: Correct Or Incorrect:\r\n"
     + Rows1To39;
+// clang-format on
 
 // A class, all four operations, 40 questions: facts line before time line, and row 40.
+// clang-format off
 const QByteArray File40 =
     "Radezo Ruda REVIEW Practice - Class-Date: Thursday December 10 2026\r\n"
     "Math Facts Reviewed -  Addition  Subtraction  Multiplication  Division \r\n"
@@ -127,6 +132,7 @@ const QByteArray File40 =
     "Question Asked: Your Answer: Correct Answer: Time To Answer: Correct Or Incorrect:\r\n"
     + Rows1To39
     + "40 -  1 " "              39          39                3            Correct\r\n";
+// clang-format on
 
 QByteArray readAll(const QString& path)
 {
@@ -135,7 +141,6 @@ QByteArray readAll(const QString& path)
         return {};
     return file.readAll();
 }
-
 
 } // namespace
 
@@ -179,10 +184,7 @@ private slots:
         fixedSound = Sound::fixBackend(&recorder);
     }
     void init() { QDir(results()).removeRecursively(); }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
+    void cleanup() { FormsTesting::closeAll(); }
 
     // Saved from the marks report into a results folder that does not exist yet.
     void bothLayoutsByteForByte_data()
@@ -194,11 +196,18 @@ private slots:
         QTest::addColumn<QList<bool>>("practised");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("contents");
-        QTest::newRow("39 questions") << u"Zo\u00EB"_qs << "39" << "35" << "412" << QList<bool>{true, false, false, true}
-                                      << u"Radezo Ruda REVIEW Test Zo\u00EB- Thursday December 10 202603-45 PM Addition  Division .txt"_qs
-                                      << File39;
-        QTest::newRow("40 questions") << "Class" << "40" << "36" << "455" << QList<bool>{true, true, true, true}
-                                      << "Radezo Ruda REVIEW Test Class- Thursday December 10 202603-45 PM Addition  Subtraction  Multiplication  Division .txt"
+        QTest::newRow("39 questions")
+            << u"Zo\u00EB"_qs << "39"
+            << "35"
+            << "412" << QList<bool>{true, false, false, true}
+            << u"Radezo Ruda REVIEW Test Zo\u00EB- Thursday December 10 202603-45 PM Addition  Division .txt"_qs
+            << File39;
+        QTest::newRow("40 questions") << "Class"
+                                      << "40"
+                                      << "36"
+                                      << "455" << QList<bool>{true, true, true, true}
+                                      << "Radezo Ruda REVIEW Test Class- Thursday December 10 202603-45 PM Addition  "
+                                         "Subtraction  Multiplication  Division .txt"
                                       << File40;
     }
     void bothLayoutsByteForByte()
@@ -231,7 +240,8 @@ private slots:
         LVLMarks* marks = report(QStringLiteral("Ben"), QStringLiteral("38"), QStringLiteral("34"),
                                  QStringLiteral("300"), {false, true, false, false});
         marks->SaveResults_Click();
-        const QString fileName = QStringLiteral("Radezo Ruda REVIEW Test Ben- Thursday December 10 202603-45 PM Subtraction .txt");
+        const QString fileName =
+            QStringLiteral("Radezo Ruda REVIEW Test Ben- Thursday December 10 202603-45 PM Subtraction .txt");
         const QByteArray bytes = readAll(QDir(results()).filePath(fileName));
         QVERIFY(bytes.startsWith("Radezo Ruda REVIEW Practice - Ben-Date: Thursday December 10 2026\r\n"
                                  "Time Test Was Taken - 03-45 PM\r\n"
@@ -260,8 +270,11 @@ private slots:
                                  {true, false, false, false});
         marks->SaveResults_Click();
         const QStringList files = QDir(results()).entryList(QDir::Files);
-        QCOMPARE(files, QStringList{QStringLiteral("Radezo Ruda REVIEW Test .._.._A_B_C______- Thursday December 10 202603-45 PM Addition .txt")});
-        QVERIFY(readAll(QDir(results()).filePath(files[0])).startsWith("Radezo Ruda REVIEW Practice - ..\\..\\A/B:C*?\"<>|-Date:"));
+        QCOMPARE(files,
+                 QStringList{QStringLiteral(
+                     "Radezo Ruda REVIEW Test .._.._A_B_C______- Thursday December 10 202603-45 PM Addition .txt")});
+        QVERIFY(readAll(QDir(results()).filePath(files[0]))
+                    .startsWith("Radezo Ruda REVIEW Practice - ..\\..\\A/B:C*?\"<>|-Date:"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
@@ -302,14 +315,15 @@ private slots:
         QTest::newRow("addition") << QList<bool>{true, false, false, false}
                                   << "- Thursday December 10 202603-45 PM Addition .txt"
                                   << "Math Facts Reviewed -  Addition ";
-        QTest::newRow("addition and subtraction") << QList<bool>{true, true, false, false}
-                                                  << "- Thursday December 10 202603-45 PM Addition  Subtraction .txt"
-                                                  << "Math Facts Reviewed -  Addition  Subtraction ";
-        QTest::newRow("multiplication and division") << QList<bool>{false, false, true, true}
-                                                     << "- Thursday December 10 202603-45 PM Multiplication  Division .txt"
-                                                     << "Math Facts Reviewed -  Multiplication  Division ";
-        QTest::newRow("none") << QList<bool>{false, false, false, false}
-                              << "- Thursday December 10 202603-45 PM.txt" << "Math Facts Reviewed - ";
+        QTest::newRow("addition and subtraction")
+            << QList<bool>{true, true, false, false} << "- Thursday December 10 202603-45 PM Addition  Subtraction .txt"
+            << "Math Facts Reviewed -  Addition  Subtraction ";
+        QTest::newRow("multiplication and division")
+            << QList<bool>{false, false, true, true}
+            << "- Thursday December 10 202603-45 PM Multiplication  Division .txt"
+            << "Math Facts Reviewed -  Multiplication  Division ";
+        QTest::newRow("none") << QList<bool>{false, false, false, false} << "- Thursday December 10 202603-45 PM.txt"
+                              << "Math Facts Reviewed - ";
     }
     void operationWordsInNameAndFactsLine()
     {

@@ -27,9 +27,11 @@ void clickChoice(MentalReview1* setup, const QString& choice)
         ticked ? setup->LvlSELECT_Click(level) : setup->Lvl_Click(level);
         return;
     }
-    const std::pair<const char*, const char*> faces[] = {
-        {"add", "AdditionFact"}, {"sub", "SubtractionFact"}, {"multi", "MultiplicationFact"},
-        {"div", "DivisionFact"}, {"all", "AllFact"}};
+    const std::pair<const char*, const char*> faces[] = {{"add", "AdditionFact"},
+                                                         {"sub", "SubtractionFact"},
+                                                         {"multi", "MultiplicationFact"},
+                                                         {"div", "DivisionFact"},
+                                                         {"all", "AllFact"}};
     for (const auto& [short_name, face] : faces) {
         if (stem == QLatin1String(short_name)) {
             const QString name = QString::fromLatin1(face) + (ticked ? QStringLiteral("SELECT") : QString());
@@ -46,13 +48,16 @@ void clickChoice(MentalReview1* setup, const QString& choice)
 QStringList chosenNow(MentalReview1* setup)
 {
     QStringList chosen;
-    const std::pair<const char*, PictureButton*> operations[] = {
-        {"add", setup->AdditionFactSELECT}, {"sub", setup->SubtractionFactSELECT},
-        {"multi", setup->MultiplicationFactSELECT}, {"div", setup->DivisionFactSELECT},
-        {"all", setup->AllFactSELECT}};
-    const std::pair<const char*, PictureButton*> plains[] = {
-        {"add", setup->AdditionFact}, {"sub", setup->SubtractionFact}, {"multi", setup->MultiplicationFact},
-        {"div", setup->DivisionFact}, {"all", setup->AllFact}};
+    const std::pair<const char*, PictureButton*> operations[] = {{"add", setup->AdditionFactSELECT},
+                                                                 {"sub", setup->SubtractionFactSELECT},
+                                                                 {"multi", setup->MultiplicationFactSELECT},
+                                                                 {"div", setup->DivisionFactSELECT},
+                                                                 {"all", setup->AllFactSELECT}};
+    const std::pair<const char*, PictureButton*> plains[] = {{"add", setup->AdditionFact},
+                                                             {"sub", setup->SubtractionFact},
+                                                             {"multi", setup->MultiplicationFact},
+                                                             {"div", setup->DivisionFact},
+                                                             {"all", setup->AllFact}};
     for (int i = 0; i < 5; ++i) {
         // The plain face may stay shown beneath a ticked one; some face must always be shown.
         const bool ticked = operations[i].second->isVisibleTo(setup);
@@ -102,10 +107,7 @@ private slots:
         quint32 seed = 1;
         fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
     }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
+    void cleanup() { FormsTesting::closeAll(); }
 
     void opensWithNothingChosenAndAnEmptyName()
     {
@@ -127,23 +129,23 @@ private slots:
         QTest::addColumn<QStringList>("sounds");
         const QString c1 = QStringLiteral("\\Click1.WAV");
         const QString c2 = QStringLiteral("\\Click2.WAV");
-        QTest::newRow("operations add up") << QStringList{"add", "div", "sub"} << QStringList{"add", "sub", "div"}
-                                           << QStringList{c1, c1, c1};
-        QTest::newRow("all facts clears the four") << QStringList{"add", "multi", "all"} << QStringList{"all"}
-                                                   << QStringList{c1, c1, c1};
-        QTest::newRow("an operation after all facts keeps it") << QStringList{"all", "add"}
-                                                               << QStringList{"add", "all"} << QStringList{c1, c1};
-        QTest::newRow("a ticked face clears every operation") << QStringList{"add", "div", "all", "multi", "div*"}
-                                                              << QStringList{} << QStringList{c1, c1, c1, c1, c1};
-        QTest::newRow("ticked all facts clears too") << QStringList{"all", "sub", "all*"} << QStringList{}
-                                                     << QStringList{c1, c1, c1};
-        QTest::newRow("ticked subtraction clears silently") << QStringList{"add", "sub", "sub*"} << QStringList{}
-                                                            << QStringList{c1, c1};
+        QTest::newRow("operations add up")
+            << QStringList{"add", "div", "sub"} << QStringList{"add", "sub", "div"} << QStringList{c1, c1, c1};
+        QTest::newRow("all facts clears the four")
+            << QStringList{"add", "multi", "all"} << QStringList{"all"} << QStringList{c1, c1, c1};
+        QTest::newRow("an operation after all facts keeps it")
+            << QStringList{"all", "add"} << QStringList{"add", "all"} << QStringList{c1, c1};
+        QTest::newRow("a ticked face clears every operation")
+            << QStringList{"add", "div", "all", "multi", "div*"} << QStringList{} << QStringList{c1, c1, c1, c1, c1};
+        QTest::newRow("ticked all facts clears too")
+            << QStringList{"all", "sub", "all*"} << QStringList{} << QStringList{c1, c1, c1};
+        QTest::newRow("ticked subtraction clears silently")
+            << QStringList{"add", "sub", "sub*"} << QStringList{} << QStringList{c1, c1};
         QTest::newRow("levels are exclusive") << QStringList{"L2", "L4"} << QStringList{"L4"} << QStringList{c2, c2};
-        QTest::newRow("a ticked level clears the level") << QStringList{"L3", "L3*"} << QStringList{}
-                                                         << QStringList{c2, c2};
-        QTest::newRow("level and operations are apart") << QStringList{"L5", "add", "add*"} << QStringList{"L5"}
-                                                        << QStringList{c2, c1, c1};
+        QTest::newRow("a ticked level clears the level")
+            << QStringList{"L3", "L3*"} << QStringList{} << QStringList{c2, c2};
+        QTest::newRow("level and operations are apart")
+            << QStringList{"L5", "add", "add*"} << QStringList{"L5"} << QStringList{c2, c1, c1};
     }
     void choosingRules()
     {
@@ -201,36 +203,36 @@ private slots:
         QTest::addColumn<QStringList>("source"); // the banks the pool must come from
         const QString Y = QStringLiteral("YES");
         const QStringList none{"No Addition", "No Subtraction", "No Division", "No Multiplication"};
-        QTest::newRow("addition, no level") << QStringList{"add"} << 39 << 1
-                                            << QStringList{Y, none[1], none[2], none[3]}
-                                            << bankOf(banks::Operation::Addition, 1);
-        QTest::newRow("multiplication, no level") << QStringList{"multi"} << 39 << 1
-                                                  << QStringList{none[0], none[1], none[2], Y}
-                                                  << bankOf(banks::Operation::Multiplication, 1);
-        QTest::newRow("addition, level 2") << QStringList{"add", "L2"} << 39 << 2
-                                           << QStringList{Y, none[1], none[2], none[3]}
-                                           << bankOf(banks::Operation::Addition, 2);
-        QTest::newRow("subtraction level 1: 39-item bank") << QStringList{"sub", "L1"} << 38 << 1
-                                                           << QStringList{none[0], Y, none[2], none[3]}
-                                                           << bankOf(banks::Operation::Subtraction, 1);
-        QTest::newRow("subtraction level 4: 39-item bank") << QStringList{"sub", "L4"} << 38 << 4
-                                                           << QStringList{none[0], Y, none[2], none[3]}
-                                                           << bankOf(banks::Operation::Subtraction, 4);
-        QTest::newRow("division level 2: 39-item bank") << QStringList{"div", "L2"} << 38 << 2
-                                                        << QStringList{none[0], none[1], Y, none[3]}
-                                                        << bankOf(banks::Operation::Division, 2);
+        QTest::newRow("addition, no level")
+            << QStringList{"add"} << 39 << 1 << QStringList{Y, none[1], none[2], none[3]}
+            << bankOf(banks::Operation::Addition, 1);
+        QTest::newRow("multiplication, no level")
+            << QStringList{"multi"} << 39 << 1 << QStringList{none[0], none[1], none[2], Y}
+            << bankOf(banks::Operation::Multiplication, 1);
+        QTest::newRow("addition, level 2")
+            << QStringList{"add", "L2"} << 39 << 2 << QStringList{Y, none[1], none[2], none[3]}
+            << bankOf(banks::Operation::Addition, 2);
+        QTest::newRow("subtraction level 1: 39-item bank")
+            << QStringList{"sub", "L1"} << 38 << 1 << QStringList{none[0], Y, none[2], none[3]}
+            << bankOf(banks::Operation::Subtraction, 1);
+        QTest::newRow("subtraction level 4: 39-item bank")
+            << QStringList{"sub", "L4"} << 38 << 4 << QStringList{none[0], Y, none[2], none[3]}
+            << bankOf(banks::Operation::Subtraction, 4);
+        QTest::newRow("division level 2: 39-item bank")
+            << QStringList{"div", "L2"} << 38 << 2 << QStringList{none[0], none[1], Y, none[3]}
+            << bankOf(banks::Operation::Division, 2);
         QStringList allFacts3;
         banks::loadAllFacts(3, allFacts3, allFacts3, allFacts3, allFacts3);
-        QTest::newRow("all facts level 3") << QStringList{"all", "L3"} << 39 << 3 << QStringList{Y, Y, Y, Y}
-                                           << allFacts3;
+        QTest::newRow("all facts level 3")
+            << QStringList{"all", "L3"} << 39 << 3 << QStringList{Y, Y, Y, Y} << allFacts3;
         QTest::newRow("addition and division level 5")
             << QStringList{"add", "div", "L5"} << 40 << 5 << QStringList{Y, none[1], Y, none[3]}
             << bankOf(banks::Operation::Addition, 5) + bankOf(banks::Operation::Division, 5);
         QStringList allFacts1;
         banks::loadAllFacts(1, allFacts1, allFacts1, allFacts1, allFacts1);
         QTest::newRow("all facts then addition, no level")
-            << QStringList{"all", "add"} << 40 << 1 << QStringList{Y, Y, Y, Y}
-            // the addition list goes in twice: once for addition, once for all facts
+            << QStringList{"all", "add"} << 40 << 1
+            << QStringList{Y, Y, Y, Y} // the addition list goes in twice: once for addition, once for all facts
             << bankOf(banks::Operation::Addition, 1) + bankOf(banks::Operation::Addition, 1) + allFacts1 + allFacts1;
     }
     void poolSizes()

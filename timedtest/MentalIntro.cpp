@@ -19,8 +19,8 @@ enum Marker { PurpleBar, GreenBar, YellowBar, RedBar };
 // One change the animation makes on a tick.
 struct Step {
     enum What { Page, ShowMarker, HideMarker, ShowTime60, Stop } what;
-    int value = 0;          // page number or marker
-    int left = 0, top = 0;  // where a shown marker goes
+    int value = 0; // page number or marker
+    int left = 0, top = 0; // where a shown marker goes
 };
 
 using Schedule = std::map<int, std::vector<Step>>;
@@ -65,26 +65,27 @@ const Schedule& schedule()
         s[1].push_back({Step::Page, 1});
 
         blink(s, PurpleBar, 380, 1150, {10, 20, 30}, {15, 25});
-        slide(s, PurpleBar, 31, 1150, run(380, 400, 15) + run(6480, 500, 6));  // 31 … 51
+        slide(s, PurpleBar, 31, 1150, run(380, 400, 15) + run(6480, 500, 6)); // 31 … 51
         s[52].push_back({Step::Page, 2});
         s[52].push_back({Step::HideMarker, PurpleBar});
 
         blink(s, GreenBar, 360, 1800, {62, 72, 83, 93}, {67, 77, 88});
-        slide(s, GreenBar, 94, 1800, std::vector<int>{760, 1160} + run(1660, 400, 21));        // 94 … 116
-        slide(s, GreenBar, 117, 2350, std::vector<int>{360, 760, 1160, 1560, 2060, 2460} + run(3260, 400, 9));  // 117 … 131
+        slide(s, GreenBar, 94, 1800, std::vector<int>{760, 1160} + run(1660, 400, 21)); // 94 … 116
+        slide(s, GreenBar, 117, 2350,
+              std::vector<int>{360, 760, 1160, 1560, 2060, 2460} + run(3260, 400, 9)); // 117 … 131
         s[132].push_back({Step::Page, 3});
         s[132].push_back({Step::HideMarker, GreenBar});
         s[133].push_back({Step::ShowTime60});
 
         blink(s, YellowBar, 360, 3000, {134, 154, 174, 184, 194}, {144, 164, 179, 189});
-        slide(s, YellowBar, 195, 3000, run(760, 400, 9) + run(3960, 400, 14));  // 195 … 217
-        slide(s, YellowBar, 218, 3600, run(360, 400, 10));                      // 218 … 227
+        slide(s, YellowBar, 195, 3000, run(760, 400, 9) + run(3960, 400, 14)); // 195 … 217
+        slide(s, YellowBar, 218, 3600, run(360, 400, 10)); // 218 … 227
         s[228].push_back({Step::Page, 4});
         s[228].push_back({Step::HideMarker, YellowBar});
 
         blink(s, RedBar, 360, 4320, {241, 251}, {236, 246, 256});
-        slide(s, RedBar, 261, 4320, run(3560, 400, 16));  // 261 … 276
-        slide(s, RedBar, 277, 4800, run(360, 400, 13));   // 277 … 289
+        slide(s, RedBar, 261, 4320, run(3560, 400, 16)); // 261 … 276
+        slide(s, RedBar, 277, 4800, run(360, 400, 13)); // 277 … 289
         s[290].push_back({Step::Page, 5});
         s[290].push_back({Step::HideMarker, RedBar});
         s[290].push_back({Step::Stop});
@@ -149,7 +150,8 @@ MentalIntro::MentalIntro()
     Red = marker("Red", "timedtest/marker_red");
 
     Time60 = addPicture("Time60", QStringLiteral("timedtest/time60"), QStringLiteral("60 seconds"));
-    EnterName = addPicture("EnterName", QStringLiteral("timedtest/enter_name"), QStringLiteral("Please enter your name. OR"));
+    EnterName =
+        addPicture("EnterName", QStringLiteral("timedtest/enter_name"), QStringLiteral("Please enter your name. OR"));
 
     StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
     StudentNameTXT->setAccessibleName(QStringLiteral("Your name"));
@@ -203,22 +205,14 @@ void MentalIntro::ScrollTime_Timer()
     Picture* const markers[] = {Purple, Green, Yellow, Red};
     for (const Step& step : found->second) {
         switch (step.what) {
-        case Step::Page:
-            showPage(step.value);
-            break;
+        case Step::Page: showPage(step.value); break;
         case Step::ShowMarker:
             markers[step.value]->move(twips::pos(step.left, step.top));
             markers[step.value]->show();
             break;
-        case Step::HideMarker:
-            markers[step.value]->hide();
-            break;
-        case Step::ShowTime60:
-            Time60->show();
-            break;
-        case Step::Stop:
-            ScrollTime->stop();
-            break;
+        case Step::HideMarker: markers[step.value]->hide(); break;
+        case Step::ShowTime60: Time60->show(); break;
+        case Step::Stop: ScrollTime->stop(); break;
         }
     }
 }

@@ -55,10 +55,7 @@ class MentalIntroTest : public QObject {
     SeamGuard fixedSound;
 private slots:
     void init() { fixedSound = Sound::fixBackend(&recorder); }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
+    void cleanup() { FormsTesting::closeAll(); }
 
     void opensOnTheBareBackgroundWithNextAndGoBack()
     {
@@ -83,7 +80,7 @@ private slots:
         QTest::addColumn<int>("tick");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("marker"); // the one marker shown, or empty
-        QTest::addColumn<QPoint>("at");      // its Left, Top in twips
+        QTest::addColumn<QPoint>("at"); // its Left, Top in twips
         QTest::addColumn<bool>("time60");
         QTest::addColumn<bool>("running");
         auto row = [](int tick, int page, const char* marker, QPoint at, bool time60, bool running = true) {
@@ -269,9 +266,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how"); // "start", "class" or "no name"
         QTest::addColumn<QString>("name");
-        QTest::newRow("Start Test") << "Gus" << "start" << "Gus";
-        QTest::newRow("Play As A Class") << "Gus" << "class" << "Class";
-        QTest::newRow("the no-name notice's Play As A Class") << "" << "no name" << "Class";
+        QTest::newRow("Start Test") << "Gus"
+                                    << "start"
+                                    << "Gus";
+        QTest::newRow("Play As A Class") << "Gus"
+                                         << "class"
+                                         << "Class";
+        QTest::newRow("the no-name notice's Play As A Class") << ""
+                                                              << "no name"
+                                                              << "Class";
     }
     void startingWhileATestRunsStartsAFreshTest()
     {

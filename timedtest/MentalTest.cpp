@@ -15,14 +15,9 @@ namespace {
 const QString Caption = QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds ");
 
 constexpr layout::Place Places[] = {
-    {"GetReady", 2640, 2280},
-    {"Three", 5400, 3600},
-    {"Two", 5400, 3600},
-    {"One", 5400, 3600},
-    {"StartBanner", 4560, 3720},
-    {"TimeTrack", 10440, 120}, // every clock picture, one over the other
-    {"DoneButton", 10320, 6480},
-    {"EraseAllAnswers", 8040, 6480},
+    {"GetReady", 2640, 2280},    {"Three", 5400, 3600},           {"Two", 5400, 3600}, {"One", 5400, 3600},
+    {"StartBanner", 4560, 3720}, {"TimeTrack", 10440, 120}, // every clock picture, one over the other
+    {"DoneButton", 10320, 6480}, {"EraseAllAnswers", 8040, 6480},
 };
 // Where two pictures go later: get-ready waits off the window, START moves up when the questions show.
 constexpr layout::Place GetReadyParked{"GetReady", 12600, 0};
@@ -107,7 +102,8 @@ void MentalTest::createRows()
         Ans[n]->setTextMargins(0, 0, 0, 0);
         Ans[n]->setGeometry(rowPlace(n, AnswerBox).rect());
         // The box only shows what the pupil types; the answer itself is the session's.
-        connect(Ans[n], &QLineEdit::textChanged, this, [this, n](const QString& text) { m_session.setAnswer(n, text); });
+        connect(Ans[n], &QLineEdit::textChanged, this,
+                [this, n](const QString& text) { m_session.setAnswer(n, text); });
 
         EraseAnswer[n] = new PictureButton(this, QStringLiteral("EraseAnswer%1").arg(n), erase,
                                            Pictures::naturalSize(erase), QStringLiteral("Erase Answer %1").arg(n));
@@ -159,9 +155,9 @@ void MentalTest::restart(const QString& name)
     AnswerSetup();
     ScrollTime->stop();
     PopTimer->start();
-    for (QWidget* w : {static_cast<QWidget*>(StartBanner), static_cast<QWidget*>(Three), static_cast<QWidget*>(Two),
-                       static_cast<QWidget*>(One), static_cast<QWidget*>(DoneButton),
-                       static_cast<QWidget*>(EraseAllAnswers)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(StartBanner), static_cast<QWidget*>(Three), static_cast<QWidget*>(Two),
+          static_cast<QWidget*>(One), static_cast<QWidget*>(DoneButton), static_cast<QWidget*>(EraseAllAnswers)})
         w->hide();
 }
 
@@ -211,9 +207,7 @@ void MentalTest::draw(const TimedTest::Steps& steps)
             QBack[step.value]->show();
             EraseAnswer[step.value]->show();
             break;
-        case Step::PopSound:
-            SoundCue(QStringLiteral("\\POP.WAV"));
-            break;
+        case Step::PopSound: SoundCue(QStringLiteral("\\POP.WAV")); break;
         case Step::ShowGetReady:
             GetReady->move(placeOf("GetReady").pos());
             GetReady->show();
@@ -229,34 +223,21 @@ void MentalTest::draw(const TimedTest::Steps& steps)
             for (Picture* clock : TimeTrack)
                 clock->hide();
             break;
-        case Step::ShowCountdown:
-            (step.value == 3 ? Three : step.value == 2 ? Two : One)->show();
-            break;
+        case Step::ShowCountdown: (step.value == 3 ? Three : step.value == 2 ? Two : One)->show(); break;
         case Step::ShowStartBanner:
             StartBanner->move(placeOf("StartBanner").pos());
             StartBanner->show();
             break;
-        case Step::StartBannerToTop:
-            StartBanner->move(StartBannerAtTop.pos());
-            break;
-        case Step::HideGetReady:
-            GetReady->hide();
-            break;
-        case Step::ShowQuestions:
-            DefaultProg();
-            break;
+        case Step::StartBannerToTop: StartBanner->move(StartBannerAtTop.pos()); break;
+        case Step::HideGetReady: GetReady->hide(); break;
+        case Step::ShowQuestions: DefaultProg(); break;
         case Step::ShowDoneAndEraseAll:
             DoneButton->show();
             EraseAllAnswers->show();
             break;
-        case Step::ShowClock:
-            clockPicture(step.value)->show();
-            break;
-        case Step::CountSecond:
-            break; // counted by the session
-        case Step::StopClock:
-            ScrollTime->stop();
-            break;
+        case Step::ShowClock: clockPicture(step.value)->show(); break;
+        case Step::CountSecond: break; // counted by the session
+        case Step::StopClock: ScrollTime->stop(); break;
         case Step::TimeOut:
             Finish(); // closes this window: nothing of it is touched after this
             return;

@@ -95,10 +95,7 @@ private slots:
         recorder.cues.clear();
         fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
     }
-    void cleanup()
-    {
-        FormsTesting::closeAll();
-    }
+    void cleanup() { FormsTesting::closeAll(); }
 
     void rowsSitInTwoColumns()
     {
@@ -268,17 +265,28 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("right") << 1 << "20" << "Correct";
-        QTest::newRow("trailing blank") << 1 << "20 " << "Incorrect";
-        QTest::newRow("leading blank") << 1 << " 20" << "Incorrect";
-        QTest::newRow("leading zero") << 1 << "020" << "Incorrect";
-        QTest::newRow("7 and a blank in row 2") << 2 << "7 " << "Incorrect";
-        QTest::newRow("54 in row 3") << 3 << "54" << "Correct";
-        QTest::newRow("54 in row 12") << 12 << "54" << "Correct";
-        QTest::newRow("54 in row 4") << 4 << "54" << "Incorrect";
-        QTest::newRow("zero in row 6") << 6 << "0" << "Correct";
-        QTest::newRow("a word") << 13 << "one" << "Incorrect";
-        QTest::newRow("empty") << 15 << "" << "Incorrect";
+        QTest::newRow("right") << 1 << "20"
+                               << "Correct";
+        QTest::newRow("trailing blank") << 1 << "20 "
+                                        << "Incorrect";
+        QTest::newRow("leading blank") << 1 << " 20"
+                                       << "Incorrect";
+        QTest::newRow("leading zero") << 1 << "020"
+                                      << "Incorrect";
+        QTest::newRow("7 and a blank in row 2") << 2 << "7 "
+                                                << "Incorrect";
+        QTest::newRow("54 in row 3") << 3 << "54"
+                                     << "Correct";
+        QTest::newRow("54 in row 12") << 12 << "54"
+                                      << "Correct";
+        QTest::newRow("54 in row 4") << 4 << "54"
+                                     << "Incorrect";
+        QTest::newRow("zero in row 6") << 6 << "0"
+                                       << "Correct";
+        QTest::newRow("a word") << 13 << "one"
+                                << "Incorrect";
+        QTest::newRow("empty") << 15 << ""
+                               << "Incorrect";
     }
     void markingRule()
     {

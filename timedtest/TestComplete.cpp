@@ -45,7 +45,10 @@ constexpr layout::Place Places[] = {
     {"ExitButton", 10680, 7320},
 };
 
-int rowTop(int n) { return RowTop + RowPitch * (n - 1); }
+int rowTop(int n)
+{
+    return RowTop + RowPitch * (n - 1);
+}
 
 // The four columns of the fifteen rows; a row's labels lie at its top.
 enum Column { Question, Answer, CorrectAnswer, Verdict };
@@ -65,8 +68,14 @@ QRect rowRect(int n, Column column)
 
 } // namespace
 
-int TestComplete::fullWidth() { return twips::px(ClientWidth); }
-int TestComplete::printWidth() { return twips::px(PrintOuterWidth - FrameWidth); }
+int TestComplete::fullWidth()
+{
+    return twips::px(ClientWidth);
+}
+int TestComplete::printWidth()
+{
+    return twips::px(PrintOuterWidth - FrameWidth);
+}
 
 TestComplete::TestComplete()
     : Form(Kind, QStringLiteral("Practice Radezo Ruda Assessment Complete"), twips::size(ClientWidth, ClientHeight))

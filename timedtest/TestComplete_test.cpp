@@ -79,9 +79,14 @@ private slots:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("five past midnight") << QDateTime(QDate(2026, 12, 10), QTime(0, 5)) << "Thursday December 10 2026" << "12-05 AM";
-        QTest::newRow("quarter to four") << QDateTime(QDate(2026, 12, 10), QTime(15, 45, 59)) << "Thursday December 10 2026" << "03-45 PM";
-        QTest::newRow("noon") << QDateTime(QDate(2027, 3, 1), QTime(12, 0)) << "Monday March 1 2027" << "12-00 PM";
+        QTest::newRow("five past midnight")
+            << QDateTime(QDate(2026, 12, 10), QTime(0, 5)) << "Thursday December 10 2026"
+            << "12-05 AM";
+        QTest::newRow("quarter to four") << QDateTime(QDate(2026, 12, 10), QTime(15, 45, 59))
+                                         << "Thursday December 10 2026"
+                                         << "03-45 PM";
+        QTest::newRow("noon") << QDateTime(QDate(2027, 3, 1), QTime(12, 0)) << "Monday March 1 2027"
+                              << "12-00 PM";
     }
     void dateAndTimeTexts()
     {
@@ -109,62 +114,56 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
 
         QTest::newRow("Anna, Done after 37 seconds")
-            << QDateTime(QDate(2026, 12, 10), QTime(15, 45))
-            << "Anna"
-            << QStringList{"20", "6", "54", "7", "6 ", "0", "5", "48", "4", "036", "9", "54", "1", "81", "7"}
-            << 37
+            << QDateTime(QDate(2026, 12, 10), QTime(15, 45)) << "Anna"
+            << QStringList{"20", "6", "54", "7", "6 ", "0", "5", "48", "4", "036", "9", "54", "1", "81", "7"} << 37
             << "Radezo Ruda Test Anna- Thursday December 10 2026- 03-45 PM.txt"
-            << QByteArray(
-                   "Radezo Ruda Test Practice - Anna-Thursday December 10 2026\r\n"
-                   "Time Test Was Taken - 03-45 PM\r\n"
-                   "Time To Complete - 37 Seconds.\r\n"
-                   "Number Correct: 12 Out Of 15\r\n"
-                   "\r\n"
-                   "Question Asked: Your Answer: Correct Answer: Correct Or Incorrect:\r\n"
-                   "5  X 4 =            20            20            Correct\r\n"
-                   "28 \xF7 4 =            6            7            Incorrect\r\n"
-                   "6  X 9 =            54            54            Correct\r\n"
-                   "49 \xF7 7 =            7            7            Correct\r\n"
-                   "36 \xF7 6 =            6             6            Incorrect\r\n"
-                   "6  X 0 =            0            0            Correct\r\n"
-                   "45 \xF7 9 =            5            5            Correct\r\n"
-                   "8  X 6 =            48            48            Correct\r\n"
-                   "32 \xF7 8 =            4            4            Correct\r\n"
-                   "3 X 12 =            036            36            Incorrect\r\n"
-                   "9 \xF7 1 =            9            9            Correct\r\n"
-                   "3 X 18 =            54            54            Correct\r\n"
-                   "7 \xF7 7 =            1            1            Correct\r\n"
-                   "9 X 9 =            81            81            Correct\r\n"
-                   "63 \xF7 9 =            7            7            Correct\r\n");
+            << QByteArray("Radezo Ruda Test Practice - Anna-Thursday December 10 2026\r\n"
+                          "Time Test Was Taken - 03-45 PM\r\n"
+                          "Time To Complete - 37 Seconds.\r\n"
+                          "Number Correct: 12 Out Of 15\r\n"
+                          "\r\n"
+                          "Question Asked: Your Answer: Correct Answer: Correct Or Incorrect:\r\n"
+                          "5  X 4 =            20            20            Correct\r\n"
+                          "28 \xF7 4 =            6            7            Incorrect\r\n"
+                          "6  X 9 =            54            54            Correct\r\n"
+                          "49 \xF7 7 =            7            7            Correct\r\n"
+                          "36 \xF7 6 =            6             6            Incorrect\r\n"
+                          "6  X 0 =            0            0            Correct\r\n"
+                          "45 \xF7 9 =            5            5            Correct\r\n"
+                          "8  X 6 =            48            48            Correct\r\n"
+                          "32 \xF7 8 =            4            4            Correct\r\n"
+                          "3 X 12 =            036            36            Incorrect\r\n"
+                          "9 \xF7 1 =            9            9            Correct\r\n"
+                          "3 X 18 =            54            54            Correct\r\n"
+                          "7 \xF7 7 =            1            1            Correct\r\n"
+                          "9 X 9 =            81            81            Correct\r\n"
+                          "63 \xF7 9 =            7            7            Correct\r\n");
 
         QTest::newRow("a class that ran out of time")
-            << QDateTime(QDate(2026, 12, 10), QTime(0, 5))
-            << "Class"
-            << QStringList{"20", "", "", "", "", "", "", "", "", "", "", "", "", "", "7"}
-            << 60
+            << QDateTime(QDate(2026, 12, 10), QTime(0, 5)) << "Class"
+            << QStringList{"20", "", "", "", "", "", "", "", "", "", "", "", "", "", "7"} << 60
             << "Radezo Ruda Test Class- Thursday December 10 2026- 12-05 AM.txt"
-            << QByteArray(
-                   "Radezo Ruda Test Practice - Class-Thursday December 10 2026\r\n"
-                   "Time Test Was Taken - 12-05 AM\r\n"
-                   "Time To Complete - 60 Seconds.\r\n"
-                   "Number Correct: 2 Out Of 15\r\n"
-                   "\r\n"
-                   "Question Asked: Your Answer: Correct Answer: Correct Or Incorrect:\r\n"
-                   "5  X 4 =            20            20            Correct\r\n"
-                   "28 \xF7 4 =                        7            Incorrect\r\n"
-                   "6  X 9 =                        54            Incorrect\r\n"
-                   "49 \xF7 7 =                        7            Incorrect\r\n"
-                   "36 \xF7 6 =                        6            Incorrect\r\n"
-                   "6  X 0 =                        0            Incorrect\r\n"
-                   "45 \xF7 9 =                        5            Incorrect\r\n"
-                   "8  X 6 =                        48            Incorrect\r\n"
-                   "32 \xF7 8 =                        4            Incorrect\r\n"
-                   "3 X 12 =                        36            Incorrect\r\n"
-                   "9 \xF7 1 =                        9            Incorrect\r\n"
-                   "3 X 18 =                        54            Incorrect\r\n"
-                   "7 \xF7 7 =                        1            Incorrect\r\n"
-                   "9 X 9 =                        81            Incorrect\r\n"
-                   "63 \xF7 9 =            7            7            Correct\r\n");
+            << QByteArray("Radezo Ruda Test Practice - Class-Thursday December 10 2026\r\n"
+                          "Time Test Was Taken - 12-05 AM\r\n"
+                          "Time To Complete - 60 Seconds.\r\n"
+                          "Number Correct: 2 Out Of 15\r\n"
+                          "\r\n"
+                          "Question Asked: Your Answer: Correct Answer: Correct Or Incorrect:\r\n"
+                          "5  X 4 =            20            20            Correct\r\n"
+                          "28 \xF7 4 =                        7            Incorrect\r\n"
+                          "6  X 9 =                        54            Incorrect\r\n"
+                          "49 \xF7 7 =                        7            Incorrect\r\n"
+                          "36 \xF7 6 =                        6            Incorrect\r\n"
+                          "6  X 0 =                        0            Incorrect\r\n"
+                          "45 \xF7 9 =                        5            Incorrect\r\n"
+                          "8  X 6 =                        48            Incorrect\r\n"
+                          "32 \xF7 8 =                        4            Incorrect\r\n"
+                          "3 X 12 =                        36            Incorrect\r\n"
+                          "9 \xF7 1 =                        9            Incorrect\r\n"
+                          "3 X 18 =                        54            Incorrect\r\n"
+                          "7 \xF7 7 =                        1            Incorrect\r\n"
+                          "9 X 9 =                        81            Incorrect\r\n"
+                          "63 \xF7 9 =            7            7            Correct\r\n");
     }
     void resultsFileByteForByte()
     {
@@ -197,12 +196,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("firstLine");
-        QTest::newRow("trailing blank") << "Anna " << "Radezo Ruda Test Anna - Thursday December 10 2026- 03-45 PM.txt"
+        QTest::newRow("trailing blank") << "Anna "
+                                        << "Radezo Ruda Test Anna - Thursday December 10 2026- 03-45 PM.txt"
                                         << QByteArray("Radezo Ruda Test Practice - Anna -Thursday December 10 2026");
         QTest::newRow("characters no file name holds")
-            << "../x:y*" << "Radezo Ruda Test .._x_y_- Thursday December 10 2026- 03-45 PM.txt"
+            << "../x:y*"
+            << "Radezo Ruda Test .._x_y_- Thursday December 10 2026- 03-45 PM.txt"
             << QByteArray("Radezo Ruda Test Practice - ../x:y*-Thursday December 10 2026");
-        QTest::newRow("accented") << "Zo\u00EB" << "Radezo Ruda Test Zo\u00EB- Thursday December 10 2026- 03-45 PM.txt"
+        QTest::newRow("accented") << "Zo\u00EB"
+                                  << "Radezo Ruda Test Zo\u00EB- Thursday December 10 2026- 03-45 PM.txt"
                                   << QByteArray("Radezo Ruda Test Practice - Zo\xEB-Thursday December 10 2026");
     }
     void namesInTheFileName()
@@ -230,8 +232,8 @@ private slots:
         bool buttonsWhilePrinting = true;
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([&] {
             widthWhilePrinting = done->width();
-            buttonsWhilePrinting = done->SaveResults->isVisible() || done->PrintResults->isVisible()
-                                   || done->ExitButton->isVisible();
+            buttonsWhilePrinting =
+                done->SaveResults->isVisible() || done->PrintResults->isVisible() || done->ExitButton->isVisible();
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);

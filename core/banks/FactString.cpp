@@ -19,7 +19,7 @@ QString trimBlanks(QStringView text)
 
 } // namespace
 
-FactParts readFact(const QString &fact)
+FactParts readFact(const QString& fact)
 {
     const qsizetype equals = fact.indexOf(u'=');
     if (equals < 0)

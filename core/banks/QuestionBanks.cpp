@@ -3,6 +3,9 @@
 #include <array>
 #include <initializer_list>
 
+// The banks keep the layout their data was typed in.
+// clang-format off
+
 namespace banks {
 namespace {
 
@@ -452,3 +455,4 @@ void loadAllFacts(int level, QStringList &multi, QStringList &div, QStringList &
 }
 
 } // namespace banks
+// clang-format on

@@ -10,21 +10,19 @@ enum class Operation { Addition, Subtraction, Multiplication, Division };
 
 // One level's single-operation bank (level 1..5) in its fixed order. Repeated items are
 // kept. Any other level gives an empty list.
-const QStringList &bank(Operation op, int level);
+const QStringList& bank(Operation op, int level);
 
 // One level's all-facts bank: ten items for each operation. Any other level gives four
 // empty lists.
-struct AllFactsBank
-{
+struct AllFactsBank {
     QStringList multi, div, sub, add;
 };
-const AllFactsBank &allFactsBank(int level);
+const AllFactsBank& allFactsBank(int level);
 
 // The loaders append, in the bank's order, and never clear the target: loading two banks
 // into one list concatenates them.
-void loadBank(Operation op, int level, QStringList &target);
+void loadBank(Operation op, int level, QStringList& target);
 // Appends in the order multi, div, sub, add.
-void loadAllFacts(int level, QStringList &multi, QStringList &div, QStringList &sub,
-                  QStringList &add);
+void loadAllFacts(int level, QStringList& multi, QStringList& div, QStringList& sub, QStringList& add);
 
 } // namespace banks

@@ -16,41 +16,32 @@ namespace {
 
 const QChar kDivide(0x00F7);
 
-const Operation kOperations[] = {Operation::Addition, Operation::Subtraction,
-                                 Operation::Multiplication, Operation::Division};
+const Operation kOperations[] = {Operation::Addition, Operation::Subtraction, Operation::Multiplication,
+                                 Operation::Division};
 
 QChar symbolOf(Operation op)
 {
     switch (op) {
-    case Operation::Addition:
-        return u'+';
-    case Operation::Subtraction:
-        return u'-';
-    case Operation::Multiplication:
-        return u'x';
-    case Operation::Division:
-        return kDivide;
+    case Operation::Addition: return u'+';
+    case Operation::Subtraction: return u'-';
+    case Operation::Multiplication: return u'x';
+    case Operation::Division: return kDivide;
     }
     return QChar();
 }
 
-const char *nameOf(Operation op)
+const char* nameOf(Operation op)
 {
     switch (op) {
-    case Operation::Addition:
-        return "addition";
-    case Operation::Subtraction:
-        return "subtraction";
-    case Operation::Multiplication:
-        return "multiplication";
-    case Operation::Division:
-        return "division";
+    case Operation::Addition: return "addition";
+    case Operation::Subtraction: return "subtraction";
+    case Operation::Multiplication: return "multiplication";
+    case Operation::Division: return "division";
     }
     return "?";
 }
 
-struct Fact
-{
+struct Fact {
     int left = -1;
     QChar op;
     int right = -1;
@@ -60,10 +51,9 @@ struct Fact
 
 // Reads a fact independently of readFact(), so a fault in one cannot hide a fault in the
 // other. Numbers must be plain decimal without sign or leading zero.
-bool parseFact(const QString &item, Fact &fact, QString &why)
+bool parseFact(const QString& item, Fact& fact, QString& why)
 {
-    static const QRegularExpression pattern(
-        u"^(\\d+) +([-+x\u00F7]) +(\\d+) += +(\\d+)$"_s);
+    static const QRegularExpression pattern(u"^(\\d+) +([-+x\u00F7]) +(\\d+) += +(\\d+)$"_s);
     const QRegularExpressionMatch m = pattern.match(item);
     if (!m.hasMatch()) {
         why = u"not of the form <number> <op> <number> = <number>"_s;
@@ -98,8 +88,7 @@ int compute(int left, QChar op, int right)
     return -1;
 }
 
-struct Repeat
-{
+struct Repeat {
     Operation op;
     int level;
     QString item;
@@ -107,15 +96,12 @@ struct Repeat
 };
 
 // The only items that occur more than once in a bank.
-const QList<Repeat> &knownRepeats()
+const QList<Repeat>& knownRepeats()
 {
     static const QList<Repeat> repeats = {
-        {Operation::Subtraction, 1, u"10  -  8 = 2"_s, 2},
-        {Operation::Division, 1, u"26 \u00F7 13 = 2"_s, 2},
-        {Operation::Division, 2, u"110 \u00F7 11 = 10"_s, 2},
-        {Operation::Division, 2, u"121 \u00F7 11 = 11"_s, 2},
-        {Operation::Division, 2, u"144 \u00F7 12 = 12"_s, 2},
-        {Operation::Division, 2, u"140 \u00F7 10 = 14"_s, 2},
+        {Operation::Subtraction, 1, u"10  -  8 = 2"_s, 2},    {Operation::Division, 1, u"26 \u00F7 13 = 2"_s, 2},
+        {Operation::Division, 2, u"110 \u00F7 11 = 10"_s, 2}, {Operation::Division, 2, u"121 \u00F7 11 = 11"_s, 2},
+        {Operation::Division, 2, u"144 \u00F7 12 = 12"_s, 2}, {Operation::Division, 2, u"140 \u00F7 10 = 14"_s, 2},
         {Operation::Division, 2, u"120 \u00F7 10 = 12"_s, 2},
     };
     return repeats;
@@ -123,8 +109,7 @@ const QList<Repeat> &knownRepeats()
 
 } // namespace
 
-class BanksTest : public QObject
-{
+class BanksTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -156,7 +141,7 @@ void BanksTest::everyItemIsATrueFact_data()
     for (int level = 1; level <= 5; ++level) {
         for (Operation op : kOperations)
             QTest::addRow("level %d %s", level, nameOf(op)) << banks::bank(op, level) << symbolOf(op);
-        const banks::AllFactsBank &all = banks::allFactsBank(level);
+        const banks::AllFactsBank& all = banks::allFactsBank(level);
         QTest::addRow("level %d all facts, multiplication", level) << all.multi << QChar(u'x');
         QTest::addRow("level %d all facts, division", level) << all.div << kDivide;
         QTest::addRow("level %d all facts, subtraction", level) << all.sub << QChar(u'-');
@@ -171,7 +156,7 @@ void BanksTest::everyItemIsATrueFact()
 
     QVERIFY(!items.isEmpty());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString &item = items.at(i);
+        const QString& item = items.at(i);
         const QByteArray where = "item " + QByteArray::number(i + 1) + " \"" + item.toUtf8() + '"';
 
         QVERIFY2(item.count(u'=') == 1, where + ": needs exactly one '='");
@@ -217,7 +202,7 @@ void BanksTest::bankSizes()
 
     QCOMPARE(banks::bank(op, level).size(), size);
 
-    const banks::AllFactsBank &all = banks::allFactsBank(level);
+    const banks::AllFactsBank& all = banks::allFactsBank(level);
     QCOMPARE(all.multi.size(), 10);
     QCOMPARE(all.div.size(), 10);
     QCOMPARE(all.sub.size(), 10);
@@ -228,9 +213,9 @@ void BanksTest::answersStayInTheirBands_data()
 {
     QTest::addColumn<Operation>("op");
     QTest::addColumn<int>("level");
-    QTest::addColumn<int>("firstLow");  // items 1-20
+    QTest::addColumn<int>("firstLow"); // items 1-20
     QTest::addColumn<int>("firstHigh");
-    QTest::addColumn<int>("restLow");   // items 21 onward
+    QTest::addColumn<int>("restLow"); // items 21 onward
     QTest::addColumn<int>("restHigh");
     // Items 21 onward of multiplication use two factors in this range, of division a
     // divisor in it; -1 where there is no such rule.
@@ -275,11 +260,10 @@ void BanksTest::answersStayInTheirBands()
     QFETCH(int, factorLow);
     QFETCH(int, factorHigh);
 
-    const QStringList &items = banks::bank(op, level);
+    const QStringList& items = banks::bank(op, level);
     QVERIFY(items.size() > 20);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QByteArray where = "item " + QByteArray::number(i + 1) + " \""
-            + items.at(i).toUtf8() + '"';
+        const QByteArray where = "item " + QByteArray::number(i + 1) + " \"" + items.at(i).toUtf8() + '"';
         Fact fact;
         QString why;
         QVERIFY2(parseFact(items.at(i), fact, why), where + ": " + why.toUtf8());
@@ -302,7 +286,7 @@ void BanksTest::answersStayInTheirBands()
 void BanksTest::firstLevelSubtractionStaysWithinTen()
 {
     // Item 21 still belongs to the within-ten facts, one past the usual group boundary.
-    const QStringList &items = banks::bank(Operation::Subtraction, 1);
+    const QStringList& items = banks::bank(Operation::Subtraction, 1);
     QVERIFY(items.size() > 21);
     for (qsizetype i = 0; i < 21; ++i) {
         Fact fact;
@@ -317,18 +301,18 @@ void BanksTest::onlyTheKnownItemsRepeat()
     for (int level = 1; level <= 5; ++level) {
         for (Operation op : kOperations) {
             QHash<QString, int> seen;
-            for (const QString &item : banks::bank(op, level))
+            for (const QString& item : banks::bank(op, level))
                 ++seen[item];
 
             QHash<QString, int> expected;
-            for (const Repeat &r : knownRepeats()) {
+            for (const Repeat& r : knownRepeats()) {
                 if (r.op == op && r.level == level)
                     expected.insert(r.item, r.times);
             }
 
             for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-                const QByteArray where = QByteArray("level ") + QByteArray::number(level) + ' '
-                    + nameOf(op) + " \"" + it.key().toUtf8() + '"';
+                const QByteArray where = QByteArray("level ") + QByteArray::number(level) + ' ' + nameOf(op) + " \""
+                    + it.key().toUtf8() + '"';
                 QVERIFY2(it.value() == expected.value(it.key(), 1),
                          where + " occurs " + QByteArray::number(it.value()) + " times");
             }
@@ -371,20 +355,19 @@ void BanksTest::allFactsItemsComeFromTheirLevelsBanks()
     QVERIFY(!banks::bank(Operation::Division, 2).contains(oddOne));
 
     for (int level = 1; level <= 5; ++level) {
-        const banks::AllFactsBank &all = banks::allFactsBank(level);
-        const std::pair<const QStringList *, Operation> parts[] = {
+        const banks::AllFactsBank& all = banks::allFactsBank(level);
+        const std::pair<const QStringList*, Operation> parts[] = {
             {&all.multi, Operation::Multiplication},
             {&all.div, Operation::Division},
             {&all.sub, Operation::Subtraction},
             {&all.add, Operation::Addition},
         };
-        for (const auto &[part, op] : parts) {
-            const QStringList &source = banks::bank(op, level);
-            for (const QString &item : *part) {
+        for (const auto& [part, op] : parts) {
+            const QStringList& source = banks::bank(op, level);
+            for (const QString& item : *part) {
                 if (level == 2 && item == oddOne)
                     continue;
-                QVERIFY2(source.contains(item),
-                         qPrintable(u"level %1 all facts: "_s.arg(level) + item));
+                QVERIFY2(source.contains(item), qPrintable(u"level %1 all facts: "_s.arg(level) + item));
             }
         }
     }
@@ -405,7 +388,7 @@ void BanksTest::loadBankAppendsWithoutClearing()
     QFETCH(Operation, op);
     QFETCH(int, level);
 
-    const QStringList &source = banks::bank(op, level);
+    const QStringList& source = banks::bank(op, level);
     QStringList target{u"already here"_s};
     banks::loadBank(op, level, target);
     banks::loadBank(op, level, target);
@@ -415,7 +398,7 @@ void BanksTest::loadBankAppendsWithoutClearing()
 
 void BanksTest::loadAllFactsAppendsMultiDivSubAdd()
 {
-    const banks::AllFactsBank &all = banks::allFactsBank(3);
+    const banks::AllFactsBank& all = banks::allFactsBank(3);
 
     // One list standing for all four shows the order the parts are appended in.
     QStringList one{u"already here"_s};
@@ -454,7 +437,7 @@ void BanksTest::levelsOutsideOneToFiveAreEmpty()
         QCOMPARE(target, before);
     }
 
-    const banks::AllFactsBank &all = banks::allFactsBank(level);
+    const banks::AllFactsBank& all = banks::allFactsBank(level);
     QVERIFY(all.multi.isEmpty() && all.div.isEmpty() && all.sub.isEmpty() && all.add.isEmpty());
     QStringList multi = before, div = before, sub = before, add = before;
     banks::loadAllFacts(level, multi, div, sub, add);
