@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program file under a virtual display and uses it as a pupil would: the main
-# menu's buttons, a whole timed test typed in and saved, a review level started again by another
+# menu's buttons, a timed test started again by another pupil while it runs, a whole timed test
+# typed in and saved, a review level started again by another
 # pupil while it runs, a review left through its Exit and "Yes", About, and Exit ending the process.
 set -u
 program="$1"
@@ -38,15 +39,26 @@ cd /
 pid=$!
 main=$(wait_window "Kelbo Radezo Ruda Brightway") || fail "the main menu did not open"
 
-click "$main" 200 140    # Start
-wait_window "Welcome To The Grade 5 Practice Assessment - Radezo Ruda" >/dev/null || fail "Start opened no introduction"
-# A whole timed test: name, fifteen typed answers, Done, Save.
-intro=$(wait_window "Welcome To The Grade 5 Practice Assessment - Radezo Ruda")
-click "$intro" 623 436   # Next
-click "$intro" 360 184   # the name box
-xdotool type --delay 20 "Anna"
-click "$intro" 623 436   # Start Test
-test=$(wait_window "Radezo Ruda Test - Timed Test 60 Seconds  --Anna") || fail "Start Test opened no test window"
+# A timed test for Finn, then the introduction again from the main menu for Anna while Finn's test
+# runs: Start Test must end Finn's test and give Anna a test of her own, never rename Finn's.
+start_test() {
+    click "$main" 200 140    # Start
+    intro=$(wait_window "Welcome To The Grade 5 Practice Assessment - Radezo Ruda") || fail "Start opened no introduction"
+    click "$intro" 623 436   # Next
+    click "$intro" 360 184   # the name box
+    xdotool type --delay 20 "$1"
+    click "$intro" 623 436   # Start Test
+    test=$(wait_window "Radezo Ruda Test - Timed Test 60 Seconds  --$1") || fail "Start Test opened no test window for $1"
+}
+start_test Finn
+finn=$test
+sleep 2
+start_test Anna
+[ "$test" != "$finn" ] || fail "Anna's test went on in Finn's test window"
+[ -z "$(window "Radezo Ruda Test - Timed Test 60 Seconds  --Finn")" ] || fail "Finn's test window stayed open"
+[ "$(xdotool search --onlyvisible --name "^Radezo Ruda Test - Timed Test 60 Seconds" | wc -l)" -eq 1 ] \
+    || fail "more than one test window open"
+# A whole timed test: fifteen typed answers, Done, Save.
 sleep 13                 # rows pop in, get ready, 3-2-1, START (answers open after about 9 s)
 answers=(20 7 54 7 6 0 5 48 4 36 9 54 1 81 7)
 for n in $(seq 1 15); do
@@ -61,6 +73,7 @@ wait_window "Results Saved" >/dev/null || fail "saving showed no SaveComplete"
 saved=$(ls "$folder"/DovuveDedoVedod/"Radezo Ruda Test Anna- "*.txt 2>/dev/null | head -n 1)
 [ -n "$saved" ] || fail "no results file for Anna"
 grep -q $'^Number Correct: 15 Out Of 15\r$' "$saved" || fail "the saved file does not score 15 out of 15"
+[ -z "$(ls "$folder"/DovuveDedoVedod/ | grep Finn)" ] || fail "Finn's ended test left a results file"
 
 # A review level for Dan, two questions answered; then the set-up again for Eve, while Dan's level
 # still runs: Start must end Dan's level and give Eve a practice window of her own.
