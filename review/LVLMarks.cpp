@@ -40,13 +40,38 @@ QFont reportFont(int pixelSize)
     return font;
 }
 
-} // namespace
-
-namespace {
 const layout::Place Layout[] = {
+    {"StudentNamELBL", 120, 120, 5055, 255},
+    {"DateLBL", 120, 480, 5055, 255},
+    {"Label1_1", 7800, 120, 2175, 255},
+    {"MyTime", 10080, 120, 855, 255},
+    {"Label1_0", 11280, 120, 1095, 255},
+    {"Label1_2", 7800, 480, 2175, 255},
+    {"ScoreLBL", 10080, 480, 495, 255},
+    {"Label3", 10680, 480, 975, 255},
+    {"TotalLBL", 11760, 480, 615, 255},
+    // Headings may take two or three lines: they have the room down to the heading rule.
+    {"TitleLBL_0", 0, 1080, 1380, 750},
+    {"TitleLBL_1", 1440, 1080, 1140, 750},
+    {"Label5", 2640, 1080, 1200, 750},
+    {"Label6", 3840, 1080, 1380, 750},
+    {"Label2", 5400, 960, 840, 870},
+    {"Label29", 6360, 1080, 1180, 750},
+    {"Label30", 7560, 1080, 1380, 750},
+    {"Label31", 9000, 1080, 1200, 750},
+    {"Label32", 10200, 1080, 1380, 750},
+    {"Label7", 11690, 960, 860, 870},
     {"SaveResults", 12600, 120},
     {"PrintResults", 12600, 1560},
     {"ExitButton", 12600, 6600},
+    // The hand-over fields sit in the button column, beyond the printed width.
+    {"Facts_0", 12600, 3000, 1890, 255},
+    {"Facts_1", 12600, 3300, 1890, 255},
+    {"Facts_2", 12600, 3600, 1890, 255},
+    {"Facts_3", 12600, 3900, 1890, 255},
+    {"Date2LBL", 12600, 4200, 1890, 255},
+    {"TimeLBL2", 12600, 4500, 1890, 255},
+    {"StudentNameTXT", 12600, 4800, 1890, 375},
 };
 } // namespace
 
@@ -54,48 +79,47 @@ LVLMarks::LVLMarks()
     : Form(Kind, QStringLiteral("Here are your results"), twips::size(WidthTwips, HeightTwips))
 {
     useLayout(Layout);
-    StudentNamELBL = addLabel("StudentNamELBL", QStringLiteral("Student Name: "), 120, 120, 5055, 255);
-    DateLBL = addLabel("DateLBL", QStringLiteral("Date: "), 120, 480, 5055, 255);
-    Label1[1] = addLabel("Label1_1", QStringLiteral("Time To Complete:"), 7800, 120, 2175, 255);
-    MyTime = addLabel("MyTime", QStringLiteral("Seconds"), 10080, 120, 855, 255);
-    Label1[0] = addLabel("Label1_0", QStringLiteral("Seconds"), 11280, 120, 1095, 255);
-    Label1[2] = addLabel("Label1_2", QStringLiteral("Number Correct:"), 7800, 480, 2175, 255);
-    ScoreLBL = addLabel("ScoreLBL", QStringLiteral("0"), 10080, 480, 495, 255);
-    Label3 = addLabel("Label3", QStringLiteral("OUT OF"), 10680, 480, 975, 255);
-    TotalLBL = addLabel("TotalLBL", QStringLiteral("Total"), 11760, 480, 615, 255);
+    StudentNamELBL = addLabel("StudentNamELBL", QStringLiteral("Student Name: "));
+    DateLBL = addLabel("DateLBL", QStringLiteral("Date: "));
+    Label1[1] = addLabel("Label1_1", QStringLiteral("Time To Complete:"));
+    MyTime = addLabel("MyTime", QStringLiteral("Seconds"));
+    Label1[0] = addLabel("Label1_0", QStringLiteral("Seconds"));
+    Label1[2] = addLabel("Label1_2", QStringLiteral("Number Correct:"));
+    ScoreLBL = addLabel("ScoreLBL", QStringLiteral("0"));
+    Label3 = addLabel("Label3", QStringLiteral("OUT OF"));
+    TotalLBL = addLabel("TotalLBL", QStringLiteral("Total"));
     for (QLabel* header :
          {StudentNamELBL, DateLBL, Label1[0], Label1[1], Label1[2], MyTime, ScoreLBL, Label3, TotalLBL})
         header->setFont(reportFont(14));
     MyTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ScoreLBL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // Headings may take two or three lines: they have the room down to the heading rule.
-    auto heading = [this](const char* name, const char* text, int left, int top, int width) {
-        QLabel* label = addLabel(name, QString::fromLatin1(text), left, top, width, HeadingRule - 30 - top);
+    auto heading = [this](const char* name, const char* text) {
+        QLabel* label = addLabel(name, QString::fromLatin1(text));
         label->setFont(reportFont(12));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         label->setContentsMargins(4, 0, 2, 2);
         return label;
     };
-    TitleLBL[0] = heading("TitleLBL_0", "Question Asked:", 0, 1080, 1380);
-    TitleLBL[1] = heading("TitleLBL_1", "Your Answer:", 1440, 1080, 1140);
-    Label5 = heading("Label5", "Correct Answer:", 2640, 1080, 1200);
-    Label6 = heading("Label6", "Correct Or Incorrect:", 3840, 1080, 1380);
-    Label2 = heading("Label2", "Time To Answer", 5400, 960, 840);
-    Label29 = heading("Label29", "Question Asked:", 6360, 1080, 1180);
-    Label30 = heading("Label30", "Your Answer:", 7560, 1080, 1380);
-    Label31 = heading("Label31", "Correct Answer:", 9000, 1080, 1200);
-    Label32 = heading("Label32", "Correct Or Incorrect:", 10200, 1080, 1380);
-    Label7 = heading("Label7", "Time To Answer", 11690, 960, 860);
+    TitleLBL[0] = heading("TitleLBL_0", "Question Asked:");
+    TitleLBL[1] = heading("TitleLBL_1", "Your Answer:");
+    Label5 = heading("Label5", "Correct Answer:");
+    Label6 = heading("Label6", "Correct Or Incorrect:");
+    Label2 = heading("Label2", "Time To Answer");
+    Label29 = heading("Label29", "Question Asked:");
+    Label30 = heading("Label30", "Your Answer:");
+    Label31 = heading("Label31", "Correct Answer:");
+    Label32 = heading("Label32", "Correct Or Incorrect:");
+    Label7 = heading("Label7", "Time To Answer");
 
     for (int n = 1; n <= Rows; ++n) {
         const int* lefts = n <= RowsPerBlock ? LeftBlock : RightBlock;
         const int top = rowTop(n <= RowsPerBlock ? n : n - RowsPerBlock);
         const QByteArray number = QByteArray::number(n);
         auto cell = [&](const char* prefix, const char* text, int column, int width) {
-            QLabel* label = addLabel(QByteArray(prefix + number).constData(), QString::fromLatin1(text), lefts[column],
-                                     top, width, RowHeight);
+            QLabel* label = addLabel(QByteArray(prefix + number).constData(), QString::fromLatin1(text),
+                                     twips::rect(lefts[column], top, width, RowHeight));
             label->setFont(reportFont(13));
             return label;
         };
@@ -114,22 +138,25 @@ LVLMarks::LVLMarks()
                            &LVLMarks::ExitButton_Click);
 
     // The hand-over fields sit in the button column, beyond the printed width.
-    Facts[0] = addLabel("Facts_0", QStringLiteral("Addition"), 12600, 3000, 1890, 255);
-    Facts[1] = addLabel("Facts_1", QStringLiteral("Subtraction"), 12600, 3300, 1890, 255);
-    Facts[2] = addLabel("Facts_2", QStringLiteral("Multiplication"), 12600, 3600, 1890, 255);
-    Facts[3] = addLabel("Facts_3", QStringLiteral("Division"), 12600, 3900, 1890, 255);
-    Date2LBL = addLabel("Date2LBL", QString(), 12600, 4200, 1890, 255);
-    TimeLBL2 = addLabel("TimeLBL2", QStringLiteral("Time"), 12600, 4500, 1890, 255);
-    StudentNameTXT = new QLineEdit(this);
-    StudentNameTXT->setObjectName(QStringLiteral("StudentNameTXT"));
-    StudentNameTXT->setGeometry(twips::rect(12600, 4800, 1890, 375));
+    Facts[0] = addLabel("Facts_0", QStringLiteral("Addition"));
+    Facts[1] = addLabel("Facts_1", QStringLiteral("Subtraction"));
+    Facts[2] = addLabel("Facts_2", QStringLiteral("Multiplication"));
+    Facts[3] = addLabel("Facts_3", QStringLiteral("Division"));
+    Date2LBL = addLabel("Date2LBL", QString());
+    TimeLBL2 = addLabel("TimeLBL2", QStringLiteral("Time"));
+    StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
 }
 
-QLabel* LVLMarks::addLabel(const char* name, const QString& text, int left, int top, int width, int height)
+QLabel* LVLMarks::addLabel(const char* name, const QString& text)
+{
+    return addLabel(name, text, placeOf(name).rect());
+}
+
+QLabel* LVLMarks::addLabel(const char* name, const QString& text, const QRect& place)
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips::rect(left, top, width, height));
+    label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Every cell shows its text as it is; a name like "<b>" is not markup.
     label->setTextFormat(Qt::PlainText);

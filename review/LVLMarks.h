@@ -87,6 +87,8 @@ protected:
 
 private:
     ReviewResultsFile::Record m_record;
-    QLabel* addLabel(const char* name, const QString& text, int left, int top, int width, int height);
+    // A label at its place from the layout table, or at `place` (a row's cell).
+    QLabel* addLabel(const char* name, const QString& text);
+    QLabel* addLabel(const char* name, const QString& text, const QRect& place);
     void saveLayout();
 };
