@@ -105,6 +105,8 @@ bool PracticeSession::present()
 
 bool PracticeSession::judge(const QString& answerField)
 {
+    if (!awaitingAnswer())
+        return false;
     m_answers.append(recordedAnswer(answerField));
     m_seconds.append(QString::number(m_questionSeconds));
     m_questionSeconds = 0;
@@ -123,10 +125,11 @@ bool PracticeSession::judge(const QString& answerField)
 
 void PracticeSession::goBack()
 {
-    if (!m_questions.isEmpty())
+    // Only the question that is up can be taken back, never one already judged.
+    if (awaitingAnswer()) {
         m_questions.removeLast();
-    if (!m_rightAnswers.isEmpty())
         m_rightAnswers.removeLast();
+    }
     m_questionSeconds = 0;
 }
 

@@ -46,11 +46,14 @@ public:
     // empty pool.
     bool present();
     const QString& question() const { return m_question; }
+    // A question is up: put up and not yet judged or taken back.
+    bool awaitingAnswer() const { return m_questions.size() > m_verdicts.size(); }
     const QString& rightAnswer() const { return m_rightAnswer; }
-    // Judges the answer as the pupil built it (the field's text: empty is "No Answer"), character
-    // by character. The fact leaves the pool.
+    // Judges the answer to the question that is up as the pupil built it (the field's text: empty
+    // is "No Answer"), character by character. The fact leaves the pool. With no question up it
+    // does nothing and gives false.
     bool judge(const QString& answerField);
-    // Takes back the question put up but not answered.
+    // Takes back the question that is up; a judged question stays judged.
     void goBack();
 
     // --- Counts and clocks ---

@@ -137,6 +137,26 @@ private slots:
         }
     }
 
+    // Judging or going back with no question up changes nothing: a judged question stays judged.
+    void nothingIsUp()
+    {
+        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
+        QVERIFY(!session.judge(QStringLiteral("2")));
+        session.goBack();
+        QVERIFY(session.questions().isEmpty() && session.answers().isEmpty());
+        QCOMPARE(session.pool().size(), 2);
+        session.present();
+        QVERIFY(session.awaitingAnswer());
+        QVERIFY(session.judge(QStringLiteral("2")));
+        QVERIFY(!session.awaitingAnswer());
+        session.goBack();
+        QVERIFY(!session.judge(QStringLiteral("2")));
+        QCOMPARE(session.questions().size(), 1);
+        QCOMPARE(session.verdicts(), QStringList{"Correct"});
+        QCOMPARE(session.correctCount(), 1);
+        QCOMPARE(session.pool().size(), 1);
+    }
+
     void theFeedbackPauseLastsTwoTicks()
     {
         PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});

@@ -338,8 +338,9 @@ void MentalReview2::Target_Click()
 
 void MentalReview2::CheckAns_Click()
 {
-    // A second press during the Correct!/Sorry! pause would judge a question never asked.
-    if (inFeedbackPause())
+    // A second press during the Correct!/Sorry! pause, or a press with no question up, would judge a
+    // question never asked.
+    if (inFeedbackPause() || !m_session.awaitingAnswer())
         return;
     AnsTXT->hide();
     AnsTXT->setEnabled(false);
@@ -430,8 +431,9 @@ void MentalReview2::resumeAfterOffer()
 
 void MentalReview2::GoBackButton_Click()
 {
-    // Going back during the pause would take away the records of the question just judged.
-    if (inFeedbackPause())
+    // Going back during the pause, or with no question up, would take away the records of a question
+    // already judged.
+    if (inFeedbackPause() || !m_session.awaitingAnswer())
         return;
     SoundCue(QStringLiteral("\\CLOSE.WAV"));
     m_session.goBack();
