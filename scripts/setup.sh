@@ -9,6 +9,7 @@ packages=(
     libqt6svg6 libqt6multimedia6 libqt6printsupport6
     fonts-liberation2
     xvfb xauth xdotool x11-utils time
+    at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()
