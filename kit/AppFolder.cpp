@@ -2,12 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 Seam<QString>& overridePath()
 {
     static Seam<QString> seam;
     return seam;
+}
+
+Seam<QString>& overrideFallback()
+{
+    static Seam<QString> seam;
+    return seam;
+}
+
+QString& chosenResultsFolder()
+{
+    static QString folder;
+    return folder;
 }
 } // namespace
 
@@ -22,7 +35,38 @@ QString path()
 
 QString resultsFolder()
 {
+    if (!chosenResultsFolder().isEmpty())
+        return chosenResultsFolder();
     return path() + QLatin1Char('/') + QLatin1String(ResultsFolderName);
+}
+
+QString fallbackResultsFolder()
+{
+    if (const QString& fixed = overrideFallback().current(); !fixed.isEmpty())
+        return fixed;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return QDir::cleanPath(documents + QLatin1Char('/') + QLatin1String(FallbackFolderName));
+}
+
+QStringList resultsFolders()
+{
+    QStringList folders{resultsFolder()};
+    const QString fallback = fallbackResultsFolder();
+    if (QDir::cleanPath(folders.first()) != fallback)
+        folders << fallback;
+    return folders;
+}
+
+void setResultsFolder(const QString& folder)
+{
+    chosenResultsFolder() = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+SeamGuard fixFallbackFolder(const QString& folder)
+{
+    return overrideFallback().replace(folder.isEmpty() ? QString() : QDir::cleanPath(folder));
 }
 
 SeamGuard fixPath(const QString& folder)

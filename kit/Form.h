@@ -3,6 +3,9 @@
 #include "kit/Layout.h"
 #include "kit/Pictures.h"
 
+#include "core/Seam.h"
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +25,13 @@ public:
 
     // Runs once when the window is created, whether it is shown or only touched.
     virtual void Form_Load() { }
+
+    // A window ignores clicks for a moment after it appears, so that the second click of a quick
+    // double click on the button that opened it does not land on whatever lies under the pointer.
+    static constexpr int ClickGuardMs = 300;
+    bool takesClicks() const;
+    // Tests set how long the guard lasts for as long as they hold the seam guard.
+    static SeamGuard fixClickGuard(int ms);
 
 protected:
     // The table the add and place helpers below take places from.
@@ -48,10 +58,12 @@ protected:
     // A timer named as the window calls it, owned by the window so closing it stops the timer.
     QTimer* makeTimer(const char* name, int intervalMs);
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_kind;
     PictureFace m_background;
     layout::Table m_layout;
+    QElapsedTimer m_shown;
 };

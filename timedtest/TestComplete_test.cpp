@@ -60,10 +60,11 @@ QByteArray readAll(const QString& path)
 class TestCompleteTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
-    SeamGuard fixedFolder, fixedSound;
+    SeamGuard fixedFolder, fixedSound, noClickGuard;
 private slots:
     void init()
     {
+        noClickGuard = Form::fixClickGuard(0);
         fixedSound = Sound::fixBackend(&recorder);
         QVERIFY(folder.isValid());
         fixedFolder = AppFolder::fixPath(folder.path());
