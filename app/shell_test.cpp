@@ -13,7 +13,10 @@
 #include "review/MentalReview1.h"
 #include "timedtest/MentalIntro.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QFile>
@@ -356,6 +359,45 @@ private slots:
         const Printing::Outcome outcome = Printing::printWindow(Forms::show<Main>(), QStringLiteral("x"));
         QCOMPARE(outcome.result, Printing::Result::Failed);
         QVERIFY(Forms::isOpen<PrintFailed>());
+    }
+
+    // Both name boxes: a pasted line break or tab (or any control character) never gets in; the
+    // rest of the paste does, and the cursor stays after it.
+    void nameBoxesRefuseControlCharacters_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QStringList windows{QStringLiteral("MentalIntro"), QStringLiteral("MentalReview1")};
+        for (const QString& window : windows) {
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(window + QLatin1Char(' ') + QLatin1String(what))) << window;
+            };
+            row("line break") << QStringLiteral("Anna\nNumber Correct: 15 Out Of 15")
+                              << QStringLiteral("AnnaNumber Correct: 15 Out Of 15");
+            row("return, line feed and tab") << QStringLiteral("\tAn\r\nna\t") << QStringLiteral("Anna");
+            row("escape and delete") << QStringLiteral("A\u001B[2Jn\u007Fn\u2028a") << QStringLiteral("A[2Jnna");
+            row("an ordinary name") << QStringLiteral("Zo\u00EB O'Neil-Smith")
+                                    << QStringLiteral("Zo\u00EB O'Neil-Smith");
+        }
+    }
+    void nameBoxesRefuseControlCharacters()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Form* form = window == QLatin1String("MentalIntro") ? static_cast<Form*>(Forms::show<MentalIntro>())
+                                                            : static_cast<Form*>(Forms::show<MentalReview1>());
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("StudentNameTXT"));
+        QVERIFY(box);
+        box->clear();
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), kept);
+        QCOMPARE(box->cursorPosition(), int(kept.size()));
+        QTest::keyClicks(box, QStringLiteral("!"));
+        QCOMPARE(box->text(), kept + QLatin1Char('!'));
     }
 
     // Where a save goes and what the pupil is told, for each folder that can or cannot be written
