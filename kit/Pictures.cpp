@@ -3,10 +3,10 @@
 #include "kit/Form.h"
 
 #include <QCache>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -279,8 +279,10 @@ void Picture::paintEvent(QPaintEvent*)
 }
 
 namespace {
-// Whether the pupil's last input was the keyboard: focus passed on because a clicked button was
-// disabled also arrives as "Tab" focus, and a frame then would only puzzle a mouse user.
+// Whether the pupil's last input was the keyboard. The focus ring shows from the first key press on,
+// however the focus got where it is (the first button of a window, the button a closed notice gives
+// the focus back to), and goes with the next click: focus passed on because a clicked button was
+// disabled arrives as "Tab" focus too, and a ring then would only puzzle a mouse user.
 class InputWatch : public QObject {
 public:
     static bool lastWasKey()
@@ -296,10 +298,15 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            m_key = true;
-        else if (event->type() == QEvent::MouseButtonPress)
-            m_key = false;
+        const bool key = event->type() == QEvent::KeyPress;
+        if (!key && event->type() != QEvent::MouseButtonPress)
+            return false;
+        if (key != m_key) {
+            m_key = key;
+            // The focused control shows or drops its ring at once, whichever way it got the focus.
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->update();
+        }
         return false;
     }
 
@@ -307,6 +314,29 @@ private:
     using QObject::QObject;
     bool m_key = false;
 };
+// The focus ring: a dark, a light and a dark band, so that one of them stands out on any face, on
+// any border and on whatever lies around a picture that is not a rectangle.
+constexpr qreal FocusBand = 2;
+constexpr qreal FocusCorner = 10;
+const QColor FocusDark(0x1B, 0x3A, 0x6B);
+const QColor FocusLight(0xFF, 0xFF, 0xFF);
+
+void paintFocusRing(QPainter& painter, const QRect& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QColor bands[] = {FocusDark, FocusLight, FocusDark};
+    QRectF band = QRectF(area).adjusted(FocusBand / 2, FocusBand / 2, -FocusBand / 2, -FocusBand / 2);
+    qreal corner = FocusCorner;
+    for (const QColor& colour : bands) {
+        painter.setPen(QPen(colour, FocusBand));
+        painter.drawRoundedRect(band, corner, corner);
+        band.adjust(FocusBand, FocusBand, -FocusBand, -FocusBand);
+        corner -= FocusBand;
+    }
+    painter.restore();
+}
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx,
@@ -331,12 +361,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     if (isDown())
         target.translate(1, 2);
     m_face.paint(painter, target);
-    if (hasFocus() && m_showFocus && !isPrintDevice(painter)) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0xFF, 0xD2, 0x3F), 3, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 10, 10);
-    }
+    if (hasFocus() && InputWatch::lastWasKey() && !isPrintDevice(painter))
+        paintFocusRing(painter, rect());
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)
@@ -381,11 +407,4 @@ void PictureButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         return;
     QAbstractButton::changeEvent(event);
-}
-
-void PictureButton::focusInEvent(QFocusEvent* event)
-{
-    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    m_showFocus = byTab && InputWatch::lastWasKey();
-    QAbstractButton::focusInEvent(event);
 }
