@@ -10,6 +10,30 @@ namespace {
 
 const char* const AlertProperty = "rrAccessibleAlert";
 
+// The interface of a widget is made the first time anything asks, which may be before its
+// constructor has said what it is: the role is read when it is asked for.
+class WindowInterface : public QAccessibleWidget {
+public:
+    explicit WindowInterface(Form* form)
+        : QAccessibleWidget(form)
+    { }
+    QAccessible::Role role() const override
+    {
+        return static_cast<const Form*>(widget())->isDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+class PictureInterface : public QAccessibleWidget {
+public:
+    explicit PictureInterface(QWidget* picture)
+        : QAccessibleWidget(picture)
+    { }
+    QAccessible::Role role() const override
+    {
+        return widget()->property(AlertProperty).toBool() ? QAccessible::AlertMessage : QAccessible::Graphic;
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -17,12 +41,11 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     // Without these a window is a "filler" to a screen reader, and a picture an unnamed panel.
     if (auto* form = qobject_cast<Form*>(object))
-        return new QAccessibleWidget(form, form->isDialog() ? QAccessible::Dialog : QAccessible::Window);
+        return new WindowInterface(form);
     if (qobject_cast<SpokenWords*>(object))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (qobject_cast<Picture*>(object))
-        return new QAccessibleWidget(
-            widget, object->property(AlertProperty).toBool() ? QAccessible::AlertMessage : QAccessible::Graphic);
+        return new PictureInterface(widget);
     return nullptr;
 }
 
