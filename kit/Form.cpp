@@ -1,5 +1,6 @@
 #include "kit/Form.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/Pictures.h"
 #include "kit/Twips.h"
@@ -20,6 +21,7 @@ Form::Form(const char* kind, const QString& caption, QSize clientPx, const QStri
     : m_kind(QString::fromLatin1(kind))
     , m_background(background, {})
 {
+    Accessibility::install();
     setObjectName(m_kind);
     setWindowTitle(caption);
     setFixedSize(clientPx);
@@ -34,6 +36,19 @@ Form::Form(const char* kind, const QString& caption, QSize clientPx, const QStri
         setPalette(pal);
         setAutoFillBackground(true);
     }
+}
+
+void Form::markAsDialog(const QString& words)
+{
+    m_dialog = true;
+    setAccessibleDescription(words);
+    m_words = new SpokenWords(this, words);
+}
+
+void Form::announce()
+{
+    if (m_words)
+        Accessibility::alert(m_words);
 }
 
 QTimer* Form::makeTimer(const char* name, int intervalMs)

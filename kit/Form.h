@@ -32,8 +32,17 @@ public:
     bool takesClicks() const;
     // Tests set how long the guard lasts for as long as they hold the seam guard.
     static SeamGuard fixClickGuard(int ms);
+    // A notice or an offer: a dialog to assistive technology, which reads its words as its text.
+    bool isDialog() const { return m_dialog; }
+    // The window is in front again after a notice over it closed: the focus goes to the control
+    // the pupil most likely wants next. By default the control that had it keeps it.
+    virtual void returnFocus() { }
 
 protected:
+    // Makes this window a dialog whose background picture says `words`.
+    void markAsDialog(const QString& words);
+    // Announces the dialog's words as an alert, for an offer that comes up unasked.
+    void announce();
     // The table the add and place helpers below take places from.
     void useLayout(layout::Table table) { m_layout = table; }
     const layout::Place& placeOf(const char* name) const { return layout::find(m_layout, QLatin1StringView(name)); }
@@ -66,4 +75,6 @@ private:
     PictureFace m_background;
     layout::Table m_layout;
     QElapsedTimer m_shown;
+    bool m_dialog = false;
+    QWidget* m_words = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "kit/Forms.h"
 #include "kit/WebPage.h"
 
+#include <QKeyEvent>
+
 namespace {
 const layout::Place Layout[] = {
     {"TitleBanner", 1920, 100},
@@ -17,7 +19,7 @@ About::About()
            QStringLiteral("notices/about_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral(
+    markAsDialog(QStringLiteral(
         "About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
         "does not replace learning in the classroom."));
     TitleBanner = addPicture("TitleBanner", QStringLiteral("notices/about_title_banner"),
@@ -37,4 +39,15 @@ void About::OkButton_Click()
 void About::WebsiteLink_Click()
 {
     WebPage::openMakerPage();
+}
+
+void About::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // A held key closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            OkButton_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

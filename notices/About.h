@@ -13,4 +13,7 @@ public:
     PictureButton* WebsiteLink;
     void OkButton_Click();
     void WebsiteLink_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

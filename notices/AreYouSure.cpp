@@ -4,6 +4,8 @@
 #include "app/Main.h"
 #include "kit/SoundCue.h"
 
+#include <QKeyEvent>
+
 namespace {
 const layout::Place Layout[] = {
     {"NoButton", 1080, 2640},
@@ -16,7 +18,7 @@ AreYouSure::AreYouSure()
            QStringLiteral("notices/areyousure_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("Are you sure you want to quit?"));
+    markAsDialog(QStringLiteral("Are you sure you want to quit?"));
     NoButton =
         addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &AreYouSure::NoButton_Click);
     YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
@@ -38,4 +40,16 @@ void AreYouSure::YesButton_Click()
 void AreYouSure::NoButton_Click()
 {
     Forms::close(this);
+}
+
+void AreYouSure::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is No: the practice goes on.
+    if (event->key() == Qt::Key_Escape) {
+        // A held key closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            NoButton_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

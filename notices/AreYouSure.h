@@ -12,4 +12,7 @@ public:
     void Form_Load() override;
     void YesButton_Click();
     void NoButton_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

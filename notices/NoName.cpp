@@ -3,6 +3,8 @@
 #include "kit/Forms.h"
 #include "timedtest/MentalIntro.h"
 
+#include <QKeyEvent>
+
 namespace {
 const layout::Place Layout[] = {
     {"ClassPlayButton", 480, 2640},
@@ -15,7 +17,7 @@ NoName::NoName()
            QStringLiteral("notices/noname_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
+    markAsDialog(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
     ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("notices/class_play_button"),
                                 QStringLiteral("Play As A Class"), [this] { ClassPlayButton_Click(); });
     GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_enter_name_button"),
@@ -31,4 +33,16 @@ void NoName::ClassPlayButton_Click()
 {
     // The notice stays open behind the test; its Go Back closes it later.
     Forms::get<MentalIntro>()->startAs(QStringLiteral("Class"));
+}
+
+void NoName::keyPressEvent(QKeyEvent* event)
+{
+    // Escape goes back to the name box.
+    if (event->key() == Qt::Key_Escape) {
+        // A held key closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            GoBackButton_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

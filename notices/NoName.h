@@ -11,4 +11,7 @@ public:
     PictureButton* ClassPlayButton;
     void GoBackButton_Click();
     void ClassPlayButton_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QKeyEvent>
 
 Notice::Notice(const Look& look)
     : Form(look.kind, QString::fromUtf8(look.caption), Pictures::naturalSize(QString::fromLatin1(look.background)),
@@ -13,7 +14,7 @@ Notice::Notice(const Look& look)
 {
     const layout::Place place[] = {{look.button, look.buttonLeft, look.buttonTop}};
     useLayout(place);
-    setAccessibleDescription(QString::fromUtf8(look.words));
+    markAsDialog(QString::fromUtf8(look.words));
     m_button = addButton(look.button, QString::fromLatin1(look.buttonPicture), QString::fromUtf8(look.buttonWords),
                          [this] { dismiss(); });
     if (look.where.name) {
@@ -55,4 +56,16 @@ void Notice::dismiss()
     if (m_look.closeSound)
         SoundCue(QString::fromLatin1(m_look.closeSound));
     Forms::close(this);
+}
+
+void Notice::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the button: OK, or Go Back.
+    if (event->key() == Qt::Key_Escape) {
+        // A held key closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            dismiss();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

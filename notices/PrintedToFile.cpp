@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QKeyEvent>
 
 namespace {
 const layout::Place Layout[] = {
@@ -19,8 +20,7 @@ PrintedToFile::PrintedToFile()
            QStringLiteral("notices/printedtofile_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(
-        QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
+    markAsDialog(QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
     FileLBL = place(new QLabel(this), "FileLBL");
     FileLBL->setAlignment(Qt::AlignCenter);
     FileLBL->setWordWrap(true);
@@ -46,4 +46,15 @@ void PrintedToFile::setFilePath(const QString& path)
 void PrintedToFile::OkButton_Click()
 {
     Forms::close(this);
+}
+
+void PrintedToFile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // A held key closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            OkButton_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

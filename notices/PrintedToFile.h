@@ -13,4 +13,7 @@ public:
     QLabel* FileLBL;
     void setFilePath(const QString& path);
     void OkButton_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -212,6 +212,8 @@ void LVLMarks::showLevel(ReviewResultsFile::Record level)
         seconds << row.seconds;
     }
     fillRows(questions, answers, rightAnswers, verdicts, seconds, rowsForTotal(m_record.total));
+    // The report opens on Save Results, never on Exit: a held Enter must not close it unsaved.
+    SaveResults->setFocus(Qt::TabFocusReason);
 }
 
 int LVLMarks::rowsForTotal(const QString& total)

@@ -5,6 +5,7 @@
 #include "review/MentalReview2.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace {
 const layout::Place Layout[] = {
@@ -18,7 +19,7 @@ LevelChange::LevelChange(const char* kind, const QString& background, const QStr
     : Form(kind, QStringLiteral("What Would You Like To Do?"), twips::size(8865, 6795), background)
 {
     useLayout(Layout);
-    setAccessibleDescription(words);
+    markAsDialog(words);
 
     StayButton = addButton("StayButton", QStringLiteral("review/stay_button"), QStringLiteral("Stay At This Level"),
                            &LevelChange::StayButton_Click);
@@ -50,6 +51,7 @@ void LevelChange::offerFrom(const practice::ReviewChoice& levelLeft)
     const int level = levelLeft.levelPractised();
     for (int n = 1; n <= 5; ++n)
         LvlBanner[n]->setHidden(n != level);
+    announce();
 }
 
 void LevelChange::StayButton_Click()
@@ -78,4 +80,16 @@ void LevelChange::closeEvent(QCloseEvent* event)
     if (Forms::isOpen(this))
         StayButton_Click();
     Form::closeEvent(event);
+}
+
+void LevelChange::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is Stay At This Level.
+    if (event->key() == Qt::Key_Escape) {
+        // A held key closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            StayButton_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

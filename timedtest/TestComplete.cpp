@@ -147,6 +147,9 @@ void TestComplete::showResults(const TimedTest::Results& results)
         Cans[n]->setText(row.correct);
         Correct[n]->setText(row.verdict);
     }
+    // The window opens on Save Results, never on Exit: the Enter that finished the test, held
+    // down, must not close it unsaved.
+    SaveResults->setFocus(Qt::TabFocusReason);
 }
 
 void TestComplete::SaveResults_Click()
