@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -33,10 +34,27 @@ QString path()
     return QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 
+bool isInstalled()
+{
+    // The program folder always holds the first sound beside the program file.
+    return !QFileInfo::exists(path() + QStringLiteral("/POP.WAV"))
+        && QFileInfo::exists(path() + QLatin1Char('/') + QLatin1String(InstalledSoundsPath)
+                             + QStringLiteral("/POP.WAV"));
+}
+
+QString soundsFolder()
+{
+    if (isInstalled())
+        return QDir::cleanPath(path() + QLatin1Char('/') + QLatin1String(InstalledSoundsPath));
+    return path();
+}
+
 QString resultsFolder()
 {
     if (!chosenResultsFolder().isEmpty())
         return chosenResultsFolder();
+    if (isInstalled())
+        return fallbackResultsFolder();
     return path() + QLatin1Char('/') + QLatin1String(ResultsFolderName);
 }
 

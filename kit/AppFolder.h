@@ -10,8 +10,18 @@ inline constexpr const char* ResultsFolderName = "DovuveDedoVedod";
 
 // The program's own folder, without a trailing separator.
 QString path();
+// The folder that holds the sound files: the program's own folder, or, for a program installed
+// into bin/, the program's share/ folder beside it.
+QString soundsFolder();
+// True for a program installed into bin/ with its files under share/ (there is no program folder
+// to save into).
+bool isInstalled();
+// Where the sound files of an installed program lie, relative to its bin/ folder.
+inline constexpr const char* InstalledSoundsPath = "../share/radezo-ruda/sounds";
+
 // Where results are saved: the folder the school named with setResultsFolder(), or else the
-// results folder inside the program's own folder.
+// results folder inside the program's own folder (for an installed program, the user's
+// documents folder below).
 QString resultsFolder();
 // Where results go when resultsFolder() cannot take them (a program installed read-only, a share
 // out of reach): "Radezo Ruda" in the user's documents folder.
