@@ -51,6 +51,9 @@ QWidget* showBackdrop()
                                            "stop:1 #BFE3FA);"));
     backdrop->setFocusPolicy(Qt::NoFocus);
     backdrop->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Sized by hand as well: without a window manager nothing else makes it cover the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        backdrop->setGeometry(screen->geometry());
     backdrop->showFullScreen();
     return backdrop;
 }
