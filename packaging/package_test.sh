@@ -50,6 +50,20 @@ as_pupil() {
         env HOME="$home" PATH="$root/usr/bin:$PATH" "$@"
     fi
 }
+# The school's settings file is read; a mistake in it stops the program with a message.
+conf=/etc/xdg/RadezoRuda/radezo-ruda.conf
+if [ "$(id -u)" -eq 0 ] && [ ! -e "$conf" ]; then
+    mkdir -p "$(dirname "$conf")"
+    printf 'mute=maybe\n' >"$conf"
+    err=$(as_pupil $exec_line 2>&1 >/dev/null)
+    status=$?
+    rm -f "$conf"
+    rmdir "$(dirname "$conf")" 2>/dev/null
+    [ "$status" -eq 2 ] && [[ "$err" == *"$conf"*"mute=maybe"* ]] && pass "a bad settings file: exit status 2" \
+        || fail "a bad settings file gave $status: $err"
+fi
+err=$(as_pupil $exec_line --loud 2>&1 >/dev/null)
+[ $? -eq 2 ] && [[ "$err" == *"loud"* ]] && pass "an unknown option: exit status 2" || fail "an unknown option: $err"
 out=$(as_pupil $exec_line --version)
 [ "$out" = "radezo-ruda $(dpkg-deb -f "$deb" Version)" ] && pass "--version" || fail "--version said: $out"
 
