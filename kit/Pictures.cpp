@@ -315,25 +315,28 @@ private:
     bool m_key = false;
 };
 // The focus ring: a dark, a light and a dark band, so that one of them stands out on any face, on
-// any border and on whatever lies around a picture that is not a rectangle.
-constexpr qreal FocusBand = 2;
+// any border and on whatever lies around a picture that is not a rectangle. The light band is white,
+// not the yellow that frames a ticked choice; the inner dark band, on the face, is the widest.
+struct FocusBand {
+    QColor colour;
+    qreal width;
+};
+const FocusBand FocusBands[] = {
+    {QColor(0x1B, 0x3A, 0x6B), 2}, {QColor(0xFF, 0xFF, 0xFF), 2}, {QColor(0x1B, 0x3A, 0x6B), 3}};
 constexpr qreal FocusCorner = 10;
-const QColor FocusDark(0x1B, 0x3A, 0x6B);
-const QColor FocusLight(0xFF, 0xFF, 0xFF);
 
 void paintFocusRing(QPainter& painter, const QRect& area)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    const QColor bands[] = {FocusDark, FocusLight, FocusDark};
-    QRectF band = QRectF(area).adjusted(FocusBand / 2, FocusBand / 2, -FocusBand / 2, -FocusBand / 2);
-    qreal corner = FocusCorner;
-    for (const QColor& colour : bands) {
-        painter.setPen(QPen(colour, FocusBand));
-        painter.drawRoundedRect(band, corner, corner);
-        band.adjust(FocusBand, FocusBand, -FocusBand, -FocusBand);
-        corner -= FocusBand;
+    qreal inset = 0;
+    for (const FocusBand& band : FocusBands) {
+        const qreal middle = inset + band.width / 2;
+        painter.setPen(QPen(band.colour, band.width));
+        painter.drawRoundedRect(QRectF(area).adjusted(middle, middle, -middle, -middle), FocusCorner - inset,
+                                FocusCorner - inset);
+        inset += band.width;
     }
     painter.restore();
 }

@@ -59,10 +59,13 @@ private slots:
         QFETCH(QString, picture);
         Host host(picture);
         QVERIFY(QTest::qWaitForWindowActive(&host.window));
-        host.button->setFocus(Qt::TabFocusReason);
         host.click();
+        host.button->setFocus(Qt::TabFocusReason);
         const QImage plain = FocusRingTesting::shown(host.button);
+        // Reached with Tab after a key press: the way a ring has always shown.
         host.key();
+        host.button->clearFocus();
+        host.button->setFocus(Qt::TabFocusReason);
         QString missing;
         QVERIFY2(FocusRingTesting::ringAllAround(FocusRingTesting::shown(host.button), plain, &missing),
                  qPrintable(missing));

@@ -108,8 +108,8 @@ inline constexpr Notice::Look Opps{
     "GoBackButton",
     "notices/go_back_button",
     "Go Back",
-    4680,
-    3120};
+    4500,
+    3000};
 } // namespace notices
 
 // A results file was written.
