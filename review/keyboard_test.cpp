@@ -2,6 +2,7 @@
 // by digit keys, Backspace and Enter, the feedback pause and held keys, and the level-change offer.
 #include "kit/Forms.h"
 #include "kit/FormsTesting.h"
+#include "kit/KeysTesting.h"
 #include "kit/SoundCue.h"
 #include "notices/AreYouSure.h"
 #include "notices/Notice.h"
@@ -12,51 +13,12 @@
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-
-// A key pressed and let go where the keyboard is: at the focused control of the active window.
-// `held` gives the repeats a key held down sends.
-void press(int key, bool held = false, const QString& text = {})
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
-    QVERIFY2(target, "no window has the keyboard");
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text, held);
-    QApplication::sendEvent(target, &down);
-    // The press may have closed the window; the release then goes where the keyboard went.
-    QWidget* after = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    if (after) {
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text, held);
-        QApplication::sendEvent(after, &up);
-    }
-}
-
-void typeDigits(const QString& digits)
-{
-    for (QChar digit : digits)
-        press(Qt::Key_0 + digit.digitValue(), false, QString(digit));
-}
-
-QString focusName()
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QStringLiteral("(none)");
-}
-
-template <class T> T* front()
-{
-    T* form = Forms::show<T>();
-    if (!QTest::qWaitForWindowActive(form))
-        qWarning("%s did not become the active window", T::Kind);
-    return form;
-}
+using namespace KeysTesting;
 
 MentalReview2* practiceWith(const QStringList& pool, int level = 1)
 {
