@@ -114,7 +114,7 @@ private slots:
     void digitKeysFillThePadHighestPlaceFirst_data()
     {
         QTest::addColumn<QString>("fact");
-        QTest::addColumn<QString>("keys"); // digits, and "<" for Backspace
+        QTest::addColumn<QString>("keys"); // "<" is Backspace
         QTest::addColumn<QString>("places"); // as the tiles show them, hundreds first
         QTest::addColumn<bool>("right");
         QTest::newRow("one digit") << "3  x  2 = 6"
@@ -138,6 +138,9 @@ private slots:
         QTest::newRow("Backspace erases, then again") << "3  x  4 = 12"
                                                       << "9<12"
                                                       << "12" << true;
+        QTest::newRow("letters and signs go nowhere") << "3  x  4 = 12"
+                                                      << "a1-x.2"
+                                                      << "12" << true;
         QTest::newRow("Backspace on an empty pad") << "3  x  4 = 12"
                                                    << "<<12"
                                                    << "12" << true;
@@ -153,8 +156,12 @@ private slots:
         for (QChar key : keys) {
             if (key == QLatin1Char('<'))
                 press(Qt::Key_Backspace);
-            else
+            else if (key.isDigit())
                 typeDigits(QString(key));
+            else if (key.isLetter())
+                press(Qt::Key_A + (key.toLatin1() - 'a'), false, QString(key));
+            else
+                press(key.unicode(), false, QString(key)); // Qt's key codes of signs are their characters
         }
         QCOMPARE(placesShown(window), places);
         press(Qt::Key_Return);
