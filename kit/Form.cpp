@@ -6,6 +6,7 @@
 #include "kit/Twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -76,6 +77,17 @@ void Form::closeEvent(QCloseEvent* event)
     if (Forms::isOpen(this))
         Forms::close(this);
     event->accept();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_onEscape) {
+        // A held Escape closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            m_onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent*)

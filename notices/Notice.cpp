@@ -3,8 +3,6 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 
-#include <QKeyEvent>
-
 Notice::Notice(const Look& look)
     : Form(look.kind, QString::fromUtf8(look.caption), Pictures::naturalSize(QString::fromLatin1(look.background)),
            QString::fromLatin1(look.background))
@@ -15,6 +13,7 @@ Notice::Notice(const Look& look)
     markAsDialog(QString::fromUtf8(look.words));
     m_button = addButton(look.button, QString::fromLatin1(look.buttonPicture), QString::fromUtf8(look.buttonWords),
                          [this] { dismiss(); });
+    onEscape([this] { dismiss(); });
     useLayout({});
 }
 
@@ -29,16 +28,4 @@ void Notice::dismiss()
     if (m_look.closeSound)
         SoundCue(QString::fromLatin1(m_look.closeSound));
     Forms::close(this);
-}
-
-void Notice::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is the button: OK, or Go Back.
-    if (event->key() == Qt::Key_Escape) {
-        // A held key closes one window, not the next one too.
-        if (!event->isAutoRepeat())
-            dismiss();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

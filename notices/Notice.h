@@ -27,9 +27,6 @@ public:
     // What the button does: closes the notice.
     void dismiss();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     const Look& m_look;
     PictureButton* m_button;
