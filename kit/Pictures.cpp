@@ -355,7 +355,10 @@ void PictureButton::changeEvent(QEvent* event)
 
 void PictureButton::focusInEvent(QFocusEvent* event)
 {
-    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    m_showFocus = byTab && InputWatch::lastWasKey();
+    // A window that a key opened, or that a key brought back to the front, has its focus from the
+    // keyboard too: the pupil must see where the next Enter goes.
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ActiveWindowFocusReason;
+    m_showFocus = byKeyboard && InputWatch::lastWasKey();
     QAbstractButton::focusInEvent(event);
 }
