@@ -48,7 +48,7 @@ cp "$program" "$(dirname "$program")"/*.WAV "$folder"/
 program="$folder/$(basename "$program")"
 
 cd /
-"$program" 2>/dev/null &
+"$program" &
 pid=$!
 main=$(wait_window "Kelbo Radezo Ruda Brightway") || fail "the main menu did not open"
 

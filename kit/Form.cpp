@@ -6,6 +6,7 @@
 #include "kit/Twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -100,6 +101,17 @@ bool Form::takesClicks() const
 SeamGuard Form::fixClickGuard(int ms)
 {
     return clickGuard().replace(ms);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_onEscape) {
+        // A held Escape closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            m_onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent*)

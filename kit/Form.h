@@ -43,6 +43,9 @@ protected:
     void markAsDialog(const QString& words);
     // Announces the dialog's words as an alert, for an offer that comes up unasked.
     void announce();
+    // What Escape does in this window: the button that only closes it (OK, Go Back, No, Stay).
+    void onEscape(std::function<void()> handler) { m_onEscape = std::move(handler); }
+    void keyPressEvent(QKeyEvent* event) override;
     // The table the add and place helpers below take places from.
     void useLayout(layout::Table table) { m_layout = table; }
     const layout::Place& placeOf(const char* name) const { return layout::find(m_layout, QLatin1StringView(name)); }
@@ -77,4 +80,5 @@ private:
     QElapsedTimer m_shown;
     bool m_dialog = false;
     QWidget* m_words = nullptr;
+    std::function<void()> m_onEscape;
 };

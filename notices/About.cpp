@@ -3,8 +3,6 @@
 #include "kit/Forms.h"
 #include "kit/WebPage.h"
 
-#include <QKeyEvent>
-
 namespace {
 const layout::Place Layout[] = {
     {"TitleBanner", 1920, 165},
@@ -29,6 +27,7 @@ About::About()
                             QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
                             &About::WebsiteLink_Click);
     OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &About::OkButton_Click);
+    onEscape([this] { OkButton_Click(); });
 }
 
 void About::OkButton_Click()
@@ -39,15 +38,4 @@ void About::OkButton_Click()
 void About::WebsiteLink_Click()
 {
     WebPage::openMakerPage();
-}
-
-void About::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        // A held key closes one window, not the next one too.
-        if (!event->isAutoRepeat())
-            OkButton_Click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

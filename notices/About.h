@@ -13,7 +13,4 @@ public:
     PictureButton* WebsiteLink;
     void OkButton_Click();
     void WebsiteLink_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -4,8 +4,6 @@
 #include "app/Main.h"
 #include "kit/SoundCue.h"
 
-#include <QKeyEvent>
-
 namespace {
 const layout::Place Layout[] = {
     {"NoButton", 1080, 2640},
@@ -23,6 +21,8 @@ AreYouSure::AreYouSure()
         addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &AreYouSure::NoButton_Click);
     YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
                           &AreYouSure::YesButton_Click);
+    // Escape is No: the practice goes on.
+    onEscape([this] { NoButton_Click(); });
 }
 
 void AreYouSure::Form_Load()
@@ -40,16 +40,4 @@ void AreYouSure::YesButton_Click()
 void AreYouSure::NoButton_Click()
 {
     Forms::close(this);
-}
-
-void AreYouSure::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is No: the practice goes on.
-    if (event->key() == Qt::Key_Escape) {
-        // A held key closes one window, not the next one too.
-        if (!event->isAutoRepeat())
-            NoButton_Click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

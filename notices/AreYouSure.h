@@ -12,7 +12,4 @@ public:
     void Form_Load() override;
     void YesButton_Click();
     void NoButton_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

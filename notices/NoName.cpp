@@ -3,8 +3,6 @@
 #include "kit/Forms.h"
 #include "timedtest/MentalIntro.h"
 
-#include <QKeyEvent>
-
 namespace {
 const layout::Place Layout[] = {
     {"ClassPlayButton", 480, 2640},
@@ -22,6 +20,7 @@ NoName::NoName()
                                 QStringLiteral("Play As A Class"), [this] { ClassPlayButton_Click(); });
     GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_enter_name_button"),
                              QStringLiteral("Go Back And Enter A Name"), [this] { GoBackButton_Click(); });
+    onEscape([this] { GoBackButton_Click(); });
 }
 
 void NoName::GoBackButton_Click()
@@ -33,16 +32,4 @@ void NoName::ClassPlayButton_Click()
 {
     // The notice stays open behind the test; its Go Back closes it later.
     Forms::get<MentalIntro>()->startAs(QStringLiteral("Class"));
-}
-
-void NoName::keyPressEvent(QKeyEvent* event)
-{
-    // Escape goes back to the name box.
-    if (event->key() == Qt::Key_Escape) {
-        // A held key closes one window, not the next one too.
-        if (!event->isAutoRepeat())
-            GoBackButton_Click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

@@ -11,7 +11,4 @@ public:
     PictureButton* ClassPlayButton;
     void GoBackButton_Click();
     void ClassPlayButton_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

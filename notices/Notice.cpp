@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QKeyEvent>
 
 Notice::Notice(const Look& look)
     : Form(look.kind, QString::fromUtf8(look.caption), Pictures::naturalSize(QString::fromLatin1(look.background)),
@@ -27,6 +26,7 @@ Notice::Notice(const Look& look)
         m_folder->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 14px 'Liberation Sans';"));
         m_folder->hide();
     }
+    onEscape([this] { dismiss(); });
     useLayout({});
 }
 
@@ -56,16 +56,4 @@ void Notice::dismiss()
     if (m_look.closeSound)
         SoundCue(QString::fromLatin1(m_look.closeSound));
     Forms::close(this);
-}
-
-void Notice::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is the button: OK, or Go Back.
-    if (event->key() == Qt::Key_Escape) {
-        // A held key closes one window, not the next one too.
-        if (!event->isAutoRepeat())
-            dismiss();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

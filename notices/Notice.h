@@ -34,9 +34,6 @@ public:
     void setFolder(const QString& folder);
     QLabel* folderLabel() const { return m_folder; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     const Look& m_look;
     PictureButton* m_button;

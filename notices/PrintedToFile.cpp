@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QKeyEvent>
 
 namespace {
 const layout::Place Layout[] = {
@@ -28,6 +27,7 @@ PrintedToFile::PrintedToFile()
     FileLBL->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
     OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"),
                          &PrintedToFile::OkButton_Click);
+    onEscape([this] { OkButton_Click(); });
 }
 
 void PrintedToFile::setFilePath(const QString& path)
@@ -46,15 +46,4 @@ void PrintedToFile::setFilePath(const QString& path)
 void PrintedToFile::OkButton_Click()
 {
     Forms::close(this);
-}
-
-void PrintedToFile::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        // A held key closes one window, not the next one too.
-        if (!event->isAutoRepeat())
-            OkButton_Click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

@@ -13,7 +13,4 @@ public:
     QLabel* FileLBL;
     void setFilePath(const QString& path);
     void OkButton_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -5,7 +5,6 @@
 #include "review/MentalReview2.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 namespace {
 const layout::Place Layout[] = {
@@ -23,6 +22,7 @@ LevelChange::LevelChange(const char* kind, const QString& background, const QStr
 
     StayButton = addButton("StayButton", QStringLiteral("review/stay_button"), QStringLiteral("Stay At This Level"),
                            &LevelChange::StayButton_Click);
+    onEscape([this] { StayButton_Click(); });
 
     for (int level = 1; level <= 5; ++level) {
         const QString text = QStringLiteral("Level %1").arg(level);
@@ -80,16 +80,4 @@ void LevelChange::closeEvent(QCloseEvent* event)
     if (Forms::isOpen(this))
         StayButton_Click();
     Form::closeEvent(event);
-}
-
-void LevelChange::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is Stay At This Level.
-    if (event->key() == Qt::Key_Escape) {
-        // A held key closes one window, not the next one too.
-        if (!event->isAutoRepeat())
-            StayButton_Click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }

@@ -24,7 +24,6 @@ public:
     const practice::ReviewChoice& levelLeft() const { return m_levelLeft; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     virtual void playOpeningSound() { }
     PictureButton* addGoButton(const char* name, const QString& picture, const QString& words);
     // Starts a fresh level of the same name and operations at the level `mapping` gives for the

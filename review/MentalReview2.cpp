@@ -416,7 +416,7 @@ void MentalReview2::feedbackStep(QTimer* feedbackTimer)
         setTargetsEnabled(true);
         feedbackTimer->stop();
         m_feedback = Feedback::None;
-        // Ready for the next question: never left on Exit, where Space or Enter would end the level.
+        // Ready for the next question: never left on Exit, where Space or Enter would ask to leave.
         focusTarget();
     }
 }
