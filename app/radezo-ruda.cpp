@@ -7,6 +7,7 @@
 #include "kit/SoundCue.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -100,7 +101,11 @@ int main(int argc, char* argv[])
     Forms::setOnLastClosed([] { QCoreApplication::quit(); });
 
     if (options.overview) {
+        // The results folder is made when missing (no result saved yet); a folder named on the
+        // command line must exist.
         const QString folder = options.overviewFolder.isEmpty() ? AppFolder::resultsFolder() : options.overviewFolder;
+        if (options.overviewFolder.isEmpty())
+            QDir().mkpath(folder);
         if (!QFileInfo(folder).isDir()) {
             std::fprintf(stderr, "radezo-ruda: cannot read the folder %s\n", qPrintable(folder));
             return 2;
