@@ -1,17 +1,28 @@
 #include "kit/Form.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/Pictures.h"
 #include "kit/Twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+
+namespace {
+Seam<int>& clickGuard()
+{
+    static Seam<int> seam(Form::ClickGuardMs);
+    return seam;
+}
+} // namespace
 
 Form::Form(const char* kind, const QString& caption, QSize clientPx, const QString& background)
     : m_kind(QString::fromLatin1(kind))
     , m_background(background, {})
 {
+    Accessibility::install();
     setObjectName(m_kind);
     setWindowTitle(caption);
     setFixedSize(clientPx);
@@ -26,6 +37,19 @@ Form::Form(const char* kind, const QString& caption, QSize clientPx, const QStri
         setPalette(pal);
         setAutoFillBackground(true);
     }
+}
+
+void Form::markAsDialog(const QString& words)
+{
+    m_dialog = true;
+    setAccessibleDescription(words);
+    m_words = new SpokenWords(this, words);
+}
+
+void Form::announce()
+{
+    if (m_words)
+        Accessibility::alert(m_words);
 }
 
 QTimer* Form::makeTimer(const char* name, int intervalMs)
@@ -61,6 +85,33 @@ void Form::closeEvent(QCloseEvent* event)
     if (Forms::isOpen(this))
         Forms::close(this);
     event->accept();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    m_shown.start();
+    QWidget::showEvent(event);
+}
+
+bool Form::takesClicks() const
+{
+    return !m_shown.isValid() || m_shown.elapsed() >= clickGuard().current();
+}
+
+SeamGuard Form::fixClickGuard(int ms)
+{
+    return clickGuard().replace(ms);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_onEscape) {
+        // A held Escape closes one window, not the next one too.
+        if (!event->isAutoRepeat())
+            m_onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent*)

@@ -3,6 +3,9 @@
 #include "kit/Layout.h"
 #include "kit/Pictures.h"
 
+#include "core/Seam.h"
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +26,26 @@ public:
     // Runs once when the window is created, whether it is shown or only touched.
     virtual void Form_Load() { }
 
+    // A window ignores clicks for a moment after it appears, so that the second click of a quick
+    // double click on the button that opened it does not land on whatever lies under the pointer.
+    static constexpr int ClickGuardMs = 300;
+    bool takesClicks() const;
+    // Tests set how long the guard lasts for as long as they hold the seam guard.
+    static SeamGuard fixClickGuard(int ms);
+    // A notice or an offer: a dialog to assistive technology, which reads its words as its text.
+    bool isDialog() const { return m_dialog; }
+    // The window is in front again after a notice over it closed: the focus goes to the control
+    // the pupil most likely wants next. By default the control that had it keeps it.
+    virtual void returnFocus() { }
+
 protected:
+    // Makes this window a dialog whose background picture says `words`.
+    void markAsDialog(const QString& words);
+    // Announces the dialog's words as an alert, for an offer that comes up unasked.
+    void announce();
+    // What Escape does in this window: the button that only closes it (OK, Go Back, No, Stay).
+    void onEscape(std::function<void()> handler) { m_onEscape = std::move(handler); }
+    void keyPressEvent(QKeyEvent* event) override;
     // The table the add and place helpers below take places from.
     void useLayout(layout::Table table) { m_layout = table; }
     const layout::Place& placeOf(const char* name) const { return layout::find(m_layout, QLatin1StringView(name)); }
@@ -48,10 +70,15 @@ protected:
     // A timer named as the window calls it, owned by the window so closing it stops the timer.
     QTimer* makeTimer(const char* name, int intervalMs);
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_kind;
     PictureFace m_background;
     layout::Table m_layout;
+    QElapsedTimer m_shown;
+    bool m_dialog = false;
+    QWidget* m_words = nullptr;
+    std::function<void()> m_onEscape;
 };

@@ -11,6 +11,7 @@ namespace {
 
 struct Registry {
     QList<QPointer<Form>> open;
+    QList<QPointer<Form>> displayed; // open windows, the one displayed last at the end
     std::function<void()> onLastClosed;
 };
 
@@ -23,6 +24,18 @@ Registry& registry()
 void prune()
 {
     registry().open.removeIf([](const QPointer<Form>& f) { return f.isNull(); });
+    registry().displayed.removeIf([](const QPointer<Form>& f) { return f.isNull(); });
+}
+
+// The window that was in front before `closing` came up: the last one displayed that still shows.
+Form* windowBelow(const Form* closing)
+{
+    prune();
+    const auto& displayed = registry().displayed;
+    for (auto it = displayed.crbegin(); it != displayed.crend(); ++it)
+        if (*it != closing && (*it)->isVisible())
+            return *it;
+    return nullptr;
 }
 
 // The window a new one opens over: the active window, or else the one opened last that is still
@@ -110,6 +123,8 @@ void display(Form* form)
             form->move(placed.topLeft());
         }
     }
+    registry().displayed.removeAll(QPointer<Form>(form));
+    registry().displayed.append(form);
     form->show();
     // The offscreen platform of the tests has no stacking order to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -121,10 +136,20 @@ void close(Form* form)
 {
     if (!isOpen(form))
         return;
+    // Closing the window in front hands the keyboard to the one below it: without a window
+    // manager nothing else would, and the pupil's next key would go nowhere.
+    const bool inFront = form->isActiveWindow() || !QApplication::activeWindow();
     registry().open.removeAll(QPointer<Form>(form));
+    registry().displayed.removeAll(QPointer<Form>(form));
     for (QTimer* timer : form->findChildren<QTimer*>())
         timer->stop();
     form->hide();
+    if (inFront) {
+        if (Form* below = windowBelow(form)) {
+            below->activateWindow();
+            below->returnFocus();
+        }
+    }
     // The handler that closes a window may still be running inside it.
     form->deleteLater();
     if (registry().open.isEmpty() && registry().onLastClosed) {

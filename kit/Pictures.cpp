@@ -1,11 +1,14 @@
 #include "kit/Pictures.h"
 
+#include "kit/Form.h"
+
 #include <QApplication>
 #include <QCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -373,6 +376,33 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+namespace {
+// A button of a window that has only just appeared ignores the mouse (see Form::takesClicks).
+bool windowJustAppeared(const QWidget* button)
+{
+    const auto* form = qobject_cast<const Form*>(button->window());
+    return form && !form->takesClicks();
+}
+} // namespace
+
+void PictureButton::mousePressEvent(QMouseEvent* event)
+{
+    if (windowJustAppeared(this)) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (windowJustAppeared(this)) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseDoubleClickEvent(event);
 }
 
 void PictureButton::changeEvent(QEvent* event)

@@ -17,7 +17,7 @@ About::About()
            QStringLiteral("notices/about_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral(
+    markAsDialog(QStringLiteral(
         "About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
         "does not replace learning in the classroom."));
     TitleBanner = addPicture("TitleBanner", QStringLiteral("notices/about_title_banner"),
@@ -27,6 +27,7 @@ About::About()
                             QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
                             &About::WebsiteLink_Click);
     OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &About::OkButton_Click);
+    onEscape([this] { OkButton_Click(); });
 }
 
 void About::OkButton_Click()

@@ -16,11 +16,13 @@ AreYouSure::AreYouSure()
            QStringLiteral("notices/areyousure_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("Are you sure you want to quit?"));
+    markAsDialog(QStringLiteral("Are you sure you want to quit?"));
     NoButton =
         addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &AreYouSure::NoButton_Click);
     YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
                           &AreYouSure::YesButton_Click);
+    // Escape is No: the practice goes on.
+    onEscape([this] { NoButton_Click(); });
 }
 
 void AreYouSure::Form_Load()

@@ -15,11 +15,12 @@ NoName::NoName()
            QStringLiteral("notices/noname_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
+    markAsDialog(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
     ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("notices/class_play_button"),
                                 QStringLiteral("Play As A Class"), [this] { ClassPlayButton_Click(); });
     GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_enter_name_button"),
                              QStringLiteral("Go Back And Enter A Name"), [this] { GoBackButton_Click(); });
+    onEscape([this] { GoBackButton_Click(); });
 }
 
 void NoName::GoBackButton_Click()

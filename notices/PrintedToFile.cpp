@@ -3,6 +3,7 @@
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -18,8 +19,7 @@ PrintedToFile::PrintedToFile()
            QStringLiteral("notices/printedtofile_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(
-        QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
+    markAsDialog(QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
     FileLBL = place(new QLabel(this), "FileLBL");
     FileLBL->setAlignment(Qt::AlignCenter);
     FileLBL->setWordWrap(true);
@@ -27,12 +27,20 @@ PrintedToFile::PrintedToFile()
     FileLBL->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
     OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"),
                          &PrintedToFile::OkButton_Click);
+    onEscape([this] { OkButton_Click(); });
 }
 
 void PrintedToFile::setFilePath(const QString& path)
 {
-    FileLBL->setText(QFileInfo(path).fileName());
-    FileLBL->setToolTip(path);
+    const QFileInfo file(path);
+    const QString folder = QDir::toNativeSeparators(file.path());
+    FileLBL->ensurePolished();
+    const QFontMetrics metrics = FileLBL->fontMetrics();
+    const int width = FileLBL->width() - 8;
+    // The file name wraps at its blanks; a long folder keeps its start and its end.
+    FileLBL->setText(file.fileName() + QLatin1Char('\n')
+                     + metrics.elidedText(QStringLiteral("Folder: ") + folder, Qt::ElideMiddle, width));
+    FileLBL->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void PrintedToFile::OkButton_Click()

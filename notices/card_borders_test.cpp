@@ -112,7 +112,8 @@ private slots:
         const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QVERIFY(!controls.isEmpty());
         for (QWidget* control : controls) {
-            if (!control->isVisibleTo(form))
+            // The words told to a screen reader cover the window but are never drawn.
+            if (!control->isVisibleTo(form) || control->objectName() == QLatin1String("SpokenWords"))
                 continue;
             const QImage cover = coverOf(control);
             int across = 0;

@@ -1,6 +1,7 @@
 // The notices: their places, their sounds and what their buttons do.
 #include "kit/FormsTesting.h"
 #include "kit/Forms.h"
+#include "kit/KeysTesting.h"
 #include "app/Main.h"
 #include "kit/SoundCue.h"
 #include "kit/WebPage.h"
@@ -8,6 +9,9 @@
 #include "notices/AreYouSure.h"
 #include "notices/Notice.h"
 #include "notices/NoName.h"
+#include "notices/PrintedToFile.h"
+#include "timedtest/MentalIntro.h"
+#include "timedtest/MentalTest.h"
 
 #include <QTest>
 
@@ -132,6 +136,45 @@ private slots:
         QVERIFY(Forms::isOpen<About>());
     }
 
+    // Escape is the button that only closes: OK, Go Back, No. The window below is in front again
+    // with the keyboard, and nothing of what the other button does has happened.
+    void escapeClosesANoticeAsItsGentlestButton_data()
+    {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<QStringList>("cues");
+        QTest::newRow("About: OK") << "About"
+                                   << "Main" << QStringList{};
+        QTest::newRow("Are You Sure: No") << "AreYouSure"
+                                          << "Main" << QStringList{"\\Pop.WAV"};
+        QTest::newRow("No Name: Go Back") << "NoName"
+                                          << "MentalIntro" << QStringList{};
+        QTest::newRow("Whoops: Go Back") << "Opps"
+                                         << "MentalTest" << QStringList{};
+        QTest::newRow("No Facts: OK") << "NoFacts"
+                                      << "Main" << QStringList{"\\OPEN.WAV", "\\CLOSE.WAV"};
+        QTest::newRow("Save Complete: OK") << "SaveComplete"
+                                           << "Main" << QStringList{};
+        QTest::newRow("Printed To File: OK") << "PrintedToFile"
+                                             << "Main" << QStringList{};
+    }
+    void escapeClosesANoticeAsItsGentlestButton()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QString, below);
+        QFETCH(QStringList, cues);
+        Form* under = showByKind(below);
+        QVERIFY(QTest::qWaitForWindowActive(under));
+        Form* shown = showByKind(notice);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        KeysTesting::press(Qt::Key_Escape, true); // a held Escape's repeats close nothing
+        QVERIFY(Forms::isOpen(shown));
+        KeysTesting::press(Qt::Key_Escape);
+        QCOMPARE(FormsTesting::openKinds(), QStringList{below});
+        QCOMPARE(recorder.cues, cues);
+        QVERIFY(QTest::qWaitForWindowActive(under));
+    }
+
 private:
     Form* showByKind(const QString& kind)
     {
@@ -145,6 +188,14 @@ private:
             return Forms::show<NoFacts>();
         if (kind == QLatin1String("AreYouSure"))
             return Forms::show<AreYouSure>();
+        if (kind == QLatin1String("PrintedToFile"))
+            return Forms::show<PrintedToFile>();
+        if (kind == QLatin1String("Main"))
+            return Forms::show<Main>();
+        if (kind == QLatin1String("MentalIntro"))
+            return Forms::show<MentalIntro>();
+        if (kind == QLatin1String("MentalTest"))
+            return Forms::show<MentalTest>();
         return Forms::show<About>();
     }
     RecordingSoundBackend recorder;

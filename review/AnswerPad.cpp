@@ -97,6 +97,7 @@ void MentalReview2::buildPad()
                                        place + QStringLiteral(": ") + QString::number(digit), QString::number(digit));
         }
         park(box);
+        box->hide();
     };
     makePlace(HundredBox, HundredBlank, Hundred, "Hundred", QStringLiteral("review/place_hundreds"),
               QStringLiteral("Hundreds"));
@@ -196,8 +197,8 @@ void MentalReview2::ShowPositions()
     EraseAns->move(placeOf("EraseAns").pos());
     QuestionLBL->move(placeOf("QuestionLBL").pos());
     HowToDoLBL->move(placeOf("HowToDoLBL").pos());
-    for (QWidget* widget : std::initializer_list<QWidget*>{QBackground, GoBackButton, CheckAns, AnsTXT, EraseAns,
-                                                           QuestionLBL, HowToDoLBL})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{QBackground, GoBackButton, CheckAns, EraseAns, QuestionLBL, HowToDoLBL})
         widget->show();
     CheckNumCharactersONE();
     CheckNumCharactersHUNDRED();
@@ -253,8 +254,9 @@ void MentalReview2::Digit_Click(char row, int digit)
 
 void MentalReview2::EraseAns_Click()
 {
-    // During the pause the pad is put away; bringing it back would leave it over the targets.
-    if (inFeedbackPause())
+    // During the pause the pad is put away; bringing it back would leave it over the targets. With
+    // no question up (Backspace between questions) there is no pad to clear.
+    if (inFeedbackPause() || !m_session.awaitingAnswer())
         return;
     AnsTXT->clear();
     CheckNumCharactersHUNDRED();
@@ -273,4 +275,21 @@ void MentalReview2::AnsTXT_Change()
     const QString filtered = practice::filterAnswerField(AnsTXT->text());
     if (filtered != AnsTXT->text())
         AnsTXT->setText(filtered);
+}
+
+void MentalReview2::typeDigit(int digit)
+{
+    // The rules of the pause hold for keys as for clicks: the pad is put away then.
+    if (inFeedbackPause() || !m_session.awaitingAnswer())
+        return;
+    const int places = int(m_session.rightAnswer().size());
+    static constexpr char Rows[] = {'C', 'B', 'A'};
+    // Highest place first: a two-digit answer's first digit is its tens. A full pad takes no more;
+    // Backspace empties it.
+    for (int place = 3 - places; place < 3; ++place) {
+        if (place >= 0 && m_placeDigits[place] == practice::Blank) {
+            Digit_Click(Rows[place], digit);
+            return;
+        }
+    }
 }

@@ -18,10 +18,11 @@ LevelChange::LevelChange(const char* kind, const QString& background, const QStr
     : Form(kind, QStringLiteral("What Would You Like To Do?"), twips::size(8865, 6795), background)
 {
     useLayout(Layout);
-    setAccessibleDescription(words);
+    markAsDialog(words);
 
     StayButton = addButton("StayButton", QStringLiteral("review/stay_button"), QStringLiteral("Stay At This Level"),
                            &LevelChange::StayButton_Click);
+    onEscape([this] { StayButton_Click(); });
 
     for (int level = 1; level <= 5; ++level) {
         const QString text = QStringLiteral("Level %1").arg(level);
@@ -50,6 +51,7 @@ void LevelChange::offerFrom(const practice::ReviewChoice& levelLeft)
     const int level = levelLeft.levelPractised();
     for (int n = 1; n <= 5; ++n)
         LvlBanner[n]->setHidden(n != level);
+    announce();
 }
 
 void LevelChange::StayButton_Click()

@@ -1,11 +1,13 @@
 #include "review/MentalReview1.h"
 
+#include "kit/NameBox.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
 #include "review/MentalReview2.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -52,8 +54,13 @@ const OperationFace Operations[] = {
 
 void showPair(PictureButton* plain, PictureButton* ticked, bool chosen)
 {
-    plain->setHidden(chosen);
-    ticked->setHidden(!chosen);
+    PictureButton* shown = chosen ? ticked : plain;
+    PictureButton* hidden = chosen ? plain : ticked;
+    shown->show();
+    // A face chosen by Space hands the focus to its twin, so the next Space undoes it.
+    if (hidden->hasFocus())
+        shown->setFocus(Qt::TabFocusReason);
+    hidden->hide();
 }
 
 } // namespace
@@ -94,9 +101,12 @@ MentalReview1::MentalReview1()
     }
 
     // The presentation pair keeps no handlers: it is out of reach and only the start step sets it.
+    // Below the client area, it stays hidden, so neither Tab nor a screen reader meets it.
     auto presentation = [this](const char* name, const QString& picture, const QString& words) {
         auto* face = new PictureButton(this, QString::fromLatin1(name), picture, placeOf(name).rect().size(), words);
         face->move(placeOf(name).pos());
+        face->setFocusPolicy(Qt::NoFocus);
+        face->hide();
         return face;
     };
     NumberFact =
@@ -122,6 +132,7 @@ MentalReview1::MentalReview1()
     }
 
     StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
+    NameBox::refuseControlCharacters(StudentNameTXT);
     StudentNameTXT->setAccessibleName(QStringLiteral("Student Name"));
     StudentNameTXT->setText(QStringLiteral("Student Name"));
     QFont nameFont(QStringLiteral("Liberation Sans"));
@@ -137,6 +148,17 @@ MentalReview1::MentalReview1()
                              &MentalReview1::GoBackButton_Click);
     STARTButton = addButton("STARTButton", QStringLiteral("review/start_button"), QStringLiteral("Start"),
                             &MentalReview1::STARTButton_Click);
+
+    // Tab follows the three steps: the facts, the name, the level, then Go Back and Start.
+    QList<QWidget*> order;
+    for (int i = 0; i < 5; ++i)
+        order << *faces[i][0] << *faces[i][1];
+    order << StudentNameTXT << EraseName << PlayAsAClass;
+    for (int level = 1; level <= 5; ++level)
+        order << Lvl[level] << LvlSELECT[level];
+    order << GoBackButton << STARTButton;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 practice::ReviewChoice MentalReview1::choice() const
@@ -158,8 +180,6 @@ void MentalReview1::OptionsSetup()
 {
     m_choice = {};
     showChoice();
-    showPair(BaseTenFact, BaseTenFactSELECT, false);
-    showPair(NumberFact, NumberFactSELECT, false);
 }
 
 void MentalReview1::showChoice()
@@ -242,10 +262,29 @@ void MentalReview1::STARTButton_Click()
     }
     if (StudentNameTXT->text().isEmpty())
         StudentNameTXT->setText(QStringLiteral("Class"));
-    showPair(NumberFact, NumberFactSELECT, true);
 
     // A level already running ends here, unsaved: its window closes and a fresh one takes this
     // choice, so one pupil's answers never run on into another's level.
     MentalReview2::startLevel(choice());
     Forms::close(this);
+}
+
+void MentalReview1::returnFocus()
+{
+    // Back from the notice that no facts were chosen: to the first of them.
+    for (PictureButton* face : {AdditionFact, AdditionFactSELECT}) {
+        if (face->isVisible())
+            face->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void MentalReview1::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == StudentNameTXT) {
+        if (!event->isAutoRepeat())
+            STARTButton_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

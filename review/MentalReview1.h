@@ -60,6 +60,12 @@ public:
     void GoBackButton_Click();
     void STARTButton_Click();
 
+    void returnFocus() override;
+
+protected:
+    // Enter in the name box is Start.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     practice::ReviewChoice m_choice;
     // Shows each choice's plain or ticked face as m_choice says.

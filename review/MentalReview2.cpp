@@ -1,5 +1,6 @@
 #include "review/MentalReview2.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
@@ -10,6 +11,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -143,7 +145,10 @@ MentalReview2::MentalReview2()
     for (int target = 1; target <= 5; ++target) {
         const QByteArray name = "Target" + QByteArray::number(target);
         Target[target] = addButton(name.constData(), QStringLiteral("review/target"),
-                                   QStringLiteral("Target: click for a question"), &MentalReview2::Target_Click);
+                                   QStringLiteral("Target: click for a question"), [this, target] {
+                                       m_lastTarget = target;
+                                       Target_Click();
+                                   });
     }
 
     for (int level = 1; level <= 5; ++level) {
@@ -179,9 +184,9 @@ MentalReview2::MentalReview2()
     // The panel and the pad's backs come and go with every question: drawn on their slice of the
     // background, they do not make the background and the targets beneath them repaint.
     QBackground->setBackdrop(background());
+    // Drawn as a picture, the question is told to a screen reader by its accessible name.
     QuestionLBL =
         label("QuestionLBL", QStringLiteral("Question"), 96, QStringLiteral("#1B3A6B"), left, new QuestionLabel(this));
-    QuestionLBL->setAccessibleName(QStringLiteral("Question"));
     HowToDoLBL = label("HowToDoLBL", QStringLiteral("Click in your answer in the box below."), 18,
                        QStringLiteral("#1B3A6B"), left);
     GoBackButton = addButton("GoBackButton", QStringLiteral("review/go_back_button"), QStringLiteral("Go Back"),
@@ -191,8 +196,8 @@ MentalReview2::MentalReview2()
     CheckAns = addButton("CheckAns", QStringLiteral("review/check_answer_button"), QStringLiteral("Check Answer"),
                          &MentalReview2::CheckAns_Click);
 
-    // The answer field is a store the pad writes into; it stays outside the window and the
-    // pupil answers on the pad only, so it takes no focus.
+    // The answer field is a store the pad writes into; it stays outside the window, hidden, and the
+    // pupil answers on the pad only, so it takes no focus and a screen reader never meets it.
     AnsTXT = place(new QLineEdit(this), "AnsTXT");
     AnsTXT->setText(QStringLiteral("Answer"));
     AnsTXT->setFocusPolicy(Qt::NoFocus);
@@ -208,6 +213,7 @@ MentalReview2::MentalReview2()
     CorrectBanner = addPicture("CorrectBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
     SorryBanner = addPicture("SorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
     for (Picture* banner : {CorrectBanner, SorryBanner}) {
+        Accessibility::markAsAlert(banner);
         park(banner);
         banner->hide();
     }
@@ -308,8 +314,8 @@ void MentalReview2::hideQuestionArea()
 
 void MentalReview2::ShowTargets()
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT,
-                                                           QBackground, GoBackButton})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, QBackground, GoBackButton})
         widget->show();
     setTargetsEnabled(false);
 }
@@ -319,8 +325,8 @@ void MentalReview2::PickAQuestion()
     SoundCue(QStringLiteral("\\OPEN.WAV"));
     m_session.present();
     QuestionLBL->setText(m_session.question());
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT, QBackground})
+    QuestionLBL->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
+    for (QWidget* widget : std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, QBackground})
         widget->show();
     setTargetsEnabled(false);
 }
@@ -335,6 +341,8 @@ void MentalReview2::Target_Click()
     ShowPositions();
     // The question's seconds count from here.
     QuestionTimer->start();
+    // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back.
+    CheckAns->setFocus(Qt::TabFocusReason);
 }
 
 void MentalReview2::CheckAns_Click()
@@ -362,11 +370,13 @@ void MentalReview2::SeeCorrect()
         m_feedback = Feedback::Correct;
         CorrectBanner->move(placeOf("CorrectBanner").pos());
         CorrectBanner->show();
+        Accessibility::alert(CorrectBanner);
         CorrectTimer->start();
     } else {
         m_feedback = Feedback::Wrong;
         SorryBanner->move(placeOf("SorryBanner").pos());
         SorryBanner->show();
+        Accessibility::alert(SorryBanner);
         WrongTimer->start();
     }
     showCounts();
@@ -406,6 +416,41 @@ void MentalReview2::feedbackStep(QTimer* feedbackTimer)
         setTargetsEnabled(true);
         feedbackTimer->stop();
         m_feedback = Feedback::None;
+        // Ready for the next question: never left on Exit, where Space or Enter would ask to leave.
+        focusTarget();
+    }
+}
+
+void MentalReview2::focusTarget()
+{
+    if (Target[m_lastTarget]->isEnabled() && Target[m_lastTarget]->isVisible())
+        Target[m_lastTarget]->setFocus(Qt::TabFocusReason);
+}
+
+void MentalReview2::returnFocus()
+{
+    if (m_session.awaitingAnswer() && !inFeedbackPause())
+        CheckAns->setFocus(Qt::TabFocusReason);
+    else if (!inFeedbackPause())
+        focusTarget();
+}
+
+void MentalReview2::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        typeDigit(key - Qt::Key_0);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Backspace: EraseAns_Click(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held Enter judges one question, never the next one too.
+        if (!event->isAutoRepeat())
+            CheckAns_Click();
+        return;
+    default: Form::keyPressEvent(event);
     }
 }
 

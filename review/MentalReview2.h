@@ -120,6 +120,14 @@ public:
     void AnsTXT_Change();
     // Row of a digit button: 'A' ones, 'B' tens, 'C' hundreds.
     void Digit_Click(char row, int digit);
+    // A digit typed on the keyboard: it fills the highest place still blank.
+    void typeDigit(int digit);
+
+    void returnFocus() override;
+
+protected:
+    // Digits fill the pad, Backspace is Erase Answer and Enter is Check Answer.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     practice::PracticeSession m_session = practice::PracticeSession::withPool({}, {});
@@ -127,6 +135,8 @@ private:
     enum class Feedback { None, Correct, Wrong };
     Feedback m_feedback = Feedback::None;
     bool m_heldForOffer = false;
+    // The target that gave the question up: the focus goes back to it for the next one.
+    int m_lastTarget = 1;
     // The digit chosen in each place (hundreds, tens, ones), or practice::Blank.
     std::array<int, 3> m_placeDigits{};
 
@@ -144,4 +154,5 @@ private:
     void hideQuestionArea();
     void showCounts();
     void feedbackStep(QTimer* feedbackTimer);
+    void focusTarget();
 };

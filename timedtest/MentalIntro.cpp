@@ -1,11 +1,13 @@
 #include "timedtest/MentalIntro.h"
 
+#include "kit/NameBox.h"
 #include "kit/Forms.h"
 #include "app/Main.h"
 #include "kit/Twips.h"
 #include "notices/NoName.h"
 #include "timedtest/MentalTest.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -154,6 +156,7 @@ MentalIntro::MentalIntro()
         addPicture("EnterName", QStringLiteral("timedtest/enter_name"), QStringLiteral("Please enter your name. OR"));
 
     StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
+    NameBox::refuseControlCharacters(StudentNameTXT);
     StudentNameTXT->setAccessibleName(QStringLiteral("Your name"));
     StudentNameTXT->setText(QStringLiteral("Student Name"));
 
@@ -185,6 +188,8 @@ void MentalIntro::Form_Load()
     StudentNameTXT->clear();
     ScrollCount = QStringLiteral("0");
     ScrollTime->start();
+    // Enter goes on to the name, not back to the main menu.
+    NextButton->setFocus(Qt::TabFocusReason);
 }
 
 void MentalIntro::showPage(int page)
@@ -260,4 +265,22 @@ void MentalIntro::GoBackButton_Click()
 {
     Forms::close(this);
     Forms::show<Main>();
+}
+
+void MentalIntro::returnFocus()
+{
+    // Back from the no-name notice: to the name box.
+    if (StudentNameTXT->isVisible())
+        StudentNameTXT->setFocus(Qt::TabFocusReason);
+}
+
+void MentalIntro::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == StudentNameTXT && StudentNameTXT->isVisible()) {
+        if (!event->isAutoRepeat())
+            STARTButton_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

@@ -40,6 +40,12 @@ public:
     // Starts the test for `name` (as typed, or "Class") and closes the introduction.
     void startAs(const QString& name);
 
+    void returnFocus() override;
+
+protected:
+    // Enter in the name box is Start Test.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showPage(int page);
 };

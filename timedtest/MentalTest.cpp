@@ -1,11 +1,13 @@
 #include "timedtest/MentalTest.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
 #include "notices/Notice.h"
 #include "timedtest/TestComplete.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -94,7 +96,10 @@ void MentalTest::createRows()
 
         Ans[n] = new QLineEdit(this);
         Ans[n]->setObjectName(QStringLiteral("Ans%1").arg(n));
-        Ans[n]->setAccessibleName(QStringLiteral("Answer %1").arg(n));
+        // A screen reader cannot see the question beside the box, so the box says it.
+        Ans[n]->setAccessibleName(QStringLiteral("Question %1: %2")
+                                      .arg(n)
+                                      .arg(Accessibility::spokenQuestion(TimedTest::questions().at(n - 1))));
         Ans[n]->setFont(answerFont);
         Ans[n]->setAlignment(Qt::AlignCenter);
         // A 22-point answer fills the box; a frame and margins would cut off its figures.
@@ -186,6 +191,8 @@ void MentalTest::DefaultProg()
         Ans[n]->setEnabled(true);
         Ans[n]->show();
     }
+    // The clock starts now: the pupil types the first answer at once.
+    Ans[1]->setFocus(Qt::TabFocusReason);
 }
 
 void MentalTest::PopTimer_Timer()
@@ -278,4 +285,35 @@ void MentalTest::Finish()
     Forms::close<TestComplete>();
     Forms::show<TestComplete>()->showResults(*results);
     Forms::close(this);
+}
+
+void MentalTest::returnFocus()
+{
+    // Back from "Whoops": to the first box still empty.
+    for (int n = 1; n <= 15; ++n) {
+        if (Ans[n]->isEnabled() && Ans[n]->isVisible() && Ans[n]->text().isEmpty()) {
+            Ans[n]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void MentalTest::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    // A held Enter would run through the boxes to I'm Done!.
+    if (event->isAutoRepeat())
+        return;
+    for (int n = 1; n <= 15; ++n) {
+        if (focusWidget() != Ans[n])
+            continue;
+        if (n < 15)
+            Ans[n + 1]->setFocus(Qt::TabFocusReason);
+        else
+            DoneButton_Click();
+        return;
+    }
 }

@@ -50,6 +50,12 @@ public:
     // Marks the test in a fresh results window and closes this one.
     void Finish();
 
+    void returnFocus() override;
+
+protected:
+    // Enter in an answer box goes on to the next box; in the last one it is I'm Done!.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void createRows();
     void createPictures();

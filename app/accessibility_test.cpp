@@ -1,0 +1,345 @@
+// What a screen reader meets: every window as a window or a dialog under its caption, a notice's
+// words as text, the questions by their names, the verdicts and the offers as alerts, and nothing
+// parked outside a window.
+#include "app/Main.h"
+#include "kit/Forms.h"
+#include "kit/FormsTesting.h"
+#include "kit/SoundCue.h"
+#include "notices/About.h"
+#include "notices/AreYouSure.h"
+#include "notices/NoName.h"
+#include "notices/Notice.h"
+#include "notices/PrintedToFile.h"
+#include "review/LVLEasier.h"
+#include "review/LVLHarder.h"
+#include "review/LVLMarks.h"
+#include "review/MentalReview1.h"
+#include "review/MentalReview2.h"
+#include "timedtest/MentalIntro.h"
+#include "timedtest/MentalTest.h"
+#include "timedtest/TestComplete.h"
+#include "core/PracticeRules.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The events the program sends to assistive technology while a test runs: what happened, to
+// which object, and that object's name then.
+struct Sent {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+};
+QList<Sent> sent;
+
+void record(QAccessibleEvent* event)
+{
+    QAccessibleInterface* target = event->accessibleInterface();
+    sent.append({event->type(), event->object(), target ? target->text(QAccessible::Name) : QString()});
+}
+
+QAccessibleInterface* reader(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The names of an object's children that have the role `role`.
+QStringList childNames(QObject* object, QAccessible::Role role)
+{
+    QStringList names;
+    QAccessibleInterface* parent = reader(object);
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child && child->role() == role)
+            names << child->text(QAccessible::Name);
+    }
+    return names;
+}
+
+MentalReview2* practiceWith(const QStringList& pool, int level = 1)
+{
+    MentalReview2* window = Forms::show<MentalReview2>();
+    practice::ReviewChoice choice;
+    choice.addition = true;
+    choice.level = level;
+    choice.name = QStringLiteral("Ann");
+    window->begin(practice::PracticeSession::withPool(choice, pool));
+    return window;
+}
+
+void answer(MentalReview2* window, const QString& typed)
+{
+    window->Target_Click();
+    const char rows[] = {'C', 'B', 'A'};
+    const int first = 3 - int(window->session().rightAnswer().size());
+    for (int i = 0; i < typed.size(); ++i)
+        window->Digit_Click(rows[first + i], typed.at(i).digitValue());
+    window->CheckAns_Click();
+}
+
+void endPause(MentalReview2* window)
+{
+    for (int tick = 0; tick < 2; ++tick)
+        window->CorrectTimer->isActive() ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
+}
+
+MentalTest* answering()
+{
+    MentalTest* test = Forms::show<MentalTest>();
+    test->begin(QStringLiteral("Kim"));
+    while (!test->Ans[1]->isEnabled()) {
+        test->PopTimer_Timer();
+        test->ScrollTime_Timer();
+    }
+    return test;
+}
+
+// Every window kind, opened as a pupil meets it.
+const QMap<QString, std::function<Form*()>>& openers()
+{
+    static const QMap<QString, std::function<Form*()>> table{
+        {"Main", [] { return Forms::show<Main>(); }},
+        {"MentalIntro", [] { return Forms::show<MentalIntro>(); }},
+        {"MentalTest", [] { return Forms::show<MentalTest>(); }},
+        {"TestComplete", [] { return Forms::show<TestComplete>(); }},
+        {"MentalReview1", [] { return Forms::show<MentalReview1>(); }},
+        {"MentalReview2", [] { return Forms::show<MentalReview2>(); }},
+        {"LVLMarks", [] { return Forms::show<LVLMarks>(); }},
+        {"LVLHarder", [] { return Forms::show<LVLHarder>(); }},
+        {"LVLEasier", [] { return Forms::show<LVLEasier>(); }},
+        {"About", [] { return Forms::show<About>(); }},
+        {"AreYouSure", [] { return Forms::show<AreYouSure>(); }},
+        {"NoName", [] { return Forms::show<NoName>(); }},
+        {"PrintedToFile", [] { return Forms::show<PrintedToFile>(); }},
+        {"SaveComplete", [] { return Forms::show<SaveComplete>(); }},
+        {"SaveFailed", [] { return Forms::show<SaveFailed>(); }},
+        {"PrintFailed", [] { return Forms::show<PrintFailed>(); }},
+        {"NoFacts", [] { return Forms::show<NoFacts>(); }},
+        {"Opps", [] { return Forms::show<Opps>(); }},
+    };
+    return table;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSeeds, fixedSound;
+private slots:
+    void initTestCase()
+    {
+        // A screen reader listens (see screen_reader_session.sh); its events go to the recorder.
+        QAccessible::installUpdateHandler(&record);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    }
+    void init()
+    {
+        sent.clear();
+        fixedSound = Sound::fixBackend(&recorder);
+        quint32 seed = 5;
+        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+    }
+    void cleanup() { FormsTesting::closeAll(); }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
+    // A window that is only a "filler" is no window to a screen reader; a notice whose words are
+    // only a description is read as a caption and a button.
+    void eachWindowIsAWindowOrADialogUnderItsCaption_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("words"); // a dialog's text, as it begins
+        const int window = QAccessible::Window;
+        const int dialog = QAccessible::Dialog;
+        for (const char* kind :
+             {"Main", "MentalIntro", "MentalTest", "TestComplete", "MentalReview1", "MentalReview2", "LVLMarks"})
+            QTest::newRow(kind) << kind << window << "";
+        QTest::newRow("LVLHarder") << "LVLHarder" << dialog
+                                   << "Hi There! Would you like to try a more challenging level?";
+        QTest::newRow("LVLEasier") << "LVLEasier" << dialog << "Hi There! Would you like to try an easier level?";
+        QTest::newRow("About") << "About" << dialog << "About. This program is meant to help pupils";
+        QTest::newRow("AreYouSure") << "AreYouSure" << dialog << "Are you sure you want to quit?";
+        QTest::newRow("NoName") << "NoName" << dialog << "Whoops? No name was entered.";
+        QTest::newRow("PrintedToFile") << "PrintedToFile" << dialog << "No printer was found";
+        QTest::newRow("SaveComplete") << "SaveComplete" << dialog << "Save Complete!";
+        QTest::newRow("SaveFailed") << "SaveFailed" << dialog << "Not Saved.";
+        QTest::newRow("PrintFailed") << "PrintFailed" << dialog << "Not Printed.";
+        QTest::newRow("NoFacts") << "NoFacts" << dialog << "Uh Oh!";
+        QTest::newRow("Opps") << "Opps" << dialog << "Whoops! Some of the questions are still unanswered.";
+    }
+    void eachWindowIsAWindowOrADialogUnderItsCaption()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(QString, words);
+        Form* form = openers().value(kind)();
+        QAccessibleInterface* window = reader(form);
+        QVERIFY(window);
+        QCOMPARE(int(window->role()), role);
+        QVERIFY(!form->windowTitle().isEmpty());
+        QCOMPARE(window->text(QAccessible::Name), form->windowTitle());
+        if (words.isEmpty())
+            return;
+        // The words the notice's picture shows are read as text, not only as its description.
+        const QStringList texts = childNames(form, QAccessible::StaticText);
+        QVERIFY2(texts.contains(form->accessibleDescription()), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(form->accessibleDescription().startsWith(words), qPrintable(form->accessibleDescription()));
+    }
+
+    void thePracticeQuestionIsNamedAsShown_data()
+    {
+        QTest::addColumn<QString>("fact");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("multiplication") << "2  x 15 = 30"
+                                        << "2 x 15";
+        QTest::newRow("subtraction") << "7  -  5  = 2"
+                                     << "7 - 5";
+        QTest::newRow("division") << QStringLiteral("12 \u00F7  3 = 4") << QStringLiteral("12 \u00F7 3");
+    }
+    void thePracticeQuestionIsNamedAsShown()
+    {
+        QFETCH(QString, fact);
+        QFETCH(QString, name);
+        MentalReview2* window = practiceWith({fact});
+        window->Target_Click();
+        QAccessibleInterface* question = reader(window->QuestionLBL);
+        QCOMPARE(question->text(QAccessible::Name), name);
+        // A screen reader is told the name changed, so it reads the new question.
+        bool told = false;
+        for (const Sent& event : sent)
+            told = told || (event.type == QAccessible::NameChanged && event.object == window->QuestionLBL);
+        QVERIFY(told);
+    }
+
+    void eachAnswerBoxIsNamedByItsQuestion_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << 1 << "Question 1: 5 X 4";
+        QTest::newRow("third") << 3 << "Question 3: 6 X 9";
+        QTest::newRow("last, a division") << 15 << QStringLiteral("Question 15: 63 \u00F7 9");
+    }
+    void eachAnswerBoxIsNamedByItsQuestion()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        MentalTest* test = answering();
+        QAccessibleInterface* box = reader(test->Ans[row]);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), name);
+    }
+
+    void verdictsAreAnnouncedAsAlerts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("right") << "12"
+                               << "Correct!";
+        QTest::newRow("wrong") << "13"
+                               << "Sorry!";
+    }
+    void verdictsAreAnnouncedAsAlerts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, verdict);
+        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        answer(window, typed);
+        QStringList alerts;
+        for (const Sent& event : sent) {
+            if (event.type == QAccessible::Alert)
+                alerts << event.name;
+        }
+        QCOMPARE(alerts, QStringList{verdict});
+        Picture* banner = verdict == QLatin1String("Correct!") ? window->CorrectBanner : window->SorryBanner;
+        QCOMPARE(reader(banner)->role(), QAccessible::AlertMessage);
+        QVERIFY(banner->isVisible());
+    }
+
+    void levelChangeOffersAreAnnouncedAsAlerts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("harder") << "12"
+                                << "Hi There! Would you like to try a more challenging level?";
+        QTest::newRow("easier") << "13"
+                                << "Hi There! Would you like to try an easier level?";
+    }
+    void levelChangeOffersAreAnnouncedAsAlerts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, words);
+        QStringList pool;
+        for (int i = 0; i < 39; ++i)
+            pool << QStringLiteral("3  x  4 = 12");
+        MentalReview2* window = practiceWith(pool, 2);
+        for (int question = 1; question <= 20; ++question) {
+            sent.clear();
+            answer(window, typed);
+            endPause(window);
+        }
+        QStringList alerts;
+        for (const Sent& event : sent) {
+            if (event.type == QAccessible::Alert)
+                alerts << event.name;
+        }
+        QCOMPARE(alerts.size(), 2); // the verdict, then the offer
+        QVERIFY2(alerts.last().startsWith(words), qPrintable(alerts.last()));
+    }
+
+    // Controls parked outside a window are hidden, so neither Tab nor a screen reader meets them.
+    void nothingParkedOutsideAWindowIsShown_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const QString& kind : openers().keys())
+            QTest::newRow(qPrintable(kind)) << kind;
+        QTest::newRow("introduction asking for the name") << "intro name";
+        QTest::newRow("practice with a question up") << "practice question";
+        QTest::newRow("practice in the pause") << "practice pause";
+        QTest::newRow("practice after the pause") << "practice after";
+        QTest::newRow("test being answered") << "test answering";
+    }
+    void nothingParkedOutsideAWindowIsShown()
+    {
+        QFETCH(QString, state);
+        Form* form = nullptr;
+        if (state == QLatin1String("intro name")) {
+            auto* intro = Forms::show<MentalIntro>();
+            intro->NextButton_Click();
+            form = intro;
+        } else if (state.startsWith(QLatin1String("practice "))) {
+            MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+            if (state == QLatin1String("practice question"))
+                window->Target_Click();
+            else
+                answer(window, QStringLiteral("12"));
+            if (state == QLatin1String("practice after"))
+                endPause(window);
+            form = window;
+        } else if (state == QLatin1String("test answering")) {
+            form = answering();
+        } else {
+            form = openers().value(state)();
+        }
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(form))
+                continue;
+            const QRect place(control->mapTo(form, QPoint(0, 0)), control->size());
+            QVERIFY2(form->rect().intersects(place),
+                     qPrintable(control->objectName() + QStringLiteral(" shown outside ") + form->kind()));
+        }
+    }
+
+private:
+    RecordingSoundBackend recorder;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

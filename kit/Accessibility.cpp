@@ -1,0 +1,95 @@
+#include "kit/Accessibility.h"
+
+#include "kit/Form.h"
+#include "kit/Pictures.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+const char* const AlertProperty = "rrAccessibleAlert";
+
+// The interface of a widget is made the first time anything asks, which may be before its
+// constructor has said what it is: the role is read when it is asked for.
+class WindowInterface : public QAccessibleWidget {
+public:
+    explicit WindowInterface(Form* form)
+        : QAccessibleWidget(form)
+    { }
+    QAccessible::Role role() const override
+    {
+        return static_cast<const Form*>(widget())->isDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+class PictureInterface : public QAccessibleWidget {
+public:
+    explicit PictureInterface(QWidget* picture)
+        : QAccessibleWidget(picture)
+    { }
+    QAccessible::Role role() const override
+    {
+        return widget()->property(AlertProperty).toBool() ? QAccessible::AlertMessage : QAccessible::Graphic;
+    }
+};
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    // Without these a window is a "filler" to a screen reader, and a picture an unnamed panel.
+    if (auto* form = qobject_cast<Form*>(object))
+        return new WindowInterface(form);
+    if (qobject_cast<SpokenWords*>(object))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<Picture*>(object))
+        return new PictureInterface(widget);
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void alert(QWidget* widget)
+{
+    QAccessibleEvent event(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString spokenQuestion(const QString& shown)
+{
+    QString words = shown.simplified();
+    if (words.endsWith(QLatin1Char('=')))
+        words.chop(1);
+    return words.trimmed();
+}
+
+void markAsAlert(QWidget* widget)
+{
+    widget->setProperty(AlertProperty, true);
+}
+
+} // namespace Accessibility
+
+SpokenWords::SpokenWords(QWidget* window, const QString& words)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("SpokenWords"));
+    setAccessibleName(words);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(window->rect());
+    lower();
+}

@@ -1,0 +1,427 @@
+// The facts review by keyboard alone: the set-up's choices by Tab and Space, the targets, the pad
+// by digit keys, Backspace and Enter, the feedback pause and held keys, and the level-change offer.
+#include "kit/Forms.h"
+#include "kit/FormsTesting.h"
+#include "kit/KeysTesting.h"
+#include "kit/SoundCue.h"
+#include "notices/AreYouSure.h"
+#include "notices/Notice.h"
+#include "review/LVLEasier.h"
+#include "review/LVLHarder.h"
+#include "review/MentalReview1.h"
+#include "review/MentalReview2.h"
+#include "core/PracticeRules.h"
+#include "core/PracticeSession.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+using namespace KeysTesting;
+
+MentalReview2* practiceWith(const QStringList& pool, int level = 1)
+{
+    MentalReview2* window = front<MentalReview2>();
+    practice::ReviewChoice choice;
+    choice.addition = true;
+    choice.level = level;
+    choice.name = QStringLiteral("Ann");
+    window->begin(practice::PracticeSession::withPool(choice, pool));
+    return window;
+}
+
+// A question put up by the keyboard: the first target and Enter.
+void presentByKeys(MentalReview2* window)
+{
+    window->Target[1]->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+}
+
+void endPause(MentalReview2* window)
+{
+    QTimer* running = window->CorrectTimer->isActive() ? window->CorrectTimer : window->WrongTimer;
+    QVERIFY(running->isActive());
+    for (int tick = 0; tick < 2; ++tick)
+        running == window->CorrectTimer ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
+}
+
+bool padShown(MentalReview2* window)
+{
+    for (auto* row : {&window->DigitA, &window->DigitB, &window->DigitC})
+        for (PictureButton* button : *row)
+            if (button->isVisibleTo(window))
+                return true;
+    return false;
+}
+
+// The digit each place tile shows, "-" for a blank tile, "" for a place not on show; hundreds first.
+QString placesShown(MentalReview2* window)
+{
+    QString shown;
+    const std::array<Picture*, 10>* tiles[] = {&window->Hundred, &window->Ten, &window->One};
+    Picture* blanks[] = {window->HundredBlank, window->TenBlank, window->OneBlank};
+    for (int place = 0; place < 3; ++place) {
+        if (blanks[place]->isVisibleTo(window))
+            shown += QLatin1Char('-');
+        for (int digit = 0; digit <= 9; ++digit)
+            if ((*tiles[place])[digit]->isVisibleTo(window))
+                shown += QString::number(digit);
+    }
+    return shown;
+}
+
+} // namespace
+
+class ReviewKeyboardTest : public QObject {
+    Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSeeds, fixedSound;
+private slots:
+    void init()
+    {
+        fixedSound = Sound::fixBackend(&recorder);
+        quint32 seed = 5;
+        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+    }
+    void cleanup() { FormsTesting::closeAll(); }
+
+    // --- The practice window ---
+
+    void targetsAreReachedByTabAndArrowsAndGiveAQuestion_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<int>("give");
+        QTest::newRow("Tab, Space") << int(Qt::Key_Tab) << int(Qt::Key_Space);
+        QTest::newRow("Right arrow, Enter") << int(Qt::Key_Right) << int(Qt::Key_Return);
+        QTest::newRow("Down arrow, keypad Enter") << int(Qt::Key_Down) << int(Qt::Key_Enter);
+    }
+    void targetsAreReachedByTabAndArrowsAndGiveAQuestion()
+    {
+        QFETCH(int, move);
+        QFETCH(int, give);
+        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12")});
+        window->Target[1]->setFocus(Qt::TabFocusReason);
+        press(move);
+        QCOMPARE(focusName(), QStringLiteral("Target2"));
+        press(give);
+        QVERIFY(window->session().awaitingAnswer());
+        QCOMPARE(window->session().question(), QStringLiteral("3  x  4 "));
+        // Enter now checks: the focus waits on Check Answer, not on Exit or a used-up target.
+        QCOMPARE(focusName(), QStringLiteral("CheckAns"));
+    }
+
+    void digitKeysFillThePadHighestPlaceFirst_data()
+    {
+        QTest::addColumn<QString>("fact");
+        QTest::addColumn<QString>("keys"); // "<" is Backspace
+        QTest::addColumn<QString>("places"); // as the tiles show them, hundreds first
+        QTest::addColumn<bool>("right");
+        QTest::newRow("one digit") << "3  x  2 = 6"
+                                   << "6"
+                                   << "6" << true;
+        QTest::newRow("two digits: tens, then ones") << "3  x  4 = 12"
+                                                     << "12"
+                                                     << "12" << true;
+        QTest::newRow("two digits the wrong way round") << "3  x  4 = 12"
+                                                        << "21"
+                                                        << "21" << false;
+        QTest::newRow("one of two digits: the tens") << "3  x  4 = 12"
+                                                     << "1"
+                                                     << "1-" << false;
+        QTest::newRow("three digits") << "10 x 11 = 110"
+                                      << "110"
+                                      << "110" << true;
+        QTest::newRow("a full pad takes no more") << "3  x  2 = 6"
+                                                  << "67"
+                                                  << "6" << true;
+        QTest::newRow("Backspace erases, then again") << "3  x  4 = 12"
+                                                      << "9<12"
+                                                      << "12" << true;
+        QTest::newRow("letters and signs go nowhere") << "3  x  4 = 12"
+                                                      << "a1-x.2"
+                                                      << "12" << true;
+        QTest::newRow("Backspace on an empty pad") << "3  x  4 = 12"
+                                                   << "<<12"
+                                                   << "12" << true;
+    }
+    void digitKeysFillThePadHighestPlaceFirst()
+    {
+        QFETCH(QString, fact);
+        QFETCH(QString, keys);
+        QFETCH(QString, places);
+        QFETCH(bool, right);
+        MentalReview2* window = practiceWith({fact});
+        presentByKeys(window);
+        for (QChar key : keys) {
+            if (key == QLatin1Char('<'))
+                press(Qt::Key_Backspace);
+            else if (key.isDigit())
+                typeDigits(QString(key));
+            else if (key.isLetter())
+                press(Qt::Key_A + (key.toLatin1() - 'a'), false, QString(key));
+            else
+                press(key.unicode(), false, QString(key)); // Qt's key codes of signs are their characters
+        }
+        QCOMPARE(placesShown(window), places);
+        press(Qt::Key_Return);
+        QVERIFY(window->inFeedbackPause());
+        QCOMPARE(window->session().correctCount(), right ? 1 : 0);
+        QCOMPARE(window->session().incorrectCount(), right ? 0 : 1);
+    }
+
+    // The pause holds for keys as for clicks: nothing is judged, put up, erased or typed.
+    void keysDuringThePauseDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter held") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("a digit") << int(Qt::Key_5) << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << false;
+    }
+    void keysDuringThePauseDoNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, held);
+        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        presentByKeys(window);
+        typeDigits(QStringLiteral("12"));
+        press(Qt::Key_Return);
+        QVERIFY(window->inFeedbackPause());
+        const QStringList answered = window->session().questions();
+
+        press(key, held);
+        QVERIFY(window->inFeedbackPause());
+        QCOMPARE(window->session().questions(), answered);
+        QCOMPARE(window->session().correctCount(), 1);
+        QVERIFY(!window->session().awaitingAnswer());
+        QVERIFY(!padShown(window));
+        QCOMPARE(placesShown(window), QString());
+    }
+
+    // Between questions no pad is up: Backspace, digits and Enter must not bring the last one back.
+    void keysBetweenQuestionsDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("a digit") << int(Qt::Key_7);
+        QTest::newRow("Enter held") << -int(Qt::Key_Return);
+    }
+    void keysBetweenQuestionsDoNothing()
+    {
+        QFETCH(int, key);
+        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        presentByKeys(window);
+        typeDigits(QStringLiteral("12"));
+        press(Qt::Key_Return);
+        endPause(window);
+        press(std::abs(key), key < 0);
+        QVERIFY(!padShown(window));
+        QCOMPARE(placesShown(window), QString());
+        QVERIFY(!window->session().awaitingAnswer());
+        QCOMPARE(window->session().questions().size(), 1);
+    }
+
+    // Enter held down after a check: the repeats neither judge again nor put up the next question.
+    void aHeldEnterJudgesOneQuestionOnly()
+    {
+        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        presentByKeys(window);
+        typeDigits(QStringLiteral("12"));
+        press(Qt::Key_Return);
+        for (int repeat = 0; repeat < 5; ++repeat)
+            press(Qt::Key_Return, true);
+        endPause(window);
+        QCOMPARE(focusName(), QStringLiteral("Target1"));
+        for (int repeat = 0; repeat < 5; ++repeat)
+            press(Qt::Key_Return, true);
+        QVERIFY(!window->session().awaitingAnswer());
+        QCOMPARE(window->session().questions().size(), 1);
+        // The next press, let go and pressed again, gives the next question.
+        press(Qt::Key_Return);
+        QVERIFY(window->session().awaitingAnswer());
+    }
+
+    void afterTheVerdictTheFocusWaitsOnTheTargetUsed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Correct!") << "12";
+        QTest::newRow("Sorry!") << "13";
+        QTest::newRow("nothing typed") << "";
+    }
+    void afterTheVerdictTheFocusWaitsOnTheTargetUsed()
+    {
+        QFETCH(QString, typed);
+        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        window->Target[4]->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        typeDigits(typed);
+        press(Qt::Key_Return);
+        endPause(window);
+        // Never on Exit, where the next Enter would leave the level.
+        QCOMPARE(focusName(), QStringLiteral("Target4"));
+    }
+
+    void escapeOnAnOfferIsStay_data()
+    {
+        QTest::addColumn<bool>("harder");
+        QTest::newRow("harder level") << true;
+        QTest::newRow("easier level") << false;
+    }
+    void escapeOnAnOfferIsStay()
+    {
+        QFETCH(bool, harder);
+        QStringList pool;
+        for (int i = 0; i < 39; ++i)
+            pool << QStringLiteral("3  x  4 = 12");
+        MentalReview2* window = practiceWith(pool, 2);
+        for (int question = 1; question <= 20; ++question) {
+            if (question > 1)
+                endPause(window);
+            presentByKeys(window);
+            typeDigits(harder ? QStringLiteral("12") : QStringLiteral("11"));
+            press(Qt::Key_Return);
+        }
+        Form* offer = harder ? static_cast<Form*>(Forms::find(QStringLiteral("LVLHarder")))
+                             : static_cast<Form*>(Forms::find(QStringLiteral("LVLEasier")));
+        QVERIFY(offer);
+        QVERIFY(QTest::qWaitForWindowActive(offer));
+        QCOMPARE(focusName(), QStringLiteral("StayButton"));
+        press(Qt::Key_Escape);
+        QVERIFY(!Forms::isOpen(offer));
+        QVERIFY(Forms::isOpen(window));
+        QCOMPARE(window->session().choice().level, 2);
+        // The level goes on: the pause runs out and the keyboard is back on a target.
+        QVERIFY(window->Target[1]->isVisible());
+        endPause(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("Target1"));
+    }
+
+    void escapeOnAreYouSureIsNo()
+    {
+        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12")});
+        presentByKeys(window);
+        window->ExitButton->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        auto* sure = static_cast<Form*>(Forms::find(QStringLiteral("AreYouSure")));
+        QVERIFY(sure);
+        QVERIFY(QTest::qWaitForWindowActive(sure));
+        press(Qt::Key_Escape);
+        QVERIFY(!Forms::isOpen(sure));
+        QVERIFY(Forms::isOpen(window));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The question is still up: back to answering it.
+        QCOMPARE(focusName(), QStringLiteral("CheckAns"));
+        typeDigits(QStringLiteral("12"));
+        press(Qt::Key_Return);
+        QCOMPARE(window->session().correctCount(), 1);
+    }
+
+    // --- The set-up window ---
+
+    // Space on a face chooses it and leaves the focus on its ticked twin; Space again undoes it.
+    void everyChoiceByTabAndSpace_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Addition") << "AdditionFact"
+                                  << "addition";
+        QTest::newRow("Subtraction") << "SubtractionFact"
+                                     << "subtraction";
+        QTest::newRow("Multiplication") << "MultiplicationFact"
+                                        << "multiplication";
+        QTest::newRow("Division") << "DivisionFact"
+                                  << "division";
+        QTest::newRow("All Facts") << "AllFact"
+                                   << "allFacts";
+        QTest::newRow("Level 1") << "Lvl1"
+                                 << "level 1";
+        QTest::newRow("Level 5") << "Lvl5"
+                                 << "level 5";
+    }
+    void everyChoiceByTabAndSpace()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, chosen);
+        MentalReview1* setup = front<MentalReview1>();
+        auto held = [setup, &chosen] {
+            const practice::ReviewChoice c = setup->choice();
+            if (chosen.startsWith(QLatin1String("level ")))
+                return c.level == chosen.mid(6).toInt();
+            const QHash<QString, bool> operations{{"addition", c.addition},
+                                                  {"subtraction", c.subtraction},
+                                                  {"multiplication", c.multiplication},
+                                                  {"division", c.division},
+                                                  {"allFacts", c.allFacts}};
+            return operations.value(chosen);
+        };
+        // Reached by Tab from the first face.
+        setup->AdditionFact->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 20 && focusName() != face; ++step)
+            press(Qt::Key_Tab);
+        QCOMPARE(focusName(), face);
+        press(Qt::Key_Space);
+        QVERIFY(held());
+        QCOMPARE(focusName(), face + QStringLiteral("SELECT"));
+        press(Qt::Key_Space);
+        QVERIFY(!held());
+        QCOMPARE(focusName(), face);
+    }
+
+    // Tab follows the steps and meets nothing the pupil cannot see.
+    void tabGoesThroughTheStepsInOrder()
+    {
+        MentalReview1* setup = front<MentalReview1>();
+        setup->AdditionFact->setFocus(Qt::TabFocusReason);
+        QStringList visited{focusName()};
+        for (int step = 0; step < 14; ++step) {
+            press(Qt::Key_Tab);
+            visited << focusName();
+        }
+        QCOMPARE(visited,
+                 (QStringList{"AdditionFact", "SubtractionFact", "MultiplicationFact", "DivisionFact", "AllFact",
+                              "StudentNameTXT", "EraseName", "PlayAsAClass", "Lvl1", "Lvl2", "Lvl3", "Lvl4", "Lvl5",
+                              "GoBackButton", "STARTButton"}));
+    }
+
+    void enterInTheNameBoxIsStart()
+    {
+        MentalReview1* setup = front<MentalReview1>();
+        setup->AdditionFact->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        setup->StudentNameTXT->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(setup->StudentNameTXT, QStringLiteral("Zoe"));
+        press(Qt::Key_Return, true); // a held Enter's repeats start nothing
+        QVERIFY(Forms::isOpen(setup));
+        press(Qt::Key_Return);
+        QVERIFY(!Forms::isOpen(setup));
+        auto* practice = static_cast<MentalReview2*>(Forms::find(QStringLiteral("MentalReview2")));
+        QVERIFY(practice);
+        QCOMPARE(practice->session().choice().name, QStringLiteral("Zoe"));
+        QVERIFY(practice->session().choice().addition);
+    }
+
+    // Start with no facts chosen: Escape closes the notice and the focus is back on the facts.
+    void afterNoFactsTheFocusIsOnTheFacts()
+    {
+        MentalReview1* setup = front<MentalReview1>();
+        setup->STARTButton->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        Form* notice = Forms::find(QStringLiteral("NoFacts"));
+        QVERIFY(notice);
+        QVERIFY(QTest::qWaitForWindowActive(notice));
+        press(Qt::Key_Escape);
+        QVERIFY(!Forms::isOpen(notice));
+        QVERIFY(QTest::qWaitForWindowActive(setup));
+        QCOMPARE(focusName(), QStringLiteral("AdditionFact"));
+    }
+
+private:
+    RecordingSoundBackend recorder;
+};
+
+QTEST_MAIN(ReviewKeyboardTest)
+#include "keyboard_test.moc"

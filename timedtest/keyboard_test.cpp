@@ -1,0 +1,200 @@
+// The timed test by keyboard alone: the introduction's Next and name box, the answer boxes from
+// the moment the clock starts, I'm Done! and "Whoops", and the results window a held Enter meets.
+#include "kit/Forms.h"
+#include "kit/FormsTesting.h"
+#include "kit/KeysTesting.h"
+#include "kit/SoundCue.h"
+#include "notices/NoName.h"
+#include "notices/Notice.h"
+#include "timedtest/MentalIntro.h"
+#include "timedtest/MentalTest.h"
+#include "timedtest/TestComplete.h"
+#include "core/TimedTestResults.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+using namespace KeysTesting;
+
+MentalTest* testWindow()
+{
+    return static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
+}
+
+// A test for Kim up to the tick of the clock timer that puts the questions up.
+MentalTest* answering()
+{
+    MentalTest* test = front<MentalTest>();
+    test->begin(QStringLiteral("Kim"));
+    while (!test->ScrollTime->isActive())
+        test->PopTimer_Timer();
+    while (!test->Ans[1]->isEnabled())
+        test->ScrollTime_Timer();
+    return test;
+}
+
+// The introduction with the name box up, as Enter on the button it opens on (Next) leaves it.
+MentalIntro* askingForTheName()
+{
+    MentalIntro* intro = front<MentalIntro>();
+    press(Qt::Key_Return);
+    return intro;
+}
+
+} // namespace
+
+class TimedTestKeyboardTest : public QObject {
+    Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSound;
+private slots:
+    void init() { fixedSound = Sound::fixBackend(&recorder); }
+    void cleanup() { FormsTesting::closeAll(); }
+
+    // --- The introduction ---
+
+    // While the rules build up only Next (and Tab to Go Back) does anything.
+    void keysDuringTheAnimationDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("a digit") << int(Qt::Key_4) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << false;
+        QTest::newRow("Enter held") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space held") << int(Qt::Key_Space) << true;
+    }
+    void keysDuringTheAnimationDoNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, held);
+        MentalIntro* intro = front<MentalIntro>();
+        for (int tick = 0; tick < 40; ++tick)
+            intro->ScrollTime_Timer();
+        press(key, held);
+        QCOMPARE(FormsTesting::openKinds(), QStringList{"MentalIntro"});
+        QVERIFY(intro->ScrollTime->isActive());
+        QVERIFY(intro->NextButton->isVisible());
+        QVERIFY(!intro->StudentNameTXT->isVisible());
+    }
+
+    void enterInTheNameBoxIsStartTest()
+    {
+        MentalIntro* intro = askingForTheName();
+        QVERIFY(intro->StudentNameTXT->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("StudentNameTXT"));
+        QTest::keyClicks(intro->StudentNameTXT, QStringLiteral("Kim"));
+        press(Qt::Key_Return, true); // the repeats of a held Enter start nothing
+        QVERIFY(Forms::isOpen(intro));
+        press(Qt::Key_Return);
+        QVERIFY(!Forms::isOpen(intro));
+        QVERIFY(testWindow());
+        QCOMPARE(testWindow()->session().name(), QStringLiteral("Kim"));
+    }
+
+    // Enter with the name box empty asks for a name; Escape goes back to the box.
+    void afterNoNameTheFocusIsInTheNameBox()
+    {
+        MentalIntro* intro = askingForTheName();
+        press(Qt::Key_Return);
+        Form* noName = Forms::find(QStringLiteral("NoName"));
+        QVERIFY(noName);
+        QVERIFY(QTest::qWaitForWindowActive(noName));
+        press(Qt::Key_Escape);
+        QVERIFY(!Forms::isOpen(noName));
+        QVERIFY(!testWindow());
+        QVERIFY(QTest::qWaitForWindowActive(intro));
+        QCOMPARE(focusName(), QStringLiteral("StudentNameTXT"));
+    }
+
+    // --- The test window ---
+
+    void theFirstBoxHasTheKeyboardAsTheClockStarts()
+    {
+        MentalTest* test = answering();
+        QCOMPARE(focusName(), QStringLiteral("Ans1"));
+        typeDigits(QStringLiteral("20"));
+        QCOMPARE(test->session().answer(1), QStringLiteral("20"));
+    }
+
+    void enterAndTabGoOnToTheNextBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void enterAndTabGoOnToTheNextBox()
+    {
+        QFETCH(int, key);
+        answering();
+        for (int n = 2; n <= 15; ++n) {
+            press(key);
+            QCOMPARE(focusName(), QStringLiteral("Ans%1").arg(n));
+        }
+    }
+
+    // A held Enter stays in its box: it would otherwise run down the boxes to I'm Done!.
+    void aHeldEnterStaysInItsBox()
+    {
+        answering();
+        for (int repeat = 0; repeat < 20; ++repeat)
+            press(Qt::Key_Return, true);
+        QCOMPARE(focusName(), QStringLiteral("Ans1"));
+        QCOMPARE(FormsTesting::openKinds(), QStringList{"MentalTest"});
+    }
+
+    // Enter in the last box is I'm Done!: with a box still empty it says "Whoops", whose Escape
+    // goes back to that box.
+    void enterInTheLastBoxIsDone()
+    {
+        MentalTest* test = answering();
+        const QStringList answers = TimedTest::correctAnswers();
+        for (int n = 1; n <= 15; ++n) {
+            if (n != 6)
+                typeDigits(answers.at(n - 1));
+            if (n < 15)
+                press(Qt::Key_Return);
+        }
+        press(Qt::Key_Return);
+        Form* whoops = Forms::find(QStringLiteral("Opps"));
+        QVERIFY(whoops);
+        QVERIFY(QTest::qWaitForWindowActive(whoops));
+        press(Qt::Key_Escape);
+        QVERIFY(!Forms::isOpen(whoops));
+        QVERIFY(QTest::qWaitForWindowActive(test));
+        QCOMPARE(focusName(), QStringLiteral("Ans6"));
+        typeDigits(answers.at(5));
+        test->Ans[15]->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        auto* results = static_cast<TestComplete*>(Forms::find(QStringLiteral("TestComplete")));
+        QVERIFY(results);
+        QCOMPARE(results->results().score, QStringLiteral("15"));
+    }
+
+    // The results window opens on Save Results: the held Enter that finished the test neither
+    // closes it unsaved nor saves it twice.
+    void aHeldEnterDoesNotCloseTheResults()
+    {
+        MentalTest* test = answering();
+        for (int n = 1; n <= 15; ++n)
+            QTest::keyClicks(test->Ans[n], QStringLiteral("1"));
+        test->Ans[15]->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        auto* results = static_cast<TestComplete*>(Forms::find(QStringLiteral("TestComplete")));
+        QVERIFY(results);
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        QCOMPARE(focusName(), QStringLiteral("SaveResults"));
+        for (int repeat = 0; repeat < 10; ++repeat)
+            press(Qt::Key_Return, true);
+        QCOMPARE(FormsTesting::openKinds(), QStringList{"TestComplete"});
+    }
+
+private:
+    RecordingSoundBackend recorder;
+};
+
+QTEST_MAIN(TimedTestKeyboardTest)
+#include "keyboard_test.moc"
