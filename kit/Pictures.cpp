@@ -2,8 +2,8 @@
 
 #include "kit/Form.h"
 
-#include <QCache>
 #include <QApplication>
+#include <QCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -314,6 +314,7 @@ private:
     using QObject::QObject;
     bool m_key = false;
 };
+
 // The focus ring: a dark, a light and a dark band, so that one of them stands out on any face, on
 // any border and on whatever lies around a picture that is not a rectangle. The light band is white,
 // not the yellow that frames a ticked choice; the inner dark band, on the face, is the widest.
