@@ -33,7 +33,8 @@ reader windows >/dev/null || fail "the accessibility bus did not start"
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 wait_window() {
     for _ in $(seq 1 100); do
-        id=$(window "$1"); [ -n "$id" ] && { echo "$id"; return 0; }
+        # A new window ignores clicks for its first moment, as a pupil's hand would need anyway.
+        id=$(window "$1"); [ -n "$id" ] && { sleep 0.35; echo "$id"; return 0; }
         sleep 0.1
     done
     return 1
@@ -141,10 +142,21 @@ for n in $(seq 1 15); do
     click "$test" "$x" "$y"
     xdotool type --delay 20 "${answers[$((n - 1))]}"
 done
-click "$test" 756 469    # I'm Done!
+# I'm Done! with a quick double click: the second click must not reach the results window that
+# opens under the pointer (its Exit would close it unsaved).
+xdotool windowraise "$test"
+xdotool mousemove --window "$test" 756 469 click --repeat 2 --delay 80 1
 results=$(wait_window "Practice Radezo Ruda Assessment Complete") || fail "Done opened no results window"
+sleep 0.5
+[ -n "$(window "Practice Radezo Ruda Assessment Complete")" ] || fail "a double click on I'm Done! closed the results"
 click "$results" 775 52  # Save Results
-wait_window "Results Saved" >/dev/null || fail "saving showed no SaveComplete"
+notice=$(wait_window "Results Saved") || fail "saving showed no SaveComplete"
+xdotool key --window "$notice" Return
+sleep 0.3
+click "$results" 775 52  # Save Results again: the same file is written again, not a second one
+wait_window "Results Saved" >/dev/null || fail "saving again showed no SaveComplete"
+[ "$(ls "$folder"/DovuveDedoVedod/ | grep -c "Radezo Ruda Test Anna- ")" -eq 1 ] \
+    || fail "saving twice from one results window left more than one file"
 saved=$(ls "$folder"/DovuveDedoVedod/"Radezo Ruda Test Anna- "*.txt 2>/dev/null | head -n 1)
 [ -n "$saved" ] || fail "no results file for Anna"
 grep -q $'^Number Correct: 15 Out Of 15\r$' "$saved" || fail "the saved file does not score 15 out of 15"

@@ -1,18 +1,96 @@
 // Kelbo Radezo Ruda Brightway: mental arithmetic drills for pupils, results for their teacher.
-#include "kit/Forms.h"
+#include "app/ClassroomOptions.h"
 #include "app/Main.h"
+#include "kit/AppFolder.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The largest window of the program, in pixels at 100 %: full screen scales every window by the
+// factor that makes this one fill the screen.
+constexpr QSize LargestWindow(973, 560);
+constexpr const char* ScaleVariable = "RR_FULL_SCREEN_SCALE";
+
+// Full screen: Qt scales a whole program by one factor, read as the program starts. The first
+// start measures the screen, then starts the program again with the factor set; pictures are
+// vectors, so they stay sharp at any factor.
+void startAgainScaled(int argc, char* argv[])
+{
+    qreal factor = 1.0;
+    {
+        QGuiApplication probe(argc, argv);
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSize free = screen->availableGeometry().size() * screen->devicePixelRatio();
+            factor = qMin(qreal(free.width()) / LargestWindow.width(), qreal(free.height()) / LargestWindow.height());
+        }
+    }
+    const QByteArray text = QByteArray::number(qMax(1.0, factor), 'f', 3);
+    qputenv("QT_SCALE_FACTOR", text);
+    qputenv(ScaleVariable, text);
+    ::execv("/proc/self/exe", argv);
+    std::perror("radezo-ruda: cannot start again scaled");
+}
+
+// A backdrop behind the windows in full screen, in the sky colour of the program's pictures.
+QWidget* showBackdrop()
+{
+    auto* backdrop = new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    backdrop->setObjectName(QStringLiteral("FullScreenBackdrop"));
+    backdrop->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4FA3E0, "
+                                           "stop:1 #BFE3FA);"));
+    backdrop->setFocusPolicy(Qt::NoFocus);
+    backdrop->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Sized by hand as well: without a window manager nothing else makes it cover the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        backdrop->setGeometry(screen->geometry());
+    backdrop->showFullScreen();
+    return backdrop;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QSettings settings(QSettings::SystemScope, QLatin1String(ClassroomOptions::Organisation),
+                       QLatin1String(ClassroomOptions::Application));
+    ClassroomOptions options;
+    const ClassroomOptions::Reading reading = ClassroomOptions::read(arguments, settings, &options);
+    if (reading.action == ClassroomOptions::Action::PrintAndExit) {
+        std::fputs(qPrintable(reading.output), stdout);
+        if (!reading.error.isEmpty())
+            std::fprintf(stderr, "radezo-ruda: %s\n", qPrintable(reading.error));
+        return reading.exitStatus;
+    }
+    if (options.fullScreen && qEnvironmentVariableIsEmpty(ScaleVariable))
+        startAgainScaled(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelbo Radezo Ruda Brightway"));
+    QApplication::setApplicationVersion(programVersion());
+    QApplication::setDesktopFileName(QStringLiteral("org.kelbo.RadezoRuda"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/org.kelbo.RadezoRuda.svg")));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    Sound::setMuted(options.mute);
+    AppFolder::setResultsFolder(options.resultsFolder);
     // The program ends when its last window closes, hidden windows included.
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastClosed([] { QCoreApplication::quit(); });
 
+    std::unique_ptr<QWidget> backdrop(options.fullScreen ? showBackdrop() : nullptr);
     Forms::show<Main>();
     return app.exec();
 }

@@ -13,7 +13,10 @@
 #include "review/MentalReview1.h"
 #include "timedtest/MentalIntro.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QFile>
@@ -51,8 +54,34 @@ public:
 
 class ShellTest : public QObject {
     Q_OBJECT
+    // Most cases click a window as soon as it is shown, which a pupil could not: the click guard
+    // is off but for the case that tests it.
+    SeamGuard noClickGuard;
 private slots:
-    void cleanup() { FormsTesting::closeAll(); }
+    void init() { noClickGuard = Form::fixClickGuard(0); }
+    void cleanup()
+    {
+        noClickGuard = {};
+        FormsTesting::closeAll();
+    }
+
+    // The second click of a double click lands on the window the first one opened: a button
+    // under the pointer there ignores it, and takes clicks again once the moment has passed.
+    void aNewWindowIgnoresClicksForAMoment()
+    {
+        noClickGuard = {};
+        Main* main = Forms::show<Main>();
+        QTest::qWait(Form::ClickGuardMs + 50);
+        QTest::mouseClick(main->findChild<PictureButton*>(QStringLiteral("AboutButton")), Qt::LeftButton);
+        auto* about = static_cast<About*>(Forms::find(QStringLiteral("About")));
+        QVERIFY(about);
+        QTest::mouseDClick(about->OkButton, Qt::LeftButton);
+        QTest::mouseClick(about->OkButton, Qt::LeftButton);
+        QVERIFY(Forms::isOpen<About>());
+        QTest::qWait(Form::ClickGuardMs + 50);
+        QTest::mouseClick(about->OkButton, Qt::LeftButton);
+        QVERIFY(!Forms::isOpen<About>());
+    }
 
     void touchingCreatesHiddenAndLoadsOnce()
     {
@@ -313,7 +342,10 @@ private slots:
         QVERIFY(QFileInfo(outcome.pdfPath).size() > 0);
         auto* notice = static_cast<PrintedToFile*>(Forms::find(QStringLiteral("PrintedToFile")));
         QVERIFY(notice && notice->isVisible());
-        QCOMPARE(notice->FileLBL->text(), QFileInfo(outcome.pdfPath).fileName());
+        // The notice names the file and, under it, the folder.
+        QCOMPARE(notice->FileLBL->text(),
+                 QFileInfo(outcome.pdfPath).fileName() + QStringLiteral("\nFolder: ")
+                     + QDir::toNativeSeparators(dir.filePath(QStringLiteral("DovuveDedoVedod"))));
     }
 
     void aPrintThatFailsSaysSo()
@@ -329,27 +361,88 @@ private slots:
         QVERIFY(Forms::isOpen<PrintFailed>());
     }
 
-    void savingTellsThePupilWhetherTheFileWasWritten()
+    // Both name boxes: a pasted line break or tab (or any control character) never gets in; the
+    // rest of the paste does, and the cursor stays after it.
+    void nameBoxesRefuseControlCharacters_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QStringList windows{QStringLiteral("MentalIntro"), QStringLiteral("MentalReview1")};
+        for (const QString& window : windows) {
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(window + QLatin1Char(' ') + QLatin1String(what))) << window;
+            };
+            row("line break") << QStringLiteral("Anna\nNumber Correct: 15 Out Of 15")
+                              << QStringLiteral("AnnaNumber Correct: 15 Out Of 15");
+            row("return, line feed and tab") << QStringLiteral("\tAn\r\nna\t") << QStringLiteral("Anna");
+            row("escape and delete") << QStringLiteral("A\u001B[2Jn\u007Fn\u2028a") << QStringLiteral("A[2Jnna");
+            row("an ordinary name") << QStringLiteral("Zo\u00EB O'Neil-Smith")
+                                    << QStringLiteral("Zo\u00EB O'Neil-Smith");
+        }
+    }
+    void nameBoxesRefuseControlCharacters()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Form* form = window == QLatin1String("MentalIntro") ? static_cast<Form*>(Forms::show<MentalIntro>())
+                                                            : static_cast<Form*>(Forms::show<MentalReview1>());
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("StudentNameTXT"));
+        QVERIFY(box);
+        box->clear();
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), kept);
+        QCOMPARE(box->cursorPosition(), int(kept.size()));
+        QTest::keyClicks(box, QStringLiteral("!"));
+        QCOMPARE(box->text(), kept + QLatin1Char('!'));
+    }
+
+    // Where a save goes and what the pupil is told, for each folder that can or cannot be written
+    // (a file standing where a folder should be stops root as well as a pupil).
+    void savingTellsThePupilWhetherAndWhereTheFileWasWritten_data()
+    {
+        QTest::addColumn<bool>("resultsFolderWorks");
+        QTest::addColumn<bool>("documentsWork");
+        QTest::addColumn<QString>("savedIn"); // "results", "documents" or "" for not saved
+        QTest::newRow("results folder") << true << true << QStringLiteral("results");
+        QTest::newRow("results folder blocked") << false << true << QStringLiteral("documents");
+        QTest::newRow("nowhere to write") << false << false << QString();
+    }
+    void savingTellsThePupilWhetherAndWhereTheFileWasWritten()
+    {
+        QFETCH(bool, resultsFolderWorks);
+        QFETCH(bool, documentsWork);
+        QFETCH(QString, savedIn);
         QTemporaryDir dir;
         const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
-        const SaveOutcome saved = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("A/B"),
-                                              QStringLiteral(".txt"), {QStringLiteral("x")});
-        QVERIFY(saved.saved);
-        QVERIFY(Forms::isOpen<SaveComplete>());
-        QVERIFY(!Forms::isOpen<SaveFailed>());
-        FormsTesting::closeAll();
+        const QString documents = dir.filePath(QStringLiteral("Documents/Radezo Ruda"));
+        const SeamGuard fixedDocuments = AppFolder::fixFallbackFolder(documents);
+        const auto block = [](const QString& path) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile blocker(path);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        };
+        if (!resultsFolderWorks)
+            block(AppFolder::resultsFolder());
+        if (!documentsWork)
+            block(documents);
 
-        // The results folder cannot be made: a file stands where it should be.
-        QVERIFY(QDir(AppFolder::resultsFolder()).removeRecursively());
-        QFile blocker(AppFolder::resultsFolder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const SaveOutcome failed = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("A"),
-                                               QStringLiteral(".txt"), {QStringLiteral("x")});
-        QVERIFY(!failed.saved);
-        QVERIFY(Forms::isOpen<SaveFailed>());
-        QVERIFY(!Forms::isOpen<SaveComplete>());
+        const SaveOutcome outcome = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("A/B"),
+                                                QStringLiteral(".txt"), {QStringLiteral("x")});
+        QCOMPARE(outcome.saved, !savedIn.isEmpty());
+        QCOMPARE(Forms::isOpen<SaveComplete>(), outcome.saved);
+        QCOMPARE(Forms::isOpen<SaveFailed>(), !outcome.saved);
+        // The notice names the folder: where the file is, or where it could not be written.
+        const QString folder = savedIn == QLatin1String("documents") ? documents : AppFolder::resultsFolder();
+        auto* notice = static_cast<Notice*>(Forms::openForms().constLast());
+        QVERIFY(notice->folderLabel()->isVisible());
+        QCOMPARE(notice->folderLabel()->toolTip(), QDir::toNativeSeparators(folder));
+        QVERIFY(notice->folderLabel()->text().startsWith(QStringLiteral("Folder: ")));
+        if (outcome.saved)
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Radezo Ruda Test A_B.txt")});
     }
 };
 

@@ -1,11 +1,12 @@
 #pragma once
 // Writing a results file for the teacher: CR LF lines in Windows-1252, into the results folder
-// only, never leaving a half-written file behind.
+// only. A save is whole on disk before it is reported, and never replaces another result.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// Windows-1252 bytes; a character the set cannot hold becomes "?".
+// Windows-1252 bytes; a character the set cannot hold becomes "?", and so does every control
+// character (line breaks and tabs included), so that no text can start a line of its own.
 QByteArray toWindows1252(const QString& text);
 // Every line ended by CR LF, the last one too.
 QByteArray joinCrLf(const QStringList& lines);
@@ -18,11 +19,38 @@ QString safeNamePart(const QString& name, int maxBytes);
 struct SaveOutcome {
     bool saved = false;
     QString path; // the file written (or that could not be written)
+    QString wanted; // the name asked for, before a " (2)" was added to keep another file
     QString error; // why not, for the log
 };
 
-// Writes <folder>/<prefix><safe name><suffix> with `lines`. The folder is created when missing;
-// the file is written beside its final name and renamed over it, so a failed write leaves an
-// earlier file intact.
+// Writes <folder>/<prefix><safe name><suffix> with `lines`; the folder is created when missing.
+// An existing file of that name is kept: the new file takes the first free name with " (2)",
+// " (3)" … before the extension. Only `earlier`, the outcome of this same results window's last
+// save, is replaced, and only while it was asked for under the same name.
 SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name, const QString& suffix,
-                             const QStringList& lines);
+                             const QStringList& lines, const SaveOutcome& earlier = {});
+
+namespace ResultsFile {
+
+// Opens a new file beside the results in `folder` for a save under way: its name starts with a
+// dot and says it is not a result. Copies left behind by a program stopped mid-save are removed
+// here once they are older than a few minutes (another machine may be saving into the folder).
+// Returns the open file's descriptor and its path, or -1.
+int openWorkFile(const QString& folder, QString* workPath, QString* error);
+
+// Flushes `fd` to the disk and closes it; false when any byte did not reach it.
+bool finishWorkFile(int fd, QString* error);
+
+// Moves a finished work file to `wanted`, or to the first free numbered name beside it, claiming
+// the name atomically so that two programs saving the same name at once both keep their file.
+// `replacing`, when not empty, is a file this window wrote before: it is replaced in place.
+// Never follows a link at the target name.
+SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const QString& replacing = {});
+
+// The marker in the names of the work files.
+inline constexpr const char* WorkFilePrefix = ".saving-";
+inline constexpr const char* WorkFileSuffix = ".unfinished";
+// Work files older than this are left over from a program that stopped mid-save.
+inline constexpr int StaleWorkFileSeconds = 600;
+
+} // namespace ResultsFile

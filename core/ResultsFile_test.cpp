@@ -2,11 +2,108 @@
 #include "core/DateTexts.h"
 #include "core/ResultsFile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// At least two hundred names of every kind that has caused trouble in a file name or a file.
+QStringList hostileNames()
+{
+    const QStringList seeds{
+        QStringLiteral("a/b"),
+        QStringLiteral("a\\b"),
+        QStringLiteral("a:b"),
+        QStringLiteral("a_b"),
+        QStringLiteral("a\tb"),
+        QStringLiteral("a*b"),
+        QStringLiteral("a?b"),
+        QStringLiteral("a\"b"),
+        QStringLiteral("a<b>"),
+        QStringLiteral("a|b"),
+        QStringLiteral(".."),
+        QStringLiteral("."),
+        QStringLiteral("../../etc/passwd"),
+        QStringLiteral("/etc/passwd"),
+        QStringLiteral("C:\\Windows\\win.ini"),
+        QStringLiteral("\\\\server\\share\\x"),
+        QStringLiteral("~"),
+        QStringLiteral("~root"),
+        QStringLiteral("CON"),
+        QStringLiteral("NUL"),
+        QStringLiteral("COM1"),
+        QStringLiteral("LPT1"),
+        QStringLiteral("AUX"),
+        QStringLiteral("PRN"),
+        QStringLiteral("con.txt"),
+        QStringLiteral(".hidden"),
+        QStringLiteral(" lead"),
+        QStringLiteral("trail "),
+        QStringLiteral("trail."),
+        QStringLiteral("   "),
+        QString(),
+        QStringLiteral("Anna\nNumber Correct: 15 Out Of 15"),
+        QStringLiteral("Anna\r\nX"),
+        QStringLiteral("a\u0000b"),
+        QStringLiteral("\u001B[31mred"),
+        QStringLiteral("a\u007Fb"),
+        QStringLiteral("a\u2028b"),
+        QStringLiteral("\U0001F600\U0001F389"),
+        QStringLiteral("\u4E2D\u6587\u540D\u5B57"),
+        QStringLiteral("\u0417\u043E\u044F"),
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),
+        QStringLiteral("\u0645\u0631\u062D\u0628\u0627"),
+        QStringLiteral("Zo\u00EB \u00C9mile"),
+        QStringLiteral("\u20AC\u201C\u201D"),
+        QStringLiteral("e\u0301"),
+        QStringLiteral("\u00E9"),
+        QStringLiteral("\u200Binvisible"),
+        QStringLiteral("\u202Eevil"),
+        QStringLiteral("%s%n%x"),
+        QStringLiteral("$(rm -rf /)"),
+        QStringLiteral("`id`"),
+        QStringLiteral("'; DROP TABLE--"),
+        QStringLiteral("Anna"),
+        QStringLiteral("anna"),
+        QStringLiteral("ANNA"),
+        QStringLiteral("Class"),
+        QStringLiteral("Radezo Ruda Test Anna- Friday December 11 2026- 10-00 AM.txt"),
+        QStringLiteral("a (2)"),
+        QString(300, QChar(u'x')),
+        QString(300, QChar(u'\u00E9')),
+        QString(200, QChar(u'/')),
+        QString(150, QChar(u'\u4E2D')),
+        QStringLiteral("\U0001F600").repeated(100),
+    };
+    QStringList names = seeds;
+    // The same trouble in longer names, and long names that share their first 180 characters.
+    for (const QString& seed : seeds)
+        names << QStringLiteral("Pupil ") + seed << seed + QStringLiteral(" again");
+    for (int n = 0; n < 40; ++n)
+        names << QString(180, QChar(u'L')) + QString::number(n);
+    for (int n = 0; n < 20; ++n)
+        names << QStringLiteral("\U0001F600").repeated(70) + QString::number(n);
+    return names;
+}
+
+} // namespace
 
 class ResultsFileTest : public QObject {
     Q_OBJECT
@@ -21,6 +118,10 @@ private slots:
         QTest::newRow("latin-1 letters") << QStringLiteral("Zo\u00EB \u00C9mile") << QByteArray("Zo\xEB \xC9mile");
         QTest::newRow("outside the set") << QStringLiteral("\u4E2D\u6587 \U0001F600") << QByteArray("?? ?");
         QTest::newRow("undefined C1 control") << QStringLiteral("a\u0081b") << QByteArray("a?b");
+        // A name pasted with a line break must not start a line of its own in the file.
+        QTest::newRow("line break, return and tab")
+            << QStringLiteral("Anna\nNumber Correct: 15\r\t.") << QByteArray("Anna?Number Correct: 15??.");
+        QTest::newRow("other controls") << QStringLiteral("a\u0000b\u001Bc\u007Fd\u2028e") << QByteArray("a?b?c?d?e");
     }
     void encoding()
     {
@@ -75,15 +176,15 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Radezo Ruda Test .._x_y.txt")});
     }
 
-    void createsAMissingFolderAndReplacesAnEarlierFile()
+    void createsAMissingFolderAndReplacesTheWindowsOwnEarlierFile()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("missing/DovuveDedoVedod"));
-        QVERIFY(writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"), QStringLiteral(".txt"),
-                                 {QStringLiteral("old")})
-                    .saved);
+        const SaveOutcome first = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"),
+                                                   QStringLiteral(".txt"), {QStringLiteral("old")});
+        QVERIFY(first.saved);
         const SaveOutcome second = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("n"),
-                                                    QStringLiteral(".txt"), {QStringLiteral("new")});
+                                                    QStringLiteral(".txt"), {QStringLiteral("new")}, first);
         QVERIFY(second.saved);
         QFile file(second.path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -137,6 +238,161 @@ private slots:
                              QStringLiteral("- Thursday December 10 2026- 03-45 PM.txt"), {QStringLiteral("x")});
         QVERIFY2(outcome.saved, qPrintable(outcome.error));
         QVERIFY(QFileInfo(outcome.path).fileName().endsWith(QStringLiteral("03-45 PM.txt")));
+    }
+
+    // Which files a save keeps and which it replaces: only the file the same window saved before,
+    // and only under the same name. Files are named by their last letters: "x" is p x.txt.
+    void aSaveReplacesOnlyItsWindowsOwnFile_data()
+    {
+        QTest::addColumn<QStringList>("before"); // files already there, by name
+        QTest::addColumn<QString>("earlier"); // the window's own earlier save, "" for none
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written"); // the file the save writes
+        QTest::newRow("a free name") << QStringList() << QString() << "x"
+                                     << "p x.txt";
+        QTest::newRow("same name, another test") << QStringList{"p x.txt"} << QString() << "x"
+                                                 << "p x (2).txt";
+        QTest::newRow("the next free number")
+            << QStringList{"p x.txt", "p x (2).txt", "p x (4).txt"} << QString() << "x"
+            << "p x (3).txt";
+        QTest::newRow("its own file again") << QStringList{"p x.txt"} << "p x.txt"
+                                            << "x"
+                                            << "p x.txt";
+        QTest::newRow("its own numbered file again") << QStringList{"p x.txt", "p x (2).txt"} << "p x (2).txt"
+                                                     << "x"
+                                                     << "p x (2).txt";
+        QTest::newRow("its own file, under another name") << QStringList{"p x.txt", "p y.txt"} << "p y.txt"
+                                                          << "x"
+                                                          << "p x (2).txt";
+        QTest::newRow("names that become the same file name") << QStringList{"p a_b.txt"} << QString() << "a/b"
+                                                              << "p a_b (2).txt";
+        QTest::newRow("a name without an extension") << QStringList{"p x"} << QString() << "x"
+                                                     << "p x.txt";
+    }
+    void aSaveReplacesOnlyItsWindowsOwnFile()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, earlier);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        for (const QString& file : before) {
+            QFile existing(dir.filePath(file));
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            existing.write(file.toUtf8());
+        }
+        SaveOutcome own;
+        if (!earlier.isEmpty()) {
+            own.saved = true;
+            own.path = dir.filePath(earlier);
+            own.wanted = dir.filePath(QStringLiteral("p %1.txt").arg(earlier.mid(2, 1)));
+        }
+        const SaveOutcome outcome = writeResultsFile(dir.path(), QStringLiteral("p "), name, QStringLiteral(".txt"),
+                                                     {QStringLiteral("new")}, own);
+        QVERIFY2(outcome.saved, qPrintable(outcome.error));
+        QCOMPARE(outcome.path, dir.filePath(written));
+        QCOMPARE(readAll(outcome.path), QByteArray("new\r\n"));
+        for (const QString& file : before)
+            if (file != written)
+                QCOMPARE(readAll(dir.filePath(file)), file.toUtf8());
+        QStringList expected = before;
+        if (!expected.contains(written))
+            expected << written;
+        QCOMPARE(sorted(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)), sorted(expected));
+    }
+
+    // A link at the name the save wants, to a file outside the folder or to nowhere, is left
+    // alone: the save takes the next free name and the file outside keeps its bytes.
+    void aSaveNeverWritesThroughALink_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("asOwnFile");
+        QTest::newRow("link to a file outside") << false << false;
+        QTest::newRow("link to nowhere") << true << false;
+        QTest::newRow("link put where the window's own file was") << false << true;
+    }
+    void aSaveNeverWritesThroughALink()
+    {
+        QFETCH(bool, dangling);
+        QFETCH(bool, asOwnFile);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("results"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+        if (!dangling) {
+            QFile file(outside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        }
+        const QString target = QDir(folder).filePath(QStringLiteral("p x.txt"));
+        QVERIFY(QFile::link(outside, target));
+        SaveOutcome own;
+        if (asOwnFile) {
+            own.saved = true;
+            own.path = target;
+            own.wanted = target;
+        }
+        const SaveOutcome outcome = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("x"),
+                                                     QStringLiteral(".txt"), {QStringLiteral("new")}, own);
+        QVERIFY(outcome.saved);
+        QVERIFY(!QFileInfo(outcome.path).isSymLink());
+        QCOMPARE(readAll(outcome.path), QByteArray("new\r\n"));
+        if (dangling)
+            QVERIFY(!QFileInfo::exists(outside));
+        else
+            QCOMPARE(readAll(outside), QByteArray("keep me"));
+    }
+
+    // Copies left by a program stopped in the middle of a save: hidden, never named like a result,
+    // and removed by a later save once they are old enough not to be another machine's save.
+    void leftoverWorkFilesGoAtTheNextSave()
+    {
+        QTemporaryDir dir;
+        const auto leftover = [&](const QString& name, int ageSeconds) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("half a resu");
+            file.flush();
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+        };
+        leftover(QStringLiteral(".saving-AAAAAA.unfinished"), ResultsFile::StaleWorkFileSeconds + 60);
+        leftover(QStringLiteral(".saving-BBBBBB.unfinished"), 5);
+        leftover(QStringLiteral("p notes.txt"), ResultsFile::StaleWorkFileSeconds + 60);
+        QVERIFY(writeResultsFile(dir.path(), QStringLiteral("p "), QStringLiteral("x"), QStringLiteral(".txt"),
+                                 {QStringLiteral("new")})
+                    .saved);
+        QCOMPARE(sorted(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)),
+                 (QStringList{QStringLiteral(".saving-BBBBBB.unfinished"), QStringLiteral("p notes.txt"),
+                              QStringLiteral("p x.txt")}));
+    }
+
+    // Names a pupil (or a prankster) may type, all saved in the same minute into one folder:
+    // every save is kept in a file of its own inside the folder, holds the name as typed (or "?"
+    // where the file's character set cannot hold it), and has a file name the disk accepts.
+    void hostileNamesAreEachKeptInTheFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("DovuveDedoVedod"));
+        const QString suffix = QStringLiteral("- Friday December 11 2026- 10-00 AM.txt");
+        const QStringList names = hostileNames();
+        QVERIFY(names.size() >= 200);
+        QSet<QString> paths;
+        for (const QString& name : names) {
+            const SaveOutcome outcome =
+                writeResultsFile(folder, QStringLiteral("Radezo Ruda Test "), name, suffix,
+                                 {QStringLiteral("Student Name: ") + name, QStringLiteral("END")});
+            QVERIFY2(outcome.saved, qPrintable(name + QStringLiteral(": ") + outcome.error));
+            QCOMPARE(QFileInfo(outcome.path).absolutePath(), QFileInfo(folder).absoluteFilePath());
+            QVERIFY2(!paths.contains(outcome.path), qPrintable(outcome.path));
+            paths.insert(outcome.path);
+            QVERIFY(QFileInfo(outcome.path).fileName().toUtf8().size() <= 255);
+            QCOMPARE(readAll(outcome.path),
+                     QByteArray("Student Name: ") + toWindows1252(name) + QByteArray("\r\nEND\r\n"));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), names.size());
+        // Nothing was written beside the results folder, nor anywhere a name pointed at.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("DovuveDedoVedod")});
     }
 
     void timeText_data()

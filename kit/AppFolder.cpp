@@ -2,12 +2,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 Seam<QString>& overridePath()
 {
     static Seam<QString> seam;
     return seam;
+}
+
+Seam<QString>& overrideFallback()
+{
+    static Seam<QString> seam;
+    return seam;
+}
+
+QString& chosenResultsFolder()
+{
+    static QString folder;
+    return folder;
 }
 } // namespace
 
@@ -20,9 +34,57 @@ QString path()
     return QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 
+bool isInstalled()
+{
+    // The program folder always holds the first sound beside the program file.
+    return !QFileInfo::exists(path() + QStringLiteral("/POP.WAV"))
+        && QFileInfo::exists(path() + QLatin1Char('/') + QLatin1String(InstalledSoundsPath)
+                             + QStringLiteral("/POP.WAV"));
+}
+
+QString soundsFolder()
+{
+    if (isInstalled())
+        return QDir::cleanPath(path() + QLatin1Char('/') + QLatin1String(InstalledSoundsPath));
+    return path();
+}
+
 QString resultsFolder()
 {
+    if (!chosenResultsFolder().isEmpty())
+        return chosenResultsFolder();
+    if (isInstalled())
+        return fallbackResultsFolder();
     return path() + QLatin1Char('/') + QLatin1String(ResultsFolderName);
+}
+
+QString fallbackResultsFolder()
+{
+    if (const QString& fixed = overrideFallback().current(); !fixed.isEmpty())
+        return fixed;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return QDir::cleanPath(documents + QLatin1Char('/') + QLatin1String(FallbackFolderName));
+}
+
+QStringList resultsFolders()
+{
+    QStringList folders{resultsFolder()};
+    const QString fallback = fallbackResultsFolder();
+    if (QDir::cleanPath(folders.first()) != fallback)
+        folders << fallback;
+    return folders;
+}
+
+void setResultsFolder(const QString& folder)
+{
+    chosenResultsFolder() = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+SeamGuard fixFallbackFolder(const QString& folder)
+{
+    return overrideFallback().replace(folder.isEmpty() ? QString() : QDir::cleanPath(folder));
 }
 
 SeamGuard fixPath(const QString& folder)

@@ -10,6 +10,14 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace {
+Seam<int>& clickGuard()
+{
+    static Seam<int> seam(Form::ClickGuardMs);
+    return seam;
+}
+} // namespace
+
 Form::Form(const char* kind, const QString& caption, QSize clientPx, const QString& background)
     : m_kind(QString::fromLatin1(kind))
     , m_background(background, {})
@@ -77,6 +85,22 @@ void Form::closeEvent(QCloseEvent* event)
     if (Forms::isOpen(this))
         Forms::close(this);
     event->accept();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    m_shown.start();
+    QWidget::showEvent(event);
+}
+
+bool Form::takesClicks() const
+{
+    return !m_shown.isValid() || m_shown.elapsed() >= clickGuard().current();
+}
+
+SeamGuard Form::fixClickGuard(int ms)
+{
+    return clickGuard().replace(ms);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

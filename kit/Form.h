@@ -3,6 +3,9 @@
 #include "kit/Layout.h"
 #include "kit/Pictures.h"
 
+#include "core/Seam.h"
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +26,12 @@ public:
     // Runs once when the window is created, whether it is shown or only touched.
     virtual void Form_Load() { }
 
+    // A window ignores clicks for a moment after it appears, so that the second click of a quick
+    // double click on the button that opened it does not land on whatever lies under the pointer.
+    static constexpr int ClickGuardMs = 300;
+    bool takesClicks() const;
+    // Tests set how long the guard lasts for as long as they hold the seam guard.
+    static SeamGuard fixClickGuard(int ms);
     // A notice or an offer: a dialog to assistive technology, which reads its words as its text.
     bool isDialog() const { return m_dialog; }
     // The window is in front again after a notice over it closed: the focus goes to the control
@@ -61,12 +70,14 @@ protected:
     // A timer named as the window calls it, owned by the window so closing it stops the timer.
     QTimer* makeTimer(const char* name, int intervalMs);
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_kind;
     PictureFace m_background;
     layout::Table m_layout;
+    QElapsedTimer m_shown;
     bool m_dialog = false;
     QWidget* m_words = nullptr;
     std::function<void()> m_onEscape;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,9 +38,33 @@ Form* windowBelow(const Form* closing)
     return nullptr;
 }
 
+// The window a new one opens over: the active window, or else the one opened last that is still
+// on screen.
+QWidget* openerOf(const Form* form)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != form && active->isVisible())
+        return active;
+    for (auto it = registry().open.crbegin(); it != registry().open.crend(); ++it)
+        if (*it && *it != form && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
 } // namespace
 
 namespace Forms {
+
+QRect placement(QSize frame, const QRect& opener, const QRect& available)
+{
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveCenter(opener.isValid() ? opener.center() : available.center());
+    // Pulled back inside the screen's free area; a window larger than it keeps its top left corner
+    // (and its title bar) on the screen.
+    placed.moveLeft(std::max(available.left(), std::min(placed.left(), available.right() + 1 - placed.width())));
+    placed.moveTop(std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - placed.height())));
+    return placed;
+}
 
 Form* find(const QString& kind)
 {
@@ -74,6 +101,28 @@ void adopt(Form* form)
 
 void display(Form* form)
 {
+    if (!form->isVisible()) {
+        // A window opens over the one that opened it, inside the free area of that one's screen. Its
+        // frame is not known before it is shown: the opener's frame is the best guess.
+        QWidget* opener = openerOf(form);
+        QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+        if (opener) {
+            if (QScreen* under = QGuiApplication::screenAt(opener->frameGeometry().center()))
+                screen = under;
+        }
+        if (screen) {
+            QMargins frame;
+            if (opener) {
+                const QRect outer = opener->frameGeometry();
+                const QRect inner = opener->geometry();
+                frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                 outer.bottom() - inner.bottom());
+            }
+            const QRect placed = placement(form->size().grownBy(frame), opener ? opener->frameGeometry() : QRect(),
+                                           screen->availableGeometry());
+            form->move(placed.topLeft());
+        }
+    }
     registry().displayed.removeAll(QPointer<Form>(form));
     registry().displayed.append(form);
     form->show();

@@ -16,8 +16,12 @@ QList<Form*> openForms();
 
 // Registers a freshly constructed window and runs its load handler (hidden).
 void adopt(Form* form);
-// Displays a window and makes it the active one.
+// Displays a window and makes it the active one. A window not yet on screen first goes to its place
+// (see placement) over the window that opened it: the active one, or the one opened last.
 void display(Form* form);
+// Where a window whose frame is `frame` goes: centred over `opener` (or over the free area when it
+// has none), then moved the least that brings it inside `available`, the screen's free area.
+QRect placement(QSize frame, const QRect& opener, const QRect& available);
 // Hides and discards a window with all its values; its timers stop at once.
 void close(Form* form);
 // Closes every open window except `keep` (compared by kind name), in opening order.

@@ -1,11 +1,14 @@
 #include "kit/Pictures.h"
 
+#include "kit/Form.h"
+
 #include <QCache>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -276,8 +279,10 @@ void Picture::paintEvent(QPaintEvent*)
 }
 
 namespace {
-// Whether the pupil's last input was the keyboard: focus passed on because a clicked button was
-// disabled also arrives as "Tab" focus, and a frame then would only puzzle a mouse user.
+// Whether the pupil's last input was the keyboard. The focus ring shows from the first key press on,
+// however the focus got where it is (the first button of a window, the button a closed notice gives
+// the focus back to), and goes with the next click: focus passed on because a clicked button was
+// disabled arrives as "Tab" focus too, and a ring then would only puzzle a mouse user.
 class InputWatch : public QObject {
 public:
     static bool lastWasKey()
@@ -293,10 +298,15 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            m_key = true;
-        else if (event->type() == QEvent::MouseButtonPress)
-            m_key = false;
+        const bool key = event->type() == QEvent::KeyPress;
+        if (!key && event->type() != QEvent::MouseButtonPress)
+            return false;
+        if (key != m_key) {
+            m_key = key;
+            // The focused control shows or drops its ring at once, whichever way it got the focus.
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->update();
+        }
         return false;
     }
 
@@ -304,6 +314,32 @@ private:
     using QObject::QObject;
     bool m_key = false;
 };
+// The focus ring: a dark, a light and a dark band, so that one of them stands out on any face, on
+// any border and on whatever lies around a picture that is not a rectangle. The light band is white,
+// not the yellow that frames a ticked choice; the inner dark band, on the face, is the widest.
+struct FocusBand {
+    QColor colour;
+    qreal width;
+};
+const FocusBand FocusBands[] = {
+    {QColor(0x1B, 0x3A, 0x6B), 2}, {QColor(0xFF, 0xFF, 0xFF), 2}, {QColor(0x1B, 0x3A, 0x6B), 3}};
+constexpr qreal FocusCorner = 10;
+
+void paintFocusRing(QPainter& painter, const QRect& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    qreal inset = 0;
+    for (const FocusBand& band : FocusBands) {
+        const qreal middle = inset + band.width / 2;
+        painter.setPen(QPen(band.colour, band.width));
+        painter.drawRoundedRect(QRectF(area).adjusted(middle, middle, -middle, -middle), FocusCorner - inset,
+                                FocusCorner - inset);
+        inset += band.width;
+    }
+    painter.restore();
+}
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx,
@@ -328,12 +364,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     if (isDown())
         target.translate(1, 2);
     m_face.paint(painter, target);
-    if (hasFocus() && m_showFocus && !isPrintDevice(painter)) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0xFF, 0xD2, 0x3F), 3, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 10, 10);
-    }
+    if (hasFocus() && InputWatch::lastWasKey() && !isPrintDevice(painter))
+        paintFocusRing(painter, rect());
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)
@@ -345,20 +377,37 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
+namespace {
+// A button of a window that has only just appeared ignores the mouse (see Form::takesClicks).
+bool windowJustAppeared(const QWidget* button)
+{
+    const auto* form = qobject_cast<const Form*>(button->window());
+    return form && !form->takesClicks();
+}
+} // namespace
+
+void PictureButton::mousePressEvent(QMouseEvent* event)
+{
+    if (windowJustAppeared(this)) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (windowJustAppeared(this)) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseDoubleClickEvent(event);
+}
+
 void PictureButton::changeEvent(QEvent* event)
 {
     // A picture button looks the same enabled or not; repainting it then would only cost time.
     if (event->type() == QEvent::EnabledChange)
         return;
     QAbstractButton::changeEvent(event);
-}
-
-void PictureButton::focusInEvent(QFocusEvent* event)
-{
-    // A window that a key opened, or that a key brought back to the front, has its focus from the
-    // keyboard too: the pupil must see where the next Enter goes.
-    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-        || event->reason() == Qt::ActiveWindowFocusReason;
-    m_showFocus = byKeyboard && InputWatch::lastWasKey();
-    QAbstractButton::focusInEvent(event);
 }

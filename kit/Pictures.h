@@ -66,6 +66,7 @@ private:
 };
 
 // A picture that reacts to one click, takes the focus with Tab and is pressed with Space or Enter.
+// While it has the focus and the last input was a key, it shows a ring of dark, light and dark bands.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -88,10 +89,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
     PictureFace m_face;
-    bool m_showFocus = false; // only focus reached with the keyboard is drawn
 };

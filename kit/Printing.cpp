@@ -1,18 +1,23 @@
 #include "kit/Printing.h"
 
-#include "kit/AppFolder.h"
 #include "core/Clock.h"
 #include "core/DateTexts.h"
 #include "kit/Forms.h"
+#include "kit/ResultsSaving.h"
 #include "core/ResultsFile.h"
 #include "notices/Notice.h"
 #include "notices/PrintedToFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +33,57 @@ std::unique_ptr<QPrinter> defaultPrinter()
     if (info.isNull())
         return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+// A PDF counts as written only when it is whole on the disk: it starts as a PDF and ends with the
+// end-of-file mark (a full disk leaves it empty or cut off at a block).
+bool isWholePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 64)
+        return false;
+    if (!file.read(5).startsWith("%PDF-"))
+        return false;
+    file.seek(qMax<qint64>(0, file.size() - 64));
+    return file.readAll().contains("%%EOF");
+}
+
+// Draws the window into a work file in `wanted`'s folder, checks it, and gives it a free name
+// beside the other results.
+SaveOutcome writePdf(QWidget* window, const QString& documentName, const QString& wanted)
+{
+    SaveOutcome outcome;
+    outcome.path = wanted;
+    outcome.wanted = wanted;
+    const QString folder = QFileInfo(wanted).path();
+    if (!QDir().mkpath(folder)) {
+        outcome.error = QStringLiteral("cannot create the results folder");
+        return outcome;
+    }
+    QString workPath;
+    const int fd = ResultsFile::openWorkFile(folder, &workPath, &outcome.error);
+    if (fd < 0)
+        return outcome;
+    ::close(fd);
+    bool drawn = false;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(workPath);
+        printer.setDocName(documentName);
+        printer.setResolution(300);
+        drawn = Printing::printClientArea(window, printer);
+    }
+    // The printer has closed the file; open it again to flush it to the disk before it is named.
+    const int again = ::open(QFile::encodeName(workPath).constData(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = again >= 0 && ResultsFile::finishWorkFile(again, &outcome.error);
+    if (!drawn || !flushed || !isWholePdf(workPath)) {
+        if (outcome.error.isEmpty())
+            outcome.error = QStringLiteral("the PDF file was not written whole");
+        QFile::remove(workPath);
+        return outcome;
+    }
+    return ResultsFile::placeWorkFile(workPath, wanted);
 }
 
 } // namespace
@@ -52,23 +108,21 @@ Outcome printWindow(QWidget* window, const QString& documentName)
 {
     Outcome outcome;
     std::unique_ptr<QPrinter> printer = factory().current() ? factory().current()() : defaultPrinter();
-    if (!printer) {
-        // No printer here: keep the page as a PDF in the results folder rather than lose it.
-        const QString folder = AppFolder::resultsFolder();
-        const QDateTime now = Clock::now();
-        const QString suffix = QStringLiteral(" - %1 %2.pdf").arg(dateText(now.date()), timeText(now.time()));
-        outcome.pdfPath = QDir(folder).filePath(safeNamePart(documentName, 200) + suffix);
-        if (QDir().mkpath(folder)) {
-            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(outcome.pdfPath);
-        }
-    }
+    bool ok = false;
     if (printer) {
         printer->setDocName(documentName);
         printer->setResolution(300);
+        ok = printClientArea(window, *printer);
+    } else {
+        // No printer here: keep the page as a PDF in the results folder rather than lose it.
+        const QDateTime now = Clock::now();
+        const QString fileName = safeNamePart(documentName, 200)
+            + QStringLiteral(" - %1 %2.pdf").arg(dateText(now.date()), timeText(now.time()));
+        const SaveOutcome saved = saveInResultsFolder(
+            [&](const QString& folder) { return writePdf(window, documentName, QDir(folder).filePath(fileName)); });
+        outcome.pdfPath = saved.path;
+        ok = saved.saved;
     }
-    const bool ok = printer && printClientArea(window, *printer);
     if (!ok) {
         outcome.result = Result::Failed;
         Forms::show<PrintFailed>();

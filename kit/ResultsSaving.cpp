@@ -4,12 +4,36 @@
 #include "kit/Forms.h"
 #include "notices/Notice.h"
 
-SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix, const QStringList& lines)
+#include <QFileInfo>
+
+SaveOutcome saveInResultsFolder(const std::function<SaveOutcome(const QString& folder)>& save)
 {
-    const SaveOutcome outcome = writeResultsFile(AppFolder::resultsFolder(), prefix, name, suffix, lines);
-    if (outcome.saved)
-        Forms::show<SaveComplete>();
-    else
-        Forms::show<SaveFailed>();
+    SaveOutcome first;
+    const QStringList folders = AppFolder::resultsFolders();
+    for (const QString& folder : folders) {
+        SaveOutcome outcome = save(folder);
+        if (outcome.saved)
+            return outcome;
+        if (first.path.isEmpty())
+            first = outcome;
+        qWarning("Results not saved in %s: %s", qPrintable(folder), qPrintable(outcome.error));
+    }
+    return first;
+}
+
+SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix, const QStringList& lines,
+                        SaveOutcome* lastSave)
+{
+    const SaveOutcome earlier = lastSave ? *lastSave : SaveOutcome{};
+    const SaveOutcome outcome = saveInResultsFolder(
+        [&](const QString& folder) { return writeResultsFile(folder, prefix, name, suffix, lines, earlier); });
+    const QString folder = QFileInfo(outcome.path).path();
+    if (outcome.saved) {
+        if (lastSave)
+            *lastSave = outcome;
+        Forms::show<SaveComplete>()->setFolder(folder);
+    } else {
+        Forms::show<SaveFailed>()->setFolder(folder);
+    }
     return outcome;
 }

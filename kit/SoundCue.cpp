@@ -89,6 +89,24 @@ QString resolve(const QString& folder, const QString& cue)
     return {};
 }
 
+namespace {
+bool& muted()
+{
+    static bool value = false;
+    return value;
+}
+} // namespace
+
+void setMuted(bool mute)
+{
+    muted() = mute;
+}
+
+bool isMuted()
+{
+    return muted();
+}
+
 SeamGuard fixBackend(SoundBackend* b)
 {
     return installed().replace(b);
@@ -98,5 +116,7 @@ SeamGuard fixBackend(SoundBackend* b)
 
 void SoundCue(const QString& cue)
 {
-    backend().play(cue, Sound::resolve(AppFolder::path(), cue));
+    if (Sound::isMuted())
+        return;
+    backend().play(cue, Sound::resolve(AppFolder::soundsFolder(), cue));
 }

@@ -23,6 +23,9 @@ namespace Sound {
 QString resolve(const QString& folder, const QString& cue);
 // Sends cues to `backend` (not owned) for as long as the guard is held.
 SeamGuard fixBackend(SoundBackend* backend);
+// A muted program plays no cue at all; nothing else changes.
+void setMuted(bool mute);
+bool isMuted();
 } // namespace Sound
 
 // Records cues instead of playing them.

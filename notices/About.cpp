@@ -5,10 +5,10 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"TitleBanner", 1920, 100},
-    {"Image2", 120, 5640},
+    {"TitleBanner", 1920, 165},
+    {"Image2", 270, 5490},
     {"WebsiteLink", 1680, 4680},
-    {"OkButton", 7560, 5760},
+    {"OkButton", 7380, 5640},
 };
 } // namespace
 

@@ -3,6 +3,8 @@
 // Notice::Look; its window is the picture at the picture's own size with the button on it.
 #include "kit/Form.h"
 
+class QLabel;
+
 class Notice : public Form {
     Q_OBJECT
 public:
@@ -18,6 +20,8 @@ public:
         int buttonTop;
         const char* openSound = nullptr; // played as the notice opens
         const char* closeSound = nullptr; // played as its button closes it
+        // Where the notice names the results folder (twips), for the notices about a saved file.
+        layout::Place where = {nullptr, 0, 0};
     };
 
     explicit Notice(const Look& look);
@@ -26,10 +30,14 @@ public:
     void Form_Load() override;
     // What the button does: closes the notice.
     void dismiss();
+    // Names the folder the notice speaks of, in words a pupil can read out to the teacher.
+    void setFolder(const QString& folder);
+    QLabel* folderLabel() const { return m_folder; }
 
 private:
     const Look& m_look;
     PictureButton* m_button;
+    QLabel* m_folder = nullptr;
 };
 
 // One kind of notice: Forms::show<SaveComplete>() and the like.
@@ -51,7 +59,10 @@ inline constexpr Notice::Look SaveComplete{
     "notices/ok_button",
     "OK",
     2640,
-    4560};
+    4560,
+    nullptr,
+    nullptr,
+    {"FolderLBL", 300, 3525, 7155, 300}};
 inline constexpr Notice::Look SaveFailed{"SaveFailed",
                                          "Results Not Saved",
                                          "notices/savefailed_background",
@@ -60,7 +71,10 @@ inline constexpr Notice::Look SaveFailed{"SaveFailed",
                                          "notices/ok_button",
                                          "OK",
                                          2640,
-                                         4560};
+                                         4560,
+                                         nullptr,
+                                         nullptr,
+                                         {"FolderLBL", 300, 3660, 7155, 600}};
 inline constexpr Notice::Look PrintFailed{
     "PrintFailed",
     "Not Printed",
@@ -91,8 +105,8 @@ inline constexpr Notice::Look Opps{
     "GoBackButton",
     "notices/go_back_button",
     "Go Back",
-    4680,
-    3120};
+    4500,
+    3000};
 } // namespace notices
 
 // A results file was written.

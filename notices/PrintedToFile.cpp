@@ -3,6 +3,7 @@
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -31,8 +32,15 @@ PrintedToFile::PrintedToFile()
 
 void PrintedToFile::setFilePath(const QString& path)
 {
-    FileLBL->setText(QFileInfo(path).fileName());
-    FileLBL->setToolTip(path);
+    const QFileInfo file(path);
+    const QString folder = QDir::toNativeSeparators(file.path());
+    FileLBL->ensurePolished();
+    const QFontMetrics metrics = FileLBL->fontMetrics();
+    const int width = FileLBL->width() - 8;
+    // The file name wraps at its blanks; a long folder keeps its start and its end.
+    FileLBL->setText(file.fileName() + QLatin1Char('\n')
+                     + metrics.elidedText(QStringLiteral("Folder: ") + folder, Qt::ElideMiddle, width));
+    FileLBL->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void PrintedToFile::OkButton_Click()

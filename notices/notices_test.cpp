@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QRect>("place");
         QTest::newRow("Opps") << "Opps"
-                              << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(312, 208, 126, 88);
+                              << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(300, 200, 126, 88);
         QTest::newRow("NoName back") << "NoName"
                                      << "No Name Entered" << QSize(517, 382) << "GoBackButton"
                                      << QRect(32, 272, 448, 88);
@@ -55,7 +55,7 @@ private slots:
                                        << QRect(72, 176, 126, 88);
         QTest::newRow("About OK") << "About"
                                   << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "OkButton"
-                                  << QRect(504, 384, 155, 60);
+                                  << QRect(492, 376, 155, 60);
         QTest::newRow("About link") << "About"
                                     << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "WebsiteLink"
                                     << QRect(112, 312, 427, 52);

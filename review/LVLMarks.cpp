@@ -190,6 +190,7 @@ void LVLMarks::showLevel(ReviewResultsFile::Record level)
         level.timeText = m_record.timeText;
     }
     m_record = std::move(level);
+    m_lastSave = {};
     DateLBL->setText(m_record.dateLine);
     Date2LBL->setText(m_record.dateText);
     TimeLBL2->setText(m_record.timeText);
@@ -264,14 +265,14 @@ void LVLMarks::SaveResults39()
 {
     const ReviewResultsFile::Record& r = m_record;
     saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
-                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::ThirtyNine));
+                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::ThirtyNine), &m_lastSave);
 }
 
 void LVLMarks::SaveResults40()
 {
     const ReviewResultsFile::Record& r = m_record;
     saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
-                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::Forty));
+                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::Forty), &m_lastSave);
 }
 
 void LVLMarks::PrintResults_Click()

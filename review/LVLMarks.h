@@ -3,6 +3,7 @@
 // the right answer, the verdict and the seconds, the score and the time; it prints and saves.
 #include "kit/Form.h"
 #include "kit/Pictures.h"
+#include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"
 
 #include <QLabel>
@@ -87,6 +88,8 @@ protected:
 
 private:
     ReviewResultsFile::Record m_record;
+    // What this window saved last: a save again replaces that file, and no other.
+    SaveOutcome m_lastSave;
     // A label at its place from the layout table, or at `place` (a row's cell).
     QLabel* addLabel(const char* name, const QString& text);
     QLabel* addLabel(const char* name, const QString& text, const QRect& place);

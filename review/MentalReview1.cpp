@@ -1,5 +1,6 @@
 #include "review/MentalReview1.h"
 
+#include "kit/NameBox.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
@@ -131,6 +132,7 @@ MentalReview1::MentalReview1()
     }
 
     StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
+    NameBox::refuseControlCharacters(StudentNameTXT);
     StudentNameTXT->setAccessibleName(QStringLiteral("Student Name"));
     StudentNameTXT->setText(QStringLiteral("Student Name"));
     QFont nameFont(QStringLiteral("Liberation Sans"));

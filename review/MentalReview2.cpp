@@ -62,8 +62,8 @@ void park(QWidget* widget)
     widget->move(twips::pos(ParkedLeft, 0));
 }
 
-// The question: white figures with a navy rim, so they read at a glance on the light and the
-// dark end of the panel alike. Rimmed glyphs are costly to stroke, so each character is drawn
+// The question: navy figures with a white rim, so they stand out from the light and the darker end
+// of the panel alike. Rimmed glyphs are costly to stroke, so each character is drawn
 // once and reused; a new question then only places a few ready pictures.
 class QuestionLabel : public QLabel {
 public:
@@ -107,9 +107,9 @@ private:
         path.addText(Margin, Margin + metrics.ascent(), font(), QString(character));
         QPainter painter(&glyph);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0x1B, 0x3A, 0x6B), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
-        painter.fillPath(path, Qt::white);
+        painter.fillPath(path, palette().color(foregroundRole()));
         return *m_glyphs.insert(character, glyph);
     }
 
@@ -185,7 +185,8 @@ MentalReview2::MentalReview2()
     // background, they do not make the background and the targets beneath them repaint.
     QBackground->setBackdrop(background());
     // Drawn as a picture, the question is told to a screen reader by its accessible name.
-    QuestionLBL = label("QuestionLBL", QStringLiteral("Question"), 96, white, left, new QuestionLabel(this));
+    QuestionLBL =
+        label("QuestionLBL", QStringLiteral("Question"), 96, QStringLiteral("#1B3A6B"), left, new QuestionLabel(this));
     HowToDoLBL = label("HowToDoLBL", QStringLiteral("Click in your answer in the box below."), 18,
                        QStringLiteral("#1B3A6B"), left);
     GoBackButton = addButton("GoBackButton", QStringLiteral("review/go_back_button"), QStringLiteral("Go Back"),

@@ -284,6 +284,8 @@ private slots:
         QFile blocker(results());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        // Nor in the user's documents folder, where results go when the results folder fails.
+        const SeamGuard noDocuments = AppFolder::fixFallbackFolder(results() + QStringLiteral("/Radezo Ruda"));
         LVLMarks* marks = report(QStringLiteral("Ann"), QStringLiteral("39"), QStringLiteral("35"),
                                  QStringLiteral("412"), {true, false, false, false});
         marks->SaveResults_Click();

@@ -3,7 +3,7 @@
 # LeakSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 for preset in default sanitize; do
     echo "=== $preset build ==="
     cmake --preset "$preset" -DRR_WARNINGS_AS_ERRORS=ON >/dev/null

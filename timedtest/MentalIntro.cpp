@@ -1,5 +1,6 @@
 #include "timedtest/MentalIntro.h"
 
+#include "kit/NameBox.h"
 #include "kit/Forms.h"
 #include "app/Main.h"
 #include "kit/Twips.h"
@@ -155,6 +156,7 @@ MentalIntro::MentalIntro()
         addPicture("EnterName", QStringLiteral("timedtest/enter_name"), QStringLiteral("Please enter your name. OR"));
 
     StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
+    NameBox::refuseControlCharacters(StudentNameTXT);
     StudentNameTXT->setAccessibleName(QStringLiteral("Your name"));
     StudentNameTXT->setText(QStringLiteral("Student Name"));
 

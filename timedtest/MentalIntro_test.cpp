@@ -52,9 +52,14 @@ QStringList visibleMarkers(MentalIntro* intro)
 class MentalIntroTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
-    SeamGuard fixedSound;
+    // The windows here are clicked at once, as a pupil could not: the click guard stays off.
+    SeamGuard fixedSound, noClickGuard;
 private slots:
-    void init() { fixedSound = Sound::fixBackend(&recorder); }
+    void init()
+    {
+        fixedSound = Sound::fixBackend(&recorder);
+        noClickGuard = Form::fixClickGuard(0);
+    }
     void cleanup() { FormsTesting::closeAll(); }
 
     void opensOnTheBareBackgroundWithNextAndGoBack()

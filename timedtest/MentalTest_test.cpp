@@ -87,10 +87,11 @@ int rowsShown(MentalTest* test)
 class MentalTestTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
-    SeamGuard fixedClock, fixedSound;
+    SeamGuard fixedClock, fixedSound, noClickGuard;
 private slots:
     void init()
     {
+        noClickGuard = Form::fixClickGuard(0);
         fixedSound = Sound::fixBackend(&recorder);
         recorder.cues.clear();
         fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });

@@ -134,6 +134,7 @@ QLabel* TestComplete::makeLabel(const QString& caption)
 void TestComplete::showResults(const TimedTest::Results& results)
 {
     m_results = results;
+    m_lastSave = {};
     StudentNamELBL->setText(QStringLiteral("Student Name: ") + results.name);
     MyTime->setText(results.timeTaken);
     DateLBL->setText(QStringLiteral("Date: ") + results.date);
@@ -154,7 +155,8 @@ void TestComplete::showResults(const TimedTest::Results& results)
 void TestComplete::SaveResults_Click()
 {
     saveResults(TimedTest::resultsFilePrefix(), m_results.name,
-                TimedTest::resultsFileSuffix(m_results.date, m_results.time), TimedTest::resultsLines(m_results));
+                TimedTest::resultsFileSuffix(m_results.date, m_results.time), TimedTest::resultsLines(m_results),
+                &m_lastSave);
 }
 
 void TestComplete::PrintResults_Click()

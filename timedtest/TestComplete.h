@@ -3,6 +3,7 @@
 // taken, the date; it prints and saves the results for the teacher.
 #include "kit/Form.h"
 #include "kit/Pictures.h"
+#include "core/ResultsFile.h"
 #include "core/TimedTestResults.h"
 
 #include <array>
@@ -58,4 +59,6 @@ private:
     QLabel* makeLabel(const QString& caption);
 
     TimedTest::Results m_results;
+    // What this window saved last: a save again replaces that file, and no other.
+    SaveOutcome m_lastSave;
 };

@@ -60,10 +60,11 @@ QByteArray readAll(const QString& path)
 class TestCompleteTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
-    SeamGuard fixedFolder, fixedSound;
+    SeamGuard fixedFolder, fixedSound, noClickGuard;
 private slots:
     void init()
     {
+        noClickGuard = Form::fixClickGuard(0);
         fixedSound = Sound::fixBackend(&recorder);
         QVERIFY(folder.isValid());
         fixedFolder = AppFolder::fixPath(folder.path());
@@ -221,6 +222,26 @@ private slots:
         // Nothing anywhere else in the program folder.
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QString::fromLatin1(AppFolder::ResultsFolderName)});
+    }
+
+    // Two tests by Anna end in the same minute: each keeps a file of its own, and saving again
+    // from a results window writes that window's file again, not a third one.
+    void twoTestsOfOneNameInOneMinuteKeepTwoFiles()
+    {
+        const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
+        const QString first = QStringLiteral("Radezo Ruda Test Anna- Thursday December 10 2026- 03-45 PM.txt");
+        const QString second = QStringLiteral("Radezo Ruda Test Anna- Thursday December 10 2026- 03-45 PM (2).txt");
+        TestComplete* done = takeTest(QStringLiteral("Anna"), TimedTest::correctAnswers(), 20);
+        done->SaveResults_Click();
+        done->SaveResults_Click();
+        done->ExitButton_Click();
+        done = takeTest(QStringLiteral("Anna"), QStringList(15, QStringLiteral("9")), 60);
+        done->SaveResults_Click();
+        done->SaveResults_Click();
+        const QDir results(AppFolder::resultsFolder());
+        QCOMPARE(results.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{second, first}));
+        QVERIFY(readAll(results.filePath(first)).contains("Number Correct: 15 Out Of 15\r\n"));
+        QVERIFY(!readAll(results.filePath(second)).contains("Number Correct: 15 Out Of 15\r\n"));
     }
 
     void printLeavesTheButtonsOffThePageAndRestoresTheWindow()

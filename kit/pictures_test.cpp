@@ -1,0 +1,111 @@
+// Picture buttons: the focus ring stands out on every face, and shows from the first key press on
+// however the button got the focus.
+#include "kit/FocusRingTesting.h"
+#include "kit/Pictures.h"
+
+#include <QTest>
+
+namespace {
+// A window of the program's sky colour holding one picture button, active and ready for keys.
+struct Host {
+    explicit Host(const QString& picture)
+    {
+        QPalette sky = window.palette();
+        sky.setColor(QPalette::Window, QColor(0x8E, 0xCD, 0xF5));
+        window.setPalette(sky);
+        window.setAutoFillBackground(true);
+        const QSize size = Pictures::naturalSize(picture);
+        button = new PictureButton(&window, QStringLiteral("Probe"), picture, size, QStringLiteral("Probe"),
+                                   QStringLiteral("8"));
+        button->move(margin, margin);
+        window.resize(size + QSize(2 * margin, 2 * margin));
+        window.show();
+        window.activateWindow();
+    }
+    // A click on the window's background: the last input is the mouse, the focus stays.
+    void click() { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(1, 1)); }
+    void key() { QTest::keyClick(button, Qt::Key_Shift); }
+
+    static constexpr int margin = 12;
+    QWidget window;
+    PictureButton* button;
+};
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void focusRingStandsOutOnEveryFace_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("orange Addition") << "review/op_addition";
+        QTest::newRow("orange Addition ticked") << "review/op_addition_ticked";
+        QTest::newRow("green OK") << "notices/ok_button";
+        QTest::newRow("red Exit") << "shell/exit_button";
+        QTest::newRow("main menu Start") << "shell/start_button";
+        QTest::newRow("light blue Erase Answer") << "review/erase_answer_button";
+        QTest::newRow("small Erase Answer") << "timedtest/erase_answer_button";
+        QTest::newRow("digit tile") << "review/digit_tile";
+        QTest::newRow("level face ticked") << "review/level_face_ticked";
+        QTest::newRow("target") << "review/target";
+        QTest::newRow("thumbnail") << "shell/test_thumbnail";
+        QTest::newRow("Yes") << "notices/yes_button";
+        QTest::newRow("No") << "notices/no_button";
+        QTest::newRow("I'm Done") << "timedtest/done_button";
+        QTest::newRow("Go To Next Level") << "review/go_harder_button";
+    }
+    void focusRingStandsOutOnEveryFace()
+    {
+        QFETCH(QString, picture);
+        Host host(picture);
+        QVERIFY(QTest::qWaitForWindowActive(&host.window));
+        host.click();
+        host.button->setFocus(Qt::TabFocusReason);
+        const QImage plain = FocusRingTesting::shown(host.button);
+        // Reached with Tab after a key press: the way a ring has always shown.
+        host.key();
+        host.button->clearFocus();
+        host.button->setFocus(Qt::TabFocusReason);
+        QString missing;
+        QVERIFY2(FocusRingTesting::ringAllAround(FocusRingTesting::shown(host.button), plain, &missing),
+                 qPrintable(missing));
+    }
+
+    // The ring follows the last input, not the way the focus came: a window's first button, the
+    // button a closed notice hands the focus back to and a button reached with Tab all show it.
+    void ringShowsAfterAKeyWhateverBroughtTheFocus_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("keyFirst");
+        QTest::newRow("Tab, then a key") << int(Qt::TabFocusReason) << false;
+        QTest::newRow("window's first button, then a key") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("given by the program, then a key") << int(Qt::OtherFocusReason) << false;
+        QTest::newRow("a key, then a notice closes") << int(Qt::ActiveWindowFocusReason) << true;
+        QTest::newRow("a key, then given by the program") << int(Qt::OtherFocusReason) << true;
+    }
+    void ringShowsAfterAKeyWhateverBroughtTheFocus()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, keyFirst);
+        Host host(QStringLiteral("review/op_addition"));
+        QVERIFY(QTest::qWaitForWindowActive(&host.window));
+        host.click();
+        const QImage plain = FocusRingTesting::shown(host.button);
+        if (keyFirst)
+            QTest::keyClick(&host.window, Qt::Key_Shift);
+        host.button->setFocus(Qt::FocusReason(reason));
+        if (!keyFirst)
+            host.key();
+        QVERIFY(host.button->hasFocus());
+        QString missing;
+        QVERIFY2(FocusRingTesting::ringAllAround(FocusRingTesting::shown(host.button), plain, &missing),
+                 qPrintable(missing));
+        // A click puts it away again, the focus staying where it is.
+        host.click();
+        QVERIFY(host.button->hasFocus());
+        QCOMPARE(FocusRingTesting::shown(host.button), plain);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a school's administrator would meet it: its
+# dependencies, its files, both validators on the installed tree, and the installed program
+# started from its menu entry's Exec line by an ordinary user, with a timed test taken and saved
+# into that user's documents folder. The package is unpacked into a folder of the test's own
+# rather than installed, so the machine is left as it was.
+set -u
+build="$1"
+if [ -z "${PACKAGE_TEST_INNER:-}" ]; then
+    PACKAGE_TEST_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+pid=
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null || { echo "FAIL: cpack"; exit 1; }
+deb=$(ls "$work"/package/*.deb | head -n 1)
+[ -n "$deb" ] || { echo "FAIL: no package"; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation2; do
+    [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/radezo-ruda usr/share/radezo-ruda/sounds/POP.WAV \
+    usr/share/icons/hicolor/scalable/apps/org.kelbo.RadezoRuda.svg \
+    usr/share/applications/org.kelbo.RadezoRuda.desktop usr/share/metainfo/org.kelbo.RadezoRuda.metainfo.xml; do
+    [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+desktop-file-validate "$root/usr/share/applications/org.kelbo.RadezoRuda.desktop" && pass "desktop-file-validate" \
+    || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.kelbo.RadezoRuda.metainfo.xml" >/dev/null \
+    && pass "appstreamcli validate" || fail "appstreamcli validate"
+
+# The menu entry's command, run as the ordinary user nobody with a home of its own.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.kelbo.RadezoRuda.desktop")
+home="$work/home"
+mkdir -p "$home"
+chown nobody "$home" 2>/dev/null
+chmod 755 "$work"
+# The display's key, readable by the ordinary user too.
+cp "${XAUTHORITY:-/dev/null}" "$work/xauth" 2>/dev/null && chmod 644 "$work/xauth"
+as_pupil() {
+    if [ "$(id -u)" -eq 0 ]; then
+        runuser -u nobody -- env HOME="$home" PATH="$root/usr/bin:$PATH" DISPLAY="$DISPLAY" XAUTHORITY="$work/xauth" "$@"
+    else
+        env HOME="$home" PATH="$root/usr/bin:$PATH" "$@"
+    fi
+}
+# The school's settings file is read; a mistake in it stops the program with a message.
+conf=/etc/xdg/RadezoRuda/radezo-ruda.conf
+if [ "$(id -u)" -eq 0 ] && [ ! -e "$conf" ]; then
+    mkdir -p "$(dirname "$conf")"
+    printf 'mute=maybe\n' >"$conf"
+    err=$(as_pupil $exec_line 2>&1 >/dev/null)
+    status=$?
+    rm -f "$conf"
+    rmdir "$(dirname "$conf")" 2>/dev/null
+    [ "$status" -eq 2 ] && [[ "$err" == *"$conf"*"mute=maybe"* ]] && pass "a bad settings file: exit status 2" \
+        || fail "a bad settings file gave $status: $err"
+fi
+err=$(as_pupil $exec_line --loud 2>&1 >/dev/null)
+[ $? -eq 2 ] && [[ "$err" == *"loud"* ]] && pass "an unknown option: exit status 2" || fail "an unknown option: $err"
+out=$(as_pupil $exec_line --version)
+[ "$out" = "radezo-ruda $(dpkg-deb -f "$deb" Version)" ] && pass "--version" || fail "--version said: $out"
+
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_window() {
+    for _ in $(seq 1 100); do
+        id=$(window "$1"); [ -n "$id" ] && { sleep 0.4; echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+as_pupil $exec_line &
+pid=$!
+main=$(wait_window "Kelbo Radezo Ruda Brightway") || { fail "the installed program showed no main menu"; exit 1; }
+xprop -id "$main" _NET_WM_ICON | grep -q "=" && pass "the main menu carries the icon" || fail "no window icon"
+click "$main" 200 140
+intro=$(wait_window "Welcome To The Grade 5 Practice Assessment - Radezo Ruda") || fail "no introduction"
+click "$intro" 623 436
+click "$intro" 360 184
+xdotool type --delay 20 Zed
+click "$intro" 623 436
+test=$(wait_window "Radezo Ruda Test - Timed Test 60 Seconds  --Zed") || fail "no test window"
+sleep 13
+for n in $(seq 1 15); do
+    if [ "$n" -le 8 ]; then x=236; y=$((72 + 48 * (n - 1) + 16)); else x=692; y=$((88 + 48 * (n - 9) + 16)); fi
+    click "$test" "$x" "$y"
+    xdotool type --delay 20 5
+done
+click "$test" 756 469
+results=$(wait_window "Practice Radezo Ruda Assessment Complete") || fail "no results window"
+click "$results" 775 52
+wait_window "Results Saved" >/dev/null || fail "the installed program did not save"
+saved=$(ls "$home/Documents/Radezo Ruda/"*Zed*.txt 2>/dev/null | head -n 1)
+[ -n "$saved" ] && pass "results saved in the user's documents folder" || fail "no results file in $home/Documents"
+[ -z "$(ls "$root/usr/bin")" ] || [ "$(ls "$root/usr/bin")" = "radezo-ruda" ] || fail "something was written beside the program"
+
+[ "$failures" -eq 0 ] && echo "package: all passed" || { echo "package: $failures failed"; exit 1; }

@@ -1,0 +1,116 @@
+// Saves a timed test's results the way the results window does, for the tests that run many
+// copies at once, kill them mid-save, or take away the disk or the folder.
+//
+//   rr_writer --folder F --name N [--print] [--tag T]
+//       opens the results window for pupil N and presses Save Results (or Print Results, on a
+//       machine without a printer) with F as the school's results folder; prints which notice
+//       opened and the folder or file it names, and exits 0 when the results were kept.
+//   rr_writer --folder F --burst K [--rows R] [--tag T]
+//       writes K results files one after the other through the file writer alone, each of R
+//       rows ending with an "END" line (for killing the writer at random moments).
+#include "core/ResultsFile.h"
+#include "core/TimedTestResults.h"
+#include "kit/AppFolder.h"
+#include "kit/Forms.h"
+#include "kit/Printing.h"
+#include "notices/Notice.h"
+#include "notices/PrintedToFile.h"
+#include "timedtest/TestComplete.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLabel>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace {
+
+TimedTest::Results sampleResults(const QString& name, const QString& tag)
+{
+    TimedTest::Results results;
+    results.name = name;
+    results.date = QStringLiteral("Friday December 11 2026");
+    results.time = QStringLiteral("10-00 AM");
+    results.timeTaken = QStringLiteral("42");
+    results.score = QStringLiteral("15");
+    results.total = QStringLiteral("15");
+    for (int n = 0; n < TimedTest::Rows; ++n)
+        results.rows[std::size_t(n)] = {QStringLiteral("%1 X 2 =").arg(n + 1), QString::number(2 * (n + 1)),
+                                        QString::number(2 * (n + 1)), QStringLiteral("Correct")};
+    // Each copy's answers differ in the first row, so that every file shows whose it is.
+    results.rows[0].answer = tag;
+    return results;
+}
+
+int saveThroughTheWindow(const QString& name, const QString& tag, bool print)
+{
+    auto* window = Forms::show<TestComplete>();
+    window->showResults(sampleResults(name, tag));
+    const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    if (print)
+        window->PrintResults_Click();
+    else
+        window->SaveResults_Click();
+    if (auto* done = static_cast<Notice*>(Forms::find(QStringLiteral("SaveComplete")))) {
+        std::printf("saved %s\n", qPrintable(done->folderLabel()->toolTip()));
+        return 0;
+    }
+    if (auto* failed = static_cast<Notice*>(Forms::find(QStringLiteral("SaveFailed")))) {
+        std::printf("not saved %s\n", qPrintable(failed->folderLabel()->toolTip()));
+        return 1;
+    }
+    if (auto* pdf = static_cast<PrintedToFile*>(Forms::find(QStringLiteral("PrintedToFile")))) {
+        std::printf("printed to %s\n", qPrintable(pdf->FileLBL->toolTip()));
+        return 0;
+    }
+    std::printf("not printed\n");
+    return 1;
+}
+
+int burst(const QString& folder, int count, int rows, const QString& tag)
+{
+    QStringList lines;
+    for (int n = 0; n < rows; ++n)
+        lines << QStringLiteral("%1 row %2 of a results file written to be cut short").arg(tag).arg(n);
+    lines << QStringLiteral("END");
+    for (int n = 0; n < count; ++n) {
+        const SaveOutcome outcome =
+            writeResultsFile(folder, QStringLiteral("Burst "), tag, QStringLiteral("- %1.txt").arg(n), lines);
+        if (!outcome.saved) {
+            std::printf("not saved %s\n", qPrintable(outcome.error));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("results folder"), QStringLiteral("F"));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("pupil"), QStringLiteral("N"),
+                                  QStringLiteral("Anna"));
+    const QCommandLineOption tag(QStringLiteral("tag"), QStringLiteral("what marks this copy's file"),
+                                 QStringLiteral("T"), QStringLiteral("0"));
+    const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("print instead of saving"));
+    const QCommandLineOption count(QStringLiteral("burst"), QStringLiteral("files to write"), QStringLiteral("K"));
+    const QCommandLineOption rows(QStringLiteral("rows"), QStringLiteral("rows per file"), QStringLiteral("R"),
+                                  QStringLiteral("2000"));
+    parser.addOptions({folder, name, tag, print, count, rows});
+    parser.addHelpOption();
+    parser.process(app);
+    if (!parser.isSet(folder)) {
+        std::fprintf(stderr, "rr_writer: --folder is needed\n");
+        return 2;
+    }
+    AppFolder::setResultsFolder(parser.value(folder));
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (parser.isSet(count))
+        return burst(AppFolder::resultsFolder(), parser.value(count).toInt(), parser.value(rows).toInt(),
+                     parser.value(tag));
+    return saveThroughTheWindow(parser.value(name), parser.value(tag), parser.isSet(print));
+}
