@@ -11,8 +11,13 @@ program="$1"
 here=$(cd "$(dirname "$0")" && pwd)
 export -n QT_QPA_PLATFORM
 if [ -z "${E2E_INNER:-}" ]; then
-    # A private session bus, on which the accessibility bus starts when first asked for.
-    E2E_INNER=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # A private session bus, on which the accessibility bus starts when first asked for, and a
+    # private runtime folder for that bus's socket: runs side by side must never share one.
+    runtime=$(mktemp -d)
+    XDG_RUNTIME_DIR=$runtime E2E_INNER=1 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 pid=
