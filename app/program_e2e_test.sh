@@ -151,8 +151,7 @@ sleep 0.5
 [ -n "$(window "Practice Radezo Ruda Assessment Complete")" ] || fail "a double click on I'm Done! closed the results"
 click "$results" 775 52  # Save Results
 notice=$(wait_window "Results Saved") || fail "saving showed no SaveComplete"
-xdotool key --window "$notice" Return
-sleep 0.3
+click "$notice" 230 325  # OK
 click "$results" 775 52  # Save Results again: the same file is written again, not a second one
 wait_window "Results Saved" >/dev/null || fail "saving again showed no SaveComplete"
 [ "$(ls "$folder"/DovuveDedoVedod/ | grep -c "Radezo Ruda Test Anna- ")" -eq 1 ] \
@@ -161,6 +160,11 @@ saved=$(ls "$folder"/DovuveDedoVedod/"Radezo Ruda Test Anna- "*.txt 2>/dev/null 
 [ -n "$saved" ] || fail "no results file for Anna"
 grep -q $'^Number Correct: 15 Out Of 15\r$' "$saved" || fail "the saved file does not score 15 out of 15"
 [ -z "$(ls "$folder"/DovuveDedoVedod/ | grep Finn)" ] || fail "Finn's ended test left a results file"
+# OK on the notice, then Exit on the results window, back to the main menu.
+notice=$(wait_window "Results Saved") && click "$notice" 230 325
+[ -z "$(window "Results Saved")" ] || fail "OK left the Results Saved notice open"
+click "$results" 775 530  # Exit
+main=$(wait_window "Kelbo Radezo Ruda Brightway") || fail "the results window's Exit did not bring back the main menu"
 
 # A review level for Dan, two questions answered; then the set-up again for Eve, while Dan's level
 # still runs: Start must end Dan's level and give Eve a practice window of her own.
