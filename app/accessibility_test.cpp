@@ -194,6 +194,16 @@ private slots:
         QVERIFY2(form->accessibleDescription().startsWith(words), qPrintable(form->accessibleDescription()));
     }
 
+    // The full-screen backdrop is a plain window of the program's: a window, named by its title.
+    void aPlainWindowIsAWindowUnderItsTitle()
+    {
+        QWidget backdrop(nullptr, Qt::FramelessWindowHint);
+        backdrop.setWindowTitle(QStringLiteral("Kelbo Radezo Ruda Brightway"));
+        QAccessibleInterface* window = reader(&backdrop);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Kelbo Radezo Ruda Brightway"));
+    }
+
     void thePracticeQuestionIsNamedAsShown_data()
     {
         QTest::addColumn<QString>("fact");

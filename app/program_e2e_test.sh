@@ -94,7 +94,7 @@ for n in $(seq 1 14); do
 done
 xdotool key Return       # the last box empty: Enter there is I'm Done!, which says "Whoops"
 check_window "Whoops" dialog
-reader words "Whoops" | grep -q "^Whoops! Some of the questions are still unanswered" \
+reader words "Whoops" | grep -c "^Whoops! Some of the questions are still unanswered" >/dev/null \
     || fail "a screen reader does not read the Whoops notice's words"
 xdotool key Escape       # Escape is its Go Back
 expect_focus "$test_caption" "Question 15: 63 ÷ 9"   # back at the empty box
@@ -105,7 +105,7 @@ check_window "$results_caption" frame
 expect_focus "$results_caption" "Save Results"   # never Exit: a held Enter must not close it unsaved
 xdotool key Return
 check_window "Results Saved" dialog
-reader words "Results Saved" | grep -q "^Save Complete! Your results have been saved" \
+reader words "Results Saved" | grep -c "^Save Complete! Your results have been saved" >/dev/null \
     || fail "a screen reader does not read the SaveComplete notice's words"
 xdotool key Escape       # Escape is its OK
 for _ in $(seq 1 50); do [ -z "$(window "Results Saved")" ] && break; sleep 0.1; done
@@ -150,8 +150,10 @@ results=$(wait_window "Practice Radezo Ruda Assessment Complete") || fail "Done 
 sleep 0.5
 [ -n "$(window "Practice Radezo Ruda Assessment Complete")" ] || fail "a double click on I'm Done! closed the results"
 click "$results" 775 52  # Save Results
-notice=$(wait_window "Results Saved") || fail "saving showed no SaveComplete"
-click "$notice" 230 325  # OK
+wait_window "Results Saved" >/dev/null || fail "saving showed no SaveComplete"
+xdotool key Return        # the notice has the keyboard: Enter is its OK
+for _ in $(seq 1 50); do [ -z "$(window "Results Saved")" ] && break; sleep 0.1; done
+[ -z "$(window "Results Saved")" ] || fail "Enter left the SaveComplete notice open"
 click "$results" 775 52  # Save Results again: the same file is written again, not a second one
 wait_window "Results Saved" >/dev/null || fail "saving again showed no SaveComplete"
 [ "$(ls "$folder"/DovuveDedoVedod/ | grep -c "Radezo Ruda Test Anna- ")" -eq 1 ] \
@@ -235,7 +237,7 @@ for question in $(seq 1 45); do
     if [ -n "$(window "What Would You Like To Do\\?")" ]; then
         offers=$((offers + 1))
         check_window "What Would You Like To Do?" dialog
-        reader words "What Would You Like To Do?" | grep -q "Would you like to try a more challenging level" \
+        reader words "What Would You Like To Do?" | grep -c "Would you like to try a more challenging level" >/dev/null \
             || fail "a screen reader does not read the level-change offer"
         xdotool key Escape   # Stay At This Level
     else

@@ -50,6 +50,8 @@ QWidget* showBackdrop()
 {
     auto* backdrop = new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
     backdrop->setObjectName(QStringLiteral("FullScreenBackdrop"));
+    // A screen reader lists it among the program's windows: under the program's name, not unnamed.
+    backdrop->setWindowTitle(QStringLiteral("Kelbo Radezo Ruda Brightway"));
     backdrop->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4FA3E0, "
                                            "stop:1 #BFE3FA);"));
     backdrop->setFocusPolicy(Qt::NoFocus);

@@ -34,7 +34,7 @@ public:
     }
 };
 
-QAccessibleInterface* interfaceFor(const QString&, QObject* object)
+QAccessibleInterface* interfaceFor(const QString& classname, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -46,6 +46,9 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (qobject_cast<Picture*>(object))
         return new PictureInterface(widget);
+    // A plain window of the program's own (the full-screen backdrop) is a window too.
+    if (classname == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
