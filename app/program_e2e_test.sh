@@ -146,7 +146,11 @@ sleep 0.5
 [ -n "$(window "Practice Radezo Ruda Assessment Complete")" ] || fail "a double click on I'm Done! closed the results"
 click "$results" 775 52  # Save Results
 notice=$(wait_window "Results Saved") || fail "saving showed no SaveComplete"
-xdotool key --window "$notice" Return
+# Return at the focused notice, not "key --window": the notice goes on the key's press, and xdotool
+# then fails to let go of a key sent to a window that is gone; the held Return's repeats would reach
+# every window after it, where a held Enter does nothing.
+xdotool windowfocus --sync "$notice"
+xdotool key Return
 sleep 0.3
 click "$results" 775 52  # Save Results again: the same file is written again, not a second one
 wait_window "Results Saved" >/dev/null || fail "saving again showed no SaveComplete"
