@@ -91,11 +91,24 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, Q
     const QCommandLineOption results(QStringLiteral("results-folder"),
                                      QStringLiteral("Save results into FOLDER (created when missing)."),
                                      QStringLiteral("FOLDER"));
-    parser.addOptions({help, version, mute, sound, fullScreen, windowed, results});
+    const QCommandLineOption overview(
+        QStringLiteral("overview"), QStringLiteral("Open the class overview of FOLDER (default: the results folder)."));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("With --overview: write its table as CSV to standard output."));
+    parser.addOptions({help, version, mute, sound, fullScreen, windowed, results, overview, csv});
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("With --overview: the folder to read."),
+                                 QStringLiteral("[FOLDER]"));
     if (!parser.parse(arguments))
         return fail(parser.errorText() + QStringLiteral("\nTry --help."));
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument: %1\nTry --help.").arg(parser.positionalArguments().first()));
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && (!parser.isSet(overview) || positional.size() > 1))
+        return fail(QStringLiteral("unexpected argument: %1\nTry --help.").arg(positional.last()));
+    if (parser.isSet(csv) && !parser.isSet(overview))
+        return fail(QStringLiteral("--csv goes with --overview"));
+    options->overview = parser.isSet(overview);
+    options->csv = parser.isSet(csv);
+    if (!positional.isEmpty())
+        options->overviewFolder = QDir::cleanPath(QDir(positional.first()).absolutePath());
     if (parser.isSet(help)) {
         reading.action = Action::PrintAndExit;
         reading.output = parser.helpText()

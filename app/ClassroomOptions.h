@@ -10,6 +10,9 @@ struct ClassroomOptions {
     bool mute = false; // no sound cue plays
     bool fullScreen = false; // every window scaled up to fill the screen
     QString resultsFolder; // empty: the program's own choice
+    bool overview = false; // the teacher's class overview instead of the main menu
+    QString overviewFolder; // the folder it reads; empty: the results folder
+    bool csv = false; // the overview's table as CSV on standard output, no window
 
     // What main() does with the command line: start the program, or print and end.
     enum class Action { Start, PrintAndExit };

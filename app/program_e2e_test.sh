@@ -11,8 +11,13 @@ program="$1"
 here=$(cd "$(dirname "$0")" && pwd)
 export -n QT_QPA_PLATFORM
 if [ -z "${E2E_INNER:-}" ]; then
-    # A private session bus, on which the accessibility bus starts when first asked for.
-    E2E_INNER=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # A private session bus, on which the accessibility bus starts when first asked for, and a
+    # private runtime folder for that bus's socket: runs side by side must never share one.
+    runtime=$(mktemp -d)
+    XDG_RUNTIME_DIR=$runtime E2E_INNER=1 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 pid=
@@ -146,12 +151,7 @@ sleep 0.5
 [ -n "$(window "Practice Radezo Ruda Assessment Complete")" ] || fail "a double click on I'm Done! closed the results"
 click "$results" 775 52  # Save Results
 notice=$(wait_window "Results Saved") || fail "saving showed no SaveComplete"
-# Return at the focused notice, not "key --window": the notice goes on the key's press, and xdotool
-# then fails to let go of a key sent to a window that is gone; the held Return's repeats would reach
-# every window after it, where a held Enter does nothing.
-xdotool windowfocus --sync "$notice"
-xdotool key Return
-sleep 0.3
+click "$notice" 230 325  # OK
 click "$results" 775 52  # Save Results again: the same file is written again, not a second one
 wait_window "Results Saved" >/dev/null || fail "saving again showed no SaveComplete"
 [ "$(ls "$folder"/DovuveDedoVedod/ | grep -c "Radezo Ruda Test Anna- ")" -eq 1 ] \
@@ -160,6 +160,11 @@ saved=$(ls "$folder"/DovuveDedoVedod/"Radezo Ruda Test Anna- "*.txt 2>/dev/null 
 [ -n "$saved" ] || fail "no results file for Anna"
 grep -q $'^Number Correct: 15 Out Of 15\r$' "$saved" || fail "the saved file does not score 15 out of 15"
 [ -z "$(ls "$folder"/DovuveDedoVedod/ | grep Finn)" ] || fail "Finn's ended test left a results file"
+# OK on the notice, then Exit on the results window, back to the main menu.
+notice=$(wait_window "Results Saved") && click "$notice" 230 325
+[ -z "$(window "Results Saved")" ] || fail "OK left the Results Saved notice open"
+click "$results" 775 530  # Exit
+main=$(wait_window "Kelbo Radezo Ruda Brightway") || fail "the results window's Exit did not bring back the main menu"
 
 # A review level for Dan, two questions answered; then the set-up again for Eve, while Dan's level
 # still runs: Start must end Dan's level and give Eve a practice window of her own.

@@ -1,11 +1,14 @@
 // Kelbo Radezo Ruda Brightway: mental arithmetic drills for pupils, results for their teacher.
 #include "app/ClassroomOptions.h"
 #include "app/Main.h"
+#include "app/Overview.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -75,6 +78,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "radezo-ruda: %s\n", qPrintable(reading.error));
         return reading.exitStatus;
     }
+    if (options.csv) {
+        // No window: the table goes to standard output, for a spreadsheet or a script.
+        QCoreApplication app(argc, argv);
+        AppFolder::setResultsFolder(options.resultsFolder);
+        return writeOverviewCsv(options.overviewFolder.isEmpty() ? AppFolder::resultsFolder() : options.overviewFolder,
+                                stdout, stderr);
+    }
     if (options.fullScreen && qEnvironmentVariableIsEmpty(ScaleVariable))
         startAgainScaled(argc, argv);
 
@@ -89,6 +99,23 @@ int main(int argc, char* argv[])
     // The program ends when its last window closes, hidden windows included.
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastClosed([] { QCoreApplication::quit(); });
+
+    if (options.overview) {
+        // The results folder is made when missing (no result saved yet); a folder named on the
+        // command line must exist.
+        const QString folder = options.overviewFolder.isEmpty() ? AppFolder::resultsFolder() : options.overviewFolder;
+        if (options.overviewFolder.isEmpty())
+            QDir().mkpath(folder);
+        if (!QFileInfo(folder).isDir()) {
+            std::fprintf(stderr, "radezo-ruda: cannot read the folder %s\n", qPrintable(folder));
+            return 2;
+        }
+        OverviewWindow overview(folder);
+        overview.setWindowIcon(QApplication::windowIcon());
+        options.fullScreen ? overview.showFullScreen() : overview.show();
+        QApplication::setQuitOnLastWindowClosed(true);
+        return app.exec();
+    }
 
     std::unique_ptr<QWidget> backdrop(options.fullScreen ? showBackdrop() : nullptr);
     Forms::show<Main>();

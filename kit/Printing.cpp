@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <fcntl.h>
@@ -50,7 +51,7 @@ bool isWholePdf(const QString& path)
 
 // Draws the window into a work file in `wanted`'s folder, checks it, and gives it a free name
 // beside the other results.
-SaveOutcome writePdf(QWidget* window, const QString& documentName, const QString& wanted)
+SaveOutcome writePdf(const std::function<bool(QPrinter&)>& draw, const QString& documentName, const QString& wanted)
 {
     SaveOutcome outcome;
     outcome.path = wanted;
@@ -72,7 +73,7 @@ SaveOutcome writePdf(QWidget* window, const QString& documentName, const QString
         printer.setOutputFileName(workPath);
         printer.setDocName(documentName);
         printer.setResolution(300);
-        drawn = Printing::printClientArea(window, printer);
+        drawn = draw(printer);
     }
     // The printer has closed the file; open it again to flush it to the disk before it is named.
     const int again = ::open(QFile::encodeName(workPath).constData(), O_RDONLY | O_CLOEXEC);
@@ -104,7 +105,7 @@ bool printClientArea(QWidget* window, QPrinter& printer)
     return painter.end();
 }
 
-Outcome printWindow(QWidget* window, const QString& documentName)
+Outcome printWith(const std::function<bool(QPrinter&)>& draw, const QString& documentName)
 {
     Outcome outcome;
     std::unique_ptr<QPrinter> printer = factory().current() ? factory().current()() : defaultPrinter();
@@ -112,14 +113,14 @@ Outcome printWindow(QWidget* window, const QString& documentName)
     if (printer) {
         printer->setDocName(documentName);
         printer->setResolution(300);
-        ok = printClientArea(window, *printer);
+        ok = draw(*printer);
     } else {
         // No printer here: keep the page as a PDF in the results folder rather than lose it.
         const QDateTime now = Clock::now();
         const QString fileName = safeNamePart(documentName, 200)
             + QStringLiteral(" - %1 %2.pdf").arg(dateText(now.date()), timeText(now.time()));
         const SaveOutcome saved = saveInResultsFolder(
-            [&](const QString& folder) { return writePdf(window, documentName, QDir(folder).filePath(fileName)); });
+            [&](const QString& folder) { return writePdf(draw, documentName, QDir(folder).filePath(fileName)); });
         outcome.pdfPath = saved.path;
         ok = saved.saved;
     }
@@ -133,6 +134,25 @@ Outcome printWindow(QWidget* window, const QString& documentName)
         outcome.result = Result::Printed;
     }
     return outcome;
+}
+
+Outcome printWindow(QWidget* window, const QString& documentName)
+{
+    return printWith([window](QPrinter& printer) { return printClientArea(window, printer); }, documentName);
+}
+
+Outcome printDocument(const QString& html, const QString& documentName)
+{
+    return printWith(
+        [&html](QPrinter& printer) {
+            printer.setFullPage(false);
+            QTextDocument document;
+            document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 11));
+            document.setHtml(html);
+            document.print(&printer);
+            return printer.printerState() != QPrinter::Error;
+        },
+        documentName);
 }
 
 SeamGuard fixPrinterFactory(std::function<std::unique_ptr<QPrinter>()> f)

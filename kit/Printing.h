@@ -25,6 +25,10 @@ bool printClientArea(QWidget* window, QPrinter& printer);
 // results folder. Shows a notice when the page went to a file or could not be printed.
 Outcome printWindow(QWidget* window, const QString& documentName);
 
+// Prints `html` as text and tables scaled to the page's width (its words can be selected and
+// searched in a PDF), with the same printer-or-PDF rule and notices as printWindow().
+Outcome printDocument(const QString& html, const QString& documentName);
+
 // Tests hand in their own printer (for example one that writes a PDF file) for as long as they
 // hold the guard; a factory that returns nullptr stands for a machine without a printer.
 SeamGuard fixPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);

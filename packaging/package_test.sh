@@ -30,8 +30,9 @@ for file in usr/bin/radezo-ruda usr/share/radezo-ruda/sounds/POP.WAV \
     usr/share/applications/org.kelbo.RadezoRuda.desktop usr/share/metainfo/org.kelbo.RadezoRuda.metainfo.xml; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
-desktop-file-validate "$root/usr/share/applications/org.kelbo.RadezoRuda.desktop" && pass "desktop-file-validate" \
+desktop-file-validate "$root"/usr/share/applications/*.desktop && pass "desktop-file-validate" \
     || fail "desktop-file-validate"
+[ "$(ls "$root"/usr/share/applications/*.desktop | wc -l)" -eq 2 ] || fail "the program and the class overview need a menu entry each"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.kelbo.RadezoRuda.metainfo.xml" >/dev/null \
     && pass "appstreamcli validate" || fail "appstreamcli validate"
 

@@ -284,7 +284,8 @@ void LVLMarks::PrintResults_Click()
     ExitButton->hide();
     setFixedWidth(twips::px(PrintWidthTwips));
 
-    Printing::printWindow(this, ReviewResultsFile::fileNamePrefix() + m_record.name);
+    Printing::printDocument(ReviewResultsFile::printedPage(m_record),
+                            ReviewResultsFile::fileNamePrefix() + m_record.name);
 
     // The print may have opened a notice that closed every window; leave a closed one alone.
     if (!Forms::isOpen(this))

@@ -204,10 +204,11 @@ private slots:
     // Between questions no pad is up: Backspace, digits and Enter must not bring the last one back.
     void keysBetweenQuestionsDoNothing_data()
     {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("key"); // negative: the repeats of the key held down
         QTest::newRow("Backspace") << int(Qt::Key_Backspace);
         QTest::newRow("a digit") << int(Qt::Key_7);
         QTest::newRow("Enter held") << -int(Qt::Key_Return);
+        QTest::newRow("Space held") << -int(Qt::Key_Space);
     }
     void keysBetweenQuestionsDoNothing()
     {

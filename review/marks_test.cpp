@@ -245,6 +245,12 @@ private slots:
         const QByteArray bytes = printed.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page>"), 1);
+        // Words as text, not a photograph of the window; the page names the level.
+        QVERIFY(bytes.contains("/FontFile"));
+        QVERIFY(!bytes.contains("/Subtype /Image"));
+        QVERIFY(ReviewResultsFile::printedPage(marks->record())
+                    .contains(QStringLiteral("Level %1").arg(marks->record().level)));
+        QVERIFY(marks->record().level >= 1);
 
         QCOMPARE(marks->width(), 973);
         QVERIFY(!marks->SaveResults->isHidden());

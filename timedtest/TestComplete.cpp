@@ -166,7 +166,7 @@ void TestComplete::PrintResults_Click()
     PrintResults->hide();
     ExitButton->hide();
     setFixedWidth(printWidth());
-    Printing::printWindow(this, TimedTest::resultsFilePrefix() + m_results.name);
+    Printing::printDocument(TimedTest::printedPage(m_results), TimedTest::resultsFilePrefix() + m_results.name);
     SaveResults->show();
     PrintResults->show();
     ExitButton->show();

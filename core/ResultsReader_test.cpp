@@ -1,0 +1,239 @@
+// Reading results files back: every file the program's own writer makes reads back whole, and a
+// damaged file is refused with its reason, never read as wrong rows.
+#include "core/ResultsFile.h"
+#include "core/ResultsReader.h"
+#include "core/ReviewResultsFile.h"
+#include "core/TimedTestResults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ResultsReader;
+
+namespace {
+
+TimedTest::Results timedTest(const QString& name)
+{
+    TimedTest::Results r;
+    r.name = name;
+    r.date = QStringLiteral("Thursday December 10 2026");
+    r.time = QStringLiteral("03-45 PM");
+    r.timeTaken = QStringLiteral("42");
+    int score = 0;
+    for (int n = 0; n < TimedTest::Rows; ++n) {
+        const QString right = TimedTest::correctAnswers().at(n);
+        // Every third answer wrong, every fifth left empty.
+        const QString answer = n % 5 == 4 ? QString() : n % 3 == 0 ? right + QLatin1Char('1') : right;
+        r.rows[std::size_t(n)] = {TimedTest::questions().at(n), answer, right, TimedTest::verdict(answer, right)};
+        score += answer == right;
+    }
+    r.score = QString::number(score);
+    r.total = QStringLiteral("15");
+    return r;
+}
+
+ReviewResultsFile::Record review(const QString& name, int rows, std::array<bool, 4> operations)
+{
+    ReviewResultsFile::Record r;
+    r.name = name;
+    r.dateText = QStringLiteral("Friday December 11 2026");
+    r.dateLine = QStringLiteral("Date: ") + r.dateText;
+    r.timeText = QStringLiteral("12-05 AM");
+    for (int i = 0; i < 4; ++i)
+        r.operations[std::size_t(i)] = ReviewResultsFile::operationWord(i, operations[std::size_t(i)]);
+    r.timeTaken = QStringLiteral("612");
+    int score = 0;
+    for (int n = 0; n < rows; ++n) {
+        const bool wrong = n % 4 == 1;
+        const bool none = n % 7 == 3;
+        const QString right = QString::number(n + 2);
+        const QString question =
+            n % 2 ? QStringLiteral("%1 \u00F7  2 ").arg(2 * (n + 2)) : QStringLiteral("1  x  %1 ").arg(n + 2);
+        const QString answer = none ? QStringLiteral("No Answer") : wrong ? QString::number(n + 3) : right;
+        const bool correct = !none && !wrong;
+        score += correct;
+        r.rows << ReviewResultsFile::Row{question, answer, right, QString::number(n % 13),
+                                         correct ? QStringLiteral("Correct") : QStringLiteral("Incorrect")};
+    }
+    r.score = QString::number(score);
+    r.total = QString::number(rows);
+    return r;
+}
+
+} // namespace
+
+class ResultsReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Timed tests written by the program's writer, under names with blanks, dashes and letters
+    // outside ASCII, a second one of the same name in the same minute among them.
+    void timedTestsReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Anna";
+        QTest::newRow("blanks and dashes") << "Mary-Jo  van der Berg - 2";
+        QTest::newRow("a name that looks like a date") << "Eve-Thursday December 10 2026";
+        QTest::newRow("leading and trailing blanks") << " Tom ";
+        QTest::newRow("accents and the euro") << "Zo\u00EB \u20AC";
+        QTest::newRow("the class") << "Class";
+    }
+    void timedTestsReadBack()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const TimedTest::Results written = timedTest(name);
+        const QStringList lines = TimedTest::resultsLines(written);
+        const QString suffix = TimedTest::resultsFileSuffix(written.date, written.time);
+        writeResultsFile(dir.path(), TimedTest::resultsFilePrefix(), name, suffix, lines);
+        const SaveOutcome second = writeResultsFile(dir.path(), TimedTest::resultsFilePrefix(), name, suffix, lines);
+        QVERIFY(second.path.endsWith(QStringLiteral(" (2).txt")));
+        for (const QString& file : QDir(dir.path()).entryList(QDir::Files)) {
+            const Reading reading = readFile(dir.filePath(file));
+            QVERIFY2(reading.ok, qPrintable(reading.why));
+            const Result& r = reading.result;
+            QCOMPARE(r.kind, Kind::Test);
+            QCOMPARE(r.pupil, name);
+            QCOMPARE(r.date, QDate(2026, 12, 10));
+            QCOMPARE(r.time, QTime(15, 45));
+            QCOMPARE(r.score, written.score.toInt());
+            QCOMPARE(r.total, 15);
+            QCOMPARE(r.seconds, 42);
+            QVERIFY(r.operations.isEmpty());
+            QCOMPARE(r.fileName, file);
+            QCOMPARE(r.rows.size(), 15);
+            for (int n = 0; n < 15; ++n) {
+                const TimedTest::Row& row = written.rows[std::size_t(n)];
+                QCOMPARE(r.rows[n].question, row.question);
+                QCOMPARE(r.rows[n].answer, row.answer);
+                QCOMPARE(r.rows[n].rightAnswer, row.correct);
+                QCOMPARE(r.rows[n].correct, row.verdict == QLatin1String("Correct"));
+                QCOMPARE(r.rows[n].seconds, -1);
+            }
+        }
+    }
+
+    // Review levels in both layouts, short and long (rows from 10 on are spaced differently).
+    void reviewsReadBack_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("operations");
+        QTest::newRow("39 rows, one operation") << 39 << QStringList{"Addition"};
+        QTest::newRow("40 rows, the other layout") << 40 << QStringList{"Subtraction", "Division"};
+        QTest::newRow("a short level") << 6 << QStringList{"Addition", "Subtraction", "Multiplication", "Division"};
+        QTest::newRow("ten rows") << 10 << QStringList{"Multiplication"};
+    }
+    void reviewsReadBack()
+    {
+        QFETCH(int, rows);
+        QFETCH(QStringList, operations);
+        std::array<bool, 4> flags{};
+        const QStringList all{"Addition", "Subtraction", "Multiplication", "Division"};
+        for (int i = 0; i < 4; ++i)
+            flags[std::size_t(i)] = operations.contains(all[i]);
+        const ReviewResultsFile::Record written = review(QStringLiteral("Jo-Ann Lee"), rows, flags);
+        QTemporaryDir dir;
+        const SaveOutcome saved = writeResultsFile(
+            dir.path(), ReviewResultsFile::fileNamePrefix(), written.name, ReviewResultsFile::fileNameSuffix(written),
+            ReviewResultsFile::lines(written, ReviewResultsFile::layoutFor(written.total)));
+        QVERIFY(saved.saved);
+        const Reading reading = readFile(saved.path);
+        QVERIFY2(reading.ok, qPrintable(reading.why));
+        const Result& r = reading.result;
+        QCOMPARE(r.kind, Kind::Review);
+        QCOMPARE(r.pupil, written.name);
+        QCOMPARE(r.date, QDate(2026, 12, 11));
+        QCOMPARE(r.time, QTime(0, 5));
+        QCOMPARE(r.operations, operations);
+        QCOMPARE(r.score, written.score.toInt());
+        QCOMPARE(r.total, rows);
+        QCOMPARE(r.seconds, 612);
+        QCOMPARE(r.rows.size(), rows);
+        for (int n = 0; n < rows; ++n) {
+            const ReviewResultsFile::Row& row = written.rows[n];
+            QCOMPARE(r.rows[n].question, row.question.trimmed());
+            QCOMPARE(r.rows[n].answer, row.answer);
+            QCOMPARE(r.rows[n].rightAnswer, row.rightAnswer);
+            QCOMPARE(r.rows[n].seconds, row.seconds.toInt());
+            QCOMPARE(r.rows[n].correct, row.verdict == QLatin1String("Correct"));
+        }
+    }
+
+    // Damaged files: each is refused, with a reason that says what is wrong.
+    void damagedFilesAreRefused_data()
+    {
+        const QByteArray test = joinCrLf(TimedTest::resultsLines(timedTest(QStringLiteral("Anna"))));
+        const QByteArray level = joinCrLf(ReviewResultsFile::lines(
+            review(QStringLiteral("Ben"), 12, {true, false, false, false}), ReviewResultsFile::Layout::ThirtyNine));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty") << QByteArray() << "empty";
+        QTest::newRow("cut inside a line") << test.left(test.size() - 5) << "cut short";
+        QTest::newRow("cut after a row") << test.left(test.indexOf("9 X 9")) << "21 lines";
+        QTest::newRow("a review cut after a row") << level.left(level.lastIndexOf("1  x")) << "cut short";
+        QTest::newRow("a review run on") << level + level.mid(level.lastIndexOf("1  x")) << "run on";
+        QTest::newRow("line feeds only") << QByteArray(test).replace("\r\n", "\n") << "CR LF";
+        QTest::newRow("a NUL byte") << QByteArray(test).replace("Anna", QByteArray("An\0a", 4)) << "not text";
+        QTest::newRow("undefined byte") << QByteArray(test).replace("Anna", "An\x81z") << "not text";
+        QTest::newRow("utf-8 text") << QByteArray("\xEF\xBB\xBFhello\r\n") << "not a results file";
+        QTest::newRow("a PDF") << QByteArray("%PDF-1.4\r\n%%EOF\r\n") << "not a results file";
+        QTest::newRow("wrong weekday") << QByteArray(test).replace("Thursday December 10", "Monday December 10")
+                                       << "pupil and date";
+        QTest::newRow("no score") << QByteArray(test).replace("Number Correct: ", "Correct: ") << "score";
+        QTest::newRow("a score above the total") << QByteArray(test).replace(
+            QByteArray("Number Correct: ") + timedTest("x").score.toLatin1(), "Number Correct: 16")
+                                                 << "score";
+        QTest::newRow("a verdict that is no verdict")
+            << QByteArray(test).replace("Incorrect\r\n", "Maybe\r\n") << "row";
+        QTest::newRow("a row's blanks changed")
+            << QByteArray(test).replace("5  X 4 =            ", "5  X 4 =           ") << "row 1";
+        QTest::newRow("an unknown operation") << QByteArray(level).replace(" Addition ", " Geometry ") << "Geometry";
+        QTest::newRow("no time") << QByteArray(test).replace("03-45 PM", "15:45") << "time";
+    }
+    void damagedFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        const Reading reading = readBytes(bytes, QStringLiteral("f.txt"));
+        QVERIFY(!reading.ok);
+        QVERIFY2(reading.why.contains(why), qPrintable(reading.why));
+        QCOMPARE(reading.result.fileName, QStringLiteral("f.txt"));
+    }
+
+    // Whatever prefix of a file is left by a cut-off copy, it is never read as a result.
+    void noPrefixOfAFileReads()
+    {
+        const QByteArray bytes = joinCrLf(ReviewResultsFile::lines(
+            review(QStringLiteral("Cy"), 11, {false, true, true, false}), ReviewResultsFile::Layout::ThirtyNine));
+        QVERIFY(readBytes(bytes, QStringLiteral("f")).ok);
+        for (qsizetype n = 0; n < bytes.size(); ++n)
+            QVERIFY2(!readBytes(bytes.left(n), QStringLiteral("f")).ok, qPrintable(QString::number(n)));
+    }
+
+    void csvQuotesWhatNeedsIt()
+    {
+        Result r;
+        r.kind = Kind::Review;
+        r.pupil = QStringLiteral("Lee, \"Jo\"");
+        r.date = QDate(2026, 12, 11);
+        r.time = QTime(15, 5);
+        r.operations = QStringList{"Addition", "Division"};
+        r.score = 35;
+        r.total = 39;
+        r.seconds = 412;
+        r.fileName = QStringLiteral("Radezo Ruda REVIEW Test Lee, \"Jo\"- x.txt");
+        QCOMPARE(csvHeader(), QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file"));
+        QCOMPARE(csvLine(r),
+                 QStringLiteral("review,\"Lee, \"\"Jo\"\"\",2026-12-11,15:05,Addition+Division,35,39,412,"
+                                "\"Radezo Ruda REVIEW Test Lee, \"\"Jo\"\"- x.txt\""));
+        r.kind = Kind::Test;
+        r.pupil = QStringLiteral("Anna");
+        r.operations.clear();
+        r.fileName = QStringLiteral("a.txt");
+        QCOMPARE(csvLine(r), QStringLiteral("test,Anna,2026-12-11,15:05,,35,39,412,a.txt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ResultsReaderTest)
+#include "ResultsReader_test.moc"
