@@ -3,6 +3,8 @@
 #include "kit/FocusRingTesting.h"
 #include "kit/Pictures.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -35,6 +37,9 @@ struct Host {
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
+    // A text box's caret stays put, so that two pictures of a focused box differ only by the ring.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+
     void focusRingStandsOutOnEveryFace_data()
     {
         QTest::addColumn<QString>("picture");
@@ -104,6 +109,45 @@ private slots:
         host.click();
         QVERIFY(host.button->hasFocus());
         QCOMPARE(FocusRingTesting::shown(host.button), plain);
+    }
+
+    // A text box draws no ring of its own: the ring stands around it on the window, on every colour
+    // a text box stands on, and goes with a click.
+    void ringAroundAFocusedTextBox_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("white report") << QColor(Qt::white);
+        QTest::newRow("sky") << QColor(0x8E, 0xCD, 0xF5);
+        QTest::newRow("green test row") << QColor(0x1F, 0x80, 0x46);
+        QTest::newRow("violet") << QColor(0x6A, 0x4C, 0x9E);
+        QTest::newRow("cream card") << QColor(0xFF, 0xF8, 0xE7);
+    }
+    void ringAroundAFocusedTextBox()
+    {
+        QFETCH(QColor, window);
+        Host host(QStringLiteral("review/digit_tile"));
+        QPalette colour = host.window.palette();
+        colour.setColor(QPalette::Window, window);
+        host.window.setPalette(colour);
+        host.window.resize(240, 160);
+        auto* box = new QLineEdit(&host.window);
+        box->setGeometry(80, 90, 120, 36); // clear of the host's button
+        box->show();
+        QVERIFY(QTest::qWaitForWindowActive(&host.window));
+        host.click();
+        box->setFocus(Qt::OtherFocusReason);
+        const QRect around = box->geometry().adjusted(-8, -8, 8, 8);
+        const QImage plain = host.window.grab(around).toImage();
+        QTest::keyClick(box, Qt::Key_Shift);
+        QString missing;
+        QVERIFY2(FocusRingTesting::ringAllAround(host.window.grab(around).toImage(), plain, &missing),
+                 qPrintable(missing));
+        // The box itself is not covered: what is typed stays as it was.
+        const QRect inside(box->mapTo(&host.window, QPoint(0, 0)) - around.topLeft(), box->size());
+        QCOMPARE(host.window.grab(around).toImage().copy(inside), plain.copy(inside));
+        host.click();
+        QVERIFY(box->hasFocus());
+        QCOMPARE(host.window.grab(around).toImage(), plain);
     }
 };
 
