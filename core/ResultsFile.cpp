@@ -122,6 +122,10 @@ namespace ResultsFile {
 
 int openWorkFile(const QString& folder, QString* workPath, QString* error)
 {
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot create the results folder");
+        return -1;
+    }
     removeStaleWorkFiles(folder);
     const QString pattern = folder + QLatin1Char('/') + QLatin1String(WorkFilePrefix) + QStringLiteral("XXXXXX")
         + QLatin1String(WorkFileSuffix);
@@ -230,10 +234,6 @@ SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const
     outcome.wanted = QDir(folder).filePath(fileName);
     outcome.path = outcome.wanted;
 
-    if (!QDir().mkpath(folder)) {
-        outcome.error = QStringLiteral("cannot create the results folder");
-        return outcome;
-    }
     QString workPath;
     const int fd = ResultsFile::openWorkFile(folder, &workPath, &outcome.error);
     if (fd < 0)

@@ -140,6 +140,14 @@ Reading fail(const QString& fileName, const QString& why)
     return reading;
 }
 
+Reading succeed(const Result& result)
+{
+    Reading reading;
+    reading.ok = true;
+    reading.result = result;
+    return reading;
+}
+
 Reading readTest(const QStringList& lines, const QString& fileName)
 {
     Result r;
@@ -169,10 +177,7 @@ Reading readTest(const QStringList& lines, const QString& fileName)
             return fail(fileName, QStringLiteral("row %1 cannot be read").arg(n + 1));
         r.rows << row;
     }
-    Reading reading;
-    reading.ok = true;
-    reading.result = r;
-    return reading;
+    return succeed(r);
 }
 
 Reading readReview(const QStringList& lines, const QString& fileName)
@@ -227,10 +232,7 @@ Reading readReview(const QStringList& lines, const QString& fileName)
             return fail(fileName, QStringLiteral("row %1 cannot be read").arg(n + 1));
         r.rows << row;
     }
-    Reading reading;
-    reading.ok = true;
-    reading.result = r;
-    return reading;
+    return succeed(r);
 }
 
 QString csvField(const QString& text)

@@ -57,10 +57,6 @@ SaveOutcome writePdf(const std::function<bool(QPrinter&)>& draw, const QString& 
     outcome.path = wanted;
     outcome.wanted = wanted;
     const QString folder = QFileInfo(wanted).path();
-    if (!QDir().mkpath(folder)) {
-        outcome.error = QStringLiteral("cannot create the results folder");
-        return outcome;
-    }
     QString workPath;
     const int fd = ResultsFile::openWorkFile(folder, &workPath, &outcome.error);
     if (fd < 0)
