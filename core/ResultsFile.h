@@ -33,9 +33,9 @@ SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const
 namespace ResultsFile {
 
 // Opens a new file beside the results in `folder` (created when missing) for a save under way: its
-// name starts with a
-// dot and says it is not a result. Copies left behind by a program stopped mid-save are removed
-// here once they are older than a few minutes (another machine may be saving into the folder).
+// name starts with a dot and says it is not a result. Copies left behind by a program stopped
+// mid-save are removed here once they are older than a few minutes (another machine may be saving
+// into the folder).
 // Returns the open file's descriptor and its path, or -1.
 int openWorkFile(const QString& folder, QString* workPath, QString* error);
 
