@@ -63,6 +63,12 @@ QWidget* showBackdrop()
     return backdrop;
 }
 
+// The folder the class overview reads: the one named, or the folder results are saved into.
+QString overviewFolder(const ClassroomOptions& options)
+{
+    return options.overviewFolder.isEmpty() ? AppFolder::resultsFolder() : options.overviewFolder;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -84,8 +90,7 @@ int main(int argc, char* argv[])
         // No window: the table goes to standard output, for a spreadsheet or a script.
         QCoreApplication app(argc, argv);
         AppFolder::setResultsFolder(options.resultsFolder);
-        return writeOverviewCsv(options.overviewFolder.isEmpty() ? AppFolder::resultsFolder() : options.overviewFolder,
-                                stdout, stderr);
+        return writeOverviewCsv(overviewFolder(options), stdout, stderr);
     }
     if (options.fullScreen && qEnvironmentVariableIsEmpty(ScaleVariable))
         startAgainScaled(argc, argv);
@@ -105,7 +110,7 @@ int main(int argc, char* argv[])
     if (options.overview) {
         // The results folder is made when missing (no result saved yet); a folder named on the
         // command line must exist.
-        const QString folder = options.overviewFolder.isEmpty() ? AppFolder::resultsFolder() : options.overviewFolder;
+        const QString folder = overviewFolder(options);
         if (options.overviewFolder.isEmpty())
             QDir().mkpath(folder);
         if (!QFileInfo(folder).isDir()) {

@@ -50,6 +50,12 @@ public:
     QTimer* timer;
 };
 
+// A page as a results window prints it.
+QString page()
+{
+    return QStringLiteral("<h1>Results</h1><table><tr><td>5  X 4 =</td><td>20</td></tr></table>");
+}
+
 } // namespace
 
 class ShellTest : public QObject {
@@ -304,7 +310,7 @@ private slots:
         QTest::qWait(50);
     }
 
-    void printingDrawsTheClientAreaOnOnePdfPage()
+    void printingPutsThePageOnOnePdfPage()
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
@@ -314,11 +320,10 @@ private slots:
             printer->setOutputFileName(pdf);
             return printer;
         });
-        Main* main = Forms::show<Main>();
         QElapsedTimer clock;
         clock.start();
-        const Printing::Outcome outcome = Printing::printWindow(main, QStringLiteral("Main menu"));
-        qInfo("printed the main menu in %lld ms", clock.elapsed());
+        const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("Results"));
+        qInfo("printed a results page in %lld ms", clock.elapsed());
         QCOMPARE(outcome.result, Printing::Result::Printed);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -333,8 +338,7 @@ private slots:
         const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
-        const Printing::Outcome outcome =
-            Printing::printWindow(Forms::show<Main>(), QStringLiteral("Radezo Ruda Test Anna"));
+        const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("Radezo Ruda Test Anna"));
         QCOMPARE(outcome.result, Printing::Result::SavedAsPdf);
         QCOMPARE(outcome.pdfPath,
                  dir.filePath(
@@ -356,7 +360,7 @@ private slots:
             printer->setOutputFileName(QStringLiteral("/nonexistent-folder/page.pdf"));
             return printer;
         });
-        const Printing::Outcome outcome = Printing::printWindow(Forms::show<Main>(), QStringLiteral("x"));
+        const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("x"));
         QCOMPARE(outcome.result, Printing::Result::Failed);
         QVERIFY(Forms::isOpen<PrintFailed>());
     }

@@ -3,6 +3,7 @@
 // writer into a folder, then reads the folder and opens the overview window over it, and prints
 // the figures. `overview_bench [FILES] [FOLDER]` keeps the folder when one is named.
 #include "app/Overview.h"
+#include "core/DateTexts.h"
 #include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
@@ -20,11 +21,6 @@ const QStringList Pupils{"Anna", "Ben",  "Cara", "Dan", "Eve",  "Finn",     "Gus
                          "Kit",  "Lena", "Mo",   "Nia", "Oli",  "Pia",      "Quin", "Rae",  "Sam", "Tia",
                          "Uma",  "Vic",  "Wes",  "Xan", "Yara", "Zo\u00EB", "Ada",  "Bo",   "Cy",  "Class"};
 
-QString dateText(QDate date)
-{
-    return QLocale(QLocale::English).toString(date, QStringLiteral("dddd MMMM d yyyy"));
-}
-
 void writeOne(const QString& folder, int n, QRandomGenerator& random)
 {
     const QString pupil = Pupils[n % Pupils.size()];
@@ -36,7 +32,7 @@ void writeOne(const QString& folder, int n, QRandomGenerator& random)
     if (n % 3 == 0) {
         TimedTest::Results r;
         r.name = pupil;
-        r.date = dateText(date);
+        r.date = dateText(date, QLocale(QLocale::English));
         r.time = time;
         r.timeTaken = QString::number(20 + random.bounded(40));
         int score = 0;
@@ -54,7 +50,7 @@ void writeOne(const QString& folder, int n, QRandomGenerator& random)
     }
     ReviewResultsFile::Record r;
     r.name = pupil;
-    r.dateText = dateText(date);
+    r.dateText = dateText(date, QLocale(QLocale::English));
     r.dateLine = QStringLiteral("Date: ") + r.dateText;
     r.timeText = time;
     r.operations[std::size_t(n % 4)] = ReviewResultsFile::operationWord(n % 4, true);

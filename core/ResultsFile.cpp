@@ -94,6 +94,13 @@ QByteArray toWindows1252(const QString& text)
     return bytes;
 }
 
+QChar fromWindows1252(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(HighRow[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
 QByteArray joinCrLf(const QStringList& lines)
 {
     QByteArray bytes;

@@ -8,6 +8,9 @@
 // Windows-1252 bytes; a character the set cannot hold becomes "?", and so does every control
 // character (line breaks and tabs included), so that no text can start a line of its own.
 QByteArray toWindows1252(const QString& text);
+// The character a Windows-1252 byte stands for; a null character for the five bytes the set
+// leaves undefined.
+QChar fromWindows1252(unsigned char byte);
 // Every line ended by CR LF, the last one too.
 QByteArray joinCrLf(const QStringList& lines);
 

@@ -1,5 +1,7 @@
 #include "core/ResultsReader.h"
 
+#include "core/ResultsFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -7,13 +9,6 @@
 namespace ResultsReader {
 
 namespace {
-
-// The 0x80..0x9F row of Windows-1252; 0 marks the bytes the set leaves undefined.
-constexpr char16_t HighRow[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
 
 const QStringList Weekdays{QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
                            QStringLiteral("Thursday"), QStringLiteral("Friday"),  QStringLiteral("Saturday"),
@@ -257,13 +252,10 @@ bool decodeWindows1252(const QByteArray& bytes, QString* text)
             return false;
         if (b == 0x7F)
             return false;
-        if (b >= 0x80 && b <= 0x9F) {
-            if (HighRow[b - 0x80] == 0)
-                return false;
-            text->append(QChar(HighRow[b - 0x80]));
-        } else {
-            text->append(QChar(char16_t(b)));
-        }
+        const QChar c = fromWindows1252(b);
+        if (c.isNull())
+            return false;
+        text->append(c);
     }
     return true;
 }

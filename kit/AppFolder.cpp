@@ -36,10 +36,18 @@ QString path()
 
 bool isInstalled()
 {
-    // The program folder always holds the first sound beside the program file.
-    return !QFileInfo::exists(path() + QStringLiteral("/POP.WAV"))
-        && QFileInfo::exists(path() + QLatin1Char('/') + QLatin1String(InstalledSoundsPath)
-                             + QStringLiteral("/POP.WAV"));
+    // Asked at every sound cue: the answer is kept for as long as the program folder stays.
+    static QString askedFor;
+    static bool installed = false;
+    const QString folder = path();
+    if (folder != askedFor) {
+        askedFor = folder;
+        // The program folder always holds the first sound beside the program file.
+        installed = !QFileInfo::exists(folder + QStringLiteral("/POP.WAV"))
+            && QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(InstalledSoundsPath)
+                                 + QStringLiteral("/POP.WAV"));
+    }
+    return installed;
 }
 
 QString soundsFolder()

@@ -11,11 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
-#include <QWidget>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -87,20 +85,9 @@ SaveOutcome writePdf(const std::function<bool(QPrinter&)>& draw, const QString& 
 
 namespace Printing {
 
-bool printClientArea(QWidget* window, QPrinter& printer)
-{
-    printer.setFullPage(false);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const QSize client = window->size();
-    const qreal scale = qMin(page.width() / client.width(), page.height() / client.height());
-    painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    return painter.end();
-}
-
+namespace {
+// Prints by `draw` on the default printer; with none, into a PDF checked and named in the results
+// folder. Shows a notice when the page went to a file or could not be printed.
 Outcome printWith(const std::function<bool(QPrinter&)>& draw, const QString& documentName)
 {
     Outcome outcome;
@@ -131,11 +118,7 @@ Outcome printWith(const std::function<bool(QPrinter&)>& draw, const QString& doc
     }
     return outcome;
 }
-
-Outcome printWindow(QWidget* window, const QString& documentName)
-{
-    return printWith([window](QPrinter& printer) { return printClientArea(window, printer); }, documentName);
-}
+} // namespace
 
 Outcome printDocument(const QString& html, const QString& documentName)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// Printing a window's client area on one page, without a dialog.
+// Printing a results page, without a dialog.
 #include "core/Seam.h"
 
 #include <QString>
@@ -7,7 +7,6 @@
 #include <memory>
 
 class QPrinter;
-class QWidget;
 
 namespace Printing {
 
@@ -18,15 +17,9 @@ struct Outcome {
     QString pdfPath; // where the page went when there was no printer
 };
 
-// Draws the client area of `window` onto one page of `printer`, scaled to fit, pictures as vectors.
-bool printClientArea(QWidget* window, QPrinter& printer);
-
-// Prints on the default printer; with none, writes a PDF named after `documentName` into the
-// results folder. Shows a notice when the page went to a file or could not be printed.
-Outcome printWindow(QWidget* window, const QString& documentName);
-
 // Prints `html` as text and tables scaled to the page's width (its words can be selected and
-// searched in a PDF), with the same printer-or-PDF rule and notices as printWindow().
+// searched in a PDF) on the default printer; with none, writes a PDF named after `documentName`
+// into the results folder. Shows a notice when the page went to a file or could not be printed.
 Outcome printDocument(const QString& html, const QString& documentName);
 
 // Tests hand in their own printer (for example one that writes a PDF file) for as long as they

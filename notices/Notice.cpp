@@ -30,18 +30,21 @@ Notice::Notice(const Look& look)
     useLayout({});
 }
 
+QString folderWords(const QLabel* label, const QString& folder, int lines)
+{
+    const QString text = QStringLiteral("Folder: ") + QDir::toNativeSeparators(folder);
+    return label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width() * lines - 8);
+}
+
 void Notice::setFolder(const QString& folder)
 {
     if (!m_folder)
         return;
     m_folder->ensurePolished();
-    const QString shown = QDir::toNativeSeparators(folder);
-    const QString text = QStringLiteral("Folder: ") + shown;
-    // A long path keeps its start and its end, which say where it is and which folder.
-    const int lines = qMax(1, m_folder->height() / m_folder->fontMetrics().lineSpacing());
-    m_folder->setText(m_folder->fontMetrics().elidedText(text, Qt::ElideMiddle, m_folder->width() * lines - 8));
-    m_folder->setToolTip(shown);
-    m_folder->setAccessibleName(text);
+    m_folder->setText(
+        folderWords(m_folder, folder, qMax(1, m_folder->height() / m_folder->fontMetrics().lineSpacing())));
+    m_folder->setToolTip(QDir::toNativeSeparators(folder));
+    m_folder->setAccessibleName(QStringLiteral("Folder: ") + QDir::toNativeSeparators(folder));
     m_folder->show();
 }
 

@@ -40,6 +40,10 @@ private:
     QLabel* m_folder = nullptr;
 };
 
+// "Folder: <folder>" as a notice shows it in `label`, within `lines` lines of the label's width: a
+// long path keeps its start and its end, which say where it is and which folder.
+QString folderWords(const QLabel* label, const QString& folder, int lines);
+
 // One kind of notice: Forms::show<SaveComplete>() and the like.
 template <const Notice::Look& L> class NoticeOf final : public Notice {
 public:

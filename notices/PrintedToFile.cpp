@@ -2,6 +2,7 @@
 
 #include "kit/Forms.h"
 #include "kit/Twips.h"
+#include "notices/Notice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,13 +34,9 @@ PrintedToFile::PrintedToFile()
 void PrintedToFile::setFilePath(const QString& path)
 {
     const QFileInfo file(path);
-    const QString folder = QDir::toNativeSeparators(file.path());
     FileLBL->ensurePolished();
-    const QFontMetrics metrics = FileLBL->fontMetrics();
-    const int width = FileLBL->width() - 8;
-    // The file name wraps at its blanks; a long folder keeps its start and its end.
-    FileLBL->setText(file.fileName() + QLatin1Char('\n')
-                     + metrics.elidedText(QStringLiteral("Folder: ") + folder, Qt::ElideMiddle, width));
+    // The file name wraps at its blanks; the folder takes one line under it.
+    FileLBL->setText(file.fileName() + QLatin1Char('\n') + folderWords(FileLBL, file.path(), 1));
     FileLBL->setToolTip(QDir::toNativeSeparators(path));
 }
 
