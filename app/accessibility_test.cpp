@@ -1,23 +1,23 @@
 // What a screen reader meets: every window as a window or a dialog under its caption, a notice's
 // words as text, the questions by their names, the verdicts and the offers as alerts, and nothing
 // parked outside a window.
-#include "app/Main.h"
+#include "app/MainMenu.h"
 #include "kit/Forms.h"
 #include "kit/FormsTesting.h"
 #include "kit/SoundCue.h"
-#include "notices/About.h"
-#include "notices/AreYouSure.h"
-#include "notices/NoName.h"
+#include "notices/AboutWindow.h"
+#include "notices/ConfirmQuitNotice.h"
+#include "notices/NoNameNotice.h"
 #include "notices/Notice.h"
-#include "notices/PrintedToFile.h"
-#include "review/LVLEasier.h"
-#include "review/LVLHarder.h"
-#include "review/LVLMarks.h"
-#include "review/MentalReview1.h"
-#include "review/MentalReview2.h"
-#include "timedtest/MentalIntro.h"
-#include "timedtest/MentalTest.h"
-#include "timedtest/TestComplete.h"
+#include "notices/PrintedToFileNotice.h"
+#include "review/EasierLevelOffer.h"
+#include "review/HarderLevelOffer.h"
+#include "review/LevelReportWindow.h"
+#include "review/ReviewSetupWindow.h"
+#include "review/PracticeWindow.h"
+#include "timedtest/TimedTestIntro.h"
+#include "timedtest/TimedTestWindow.h"
+#include "timedtest/TimedTestResultsWindow.h"
 #include "core/PracticeRules.h"
 
 #include <QAccessible>
@@ -63,9 +63,9 @@ QStringList childNames(QObject* object, QAccessible::Role role)
     return names;
 }
 
-MentalReview2* practiceWith(const QStringList& pool, int level = 1)
+PracticeWindow* practiceWith(const QStringList& pool, int level = 1)
 {
-    MentalReview2* window = Forms::show<MentalReview2>();
+    PracticeWindow* window = Forms::show<PracticeWindow>();
     practice::ReviewChoice choice;
     choice.addition = true;
     choice.level = level;
@@ -74,7 +74,7 @@ MentalReview2* practiceWith(const QStringList& pool, int level = 1)
     return window;
 }
 
-void answer(MentalReview2* window, const QString& typed)
+void answer(PracticeWindow* window, const QString& typed)
 {
     window->Target_Click();
     const char rows[] = {'C', 'B', 'A'};
@@ -84,15 +84,15 @@ void answer(MentalReview2* window, const QString& typed)
     window->CheckAns_Click();
 }
 
-void endPause(MentalReview2* window)
+void endPause(PracticeWindow* window)
 {
     for (int tick = 0; tick < 2; ++tick)
         window->CorrectTimer->isActive() ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
 }
 
-MentalTest* answering()
+TimedTestWindow* answering()
 {
-    MentalTest* test = Forms::show<MentalTest>();
+    TimedTestWindow* test = Forms::show<TimedTestWindow>();
     test->begin(QStringLiteral("Kim"));
     while (!test->Ans[1]->isEnabled()) {
         test->PopTimer_Timer();
@@ -105,24 +105,24 @@ MentalTest* answering()
 const QMap<QString, std::function<Form*()>>& openers()
 {
     static const QMap<QString, std::function<Form*()>> table{
-        {"Main", [] { return Forms::show<Main>(); }},
-        {"MentalIntro", [] { return Forms::show<MentalIntro>(); }},
-        {"MentalTest", [] { return Forms::show<MentalTest>(); }},
-        {"TestComplete", [] { return Forms::show<TestComplete>(); }},
-        {"MentalReview1", [] { return Forms::show<MentalReview1>(); }},
-        {"MentalReview2", [] { return Forms::show<MentalReview2>(); }},
-        {"LVLMarks", [] { return Forms::show<LVLMarks>(); }},
-        {"LVLHarder", [] { return Forms::show<LVLHarder>(); }},
-        {"LVLEasier", [] { return Forms::show<LVLEasier>(); }},
-        {"About", [] { return Forms::show<About>(); }},
-        {"AreYouSure", [] { return Forms::show<AreYouSure>(); }},
-        {"NoName", [] { return Forms::show<NoName>(); }},
-        {"PrintedToFile", [] { return Forms::show<PrintedToFile>(); }},
-        {"SaveComplete", [] { return Forms::show<SaveComplete>(); }},
-        {"SaveFailed", [] { return Forms::show<SaveFailed>(); }},
-        {"PrintFailed", [] { return Forms::show<PrintFailed>(); }},
-        {"NoFacts", [] { return Forms::show<NoFacts>(); }},
-        {"Opps", [] { return Forms::show<Opps>(); }},
+        {"MainMenu", [] { return Forms::show<MainMenu>(); }},
+        {"TimedTestIntro", [] { return Forms::show<TimedTestIntro>(); }},
+        {"TimedTestWindow", [] { return Forms::show<TimedTestWindow>(); }},
+        {"TimedTestResultsWindow", [] { return Forms::show<TimedTestResultsWindow>(); }},
+        {"ReviewSetupWindow", [] { return Forms::show<ReviewSetupWindow>(); }},
+        {"PracticeWindow", [] { return Forms::show<PracticeWindow>(); }},
+        {"LevelReportWindow", [] { return Forms::show<LevelReportWindow>(); }},
+        {"HarderLevelOffer", [] { return Forms::show<HarderLevelOffer>(); }},
+        {"EasierLevelOffer", [] { return Forms::show<EasierLevelOffer>(); }},
+        {"AboutWindow", [] { return Forms::show<AboutWindow>(); }},
+        {"ConfirmQuitNotice", [] { return Forms::show<ConfirmQuitNotice>(); }},
+        {"NoNameNotice", [] { return Forms::show<NoNameNotice>(); }},
+        {"PrintedToFileNotice", [] { return Forms::show<PrintedToFileNotice>(); }},
+        {"SaveCompleteNotice", [] { return Forms::show<SaveCompleteNotice>(); }},
+        {"SaveFailedNotice", [] { return Forms::show<SaveFailedNotice>(); }},
+        {"PrintFailedNotice", [] { return Forms::show<PrintFailedNotice>(); }},
+        {"NoFactsNotice", [] { return Forms::show<NoFactsNotice>(); }},
+        {"UnansweredNotice", [] { return Forms::show<UnansweredNotice>(); }},
     };
     return table;
 }
@@ -160,20 +160,20 @@ private slots:
         const int window = QAccessible::Window;
         const int dialog = QAccessible::Dialog;
         for (const char* kind :
-             {"Main", "MentalIntro", "MentalTest", "TestComplete", "MentalReview1", "MentalReview2", "LVLMarks"})
+             {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow", "ReviewSetupWindow", "PracticeWindow", "LevelReportWindow"})
             QTest::newRow(kind) << kind << window << "";
-        QTest::newRow("LVLHarder") << "LVLHarder" << dialog
+        QTest::newRow("HarderLevelOffer") << "HarderLevelOffer" << dialog
                                    << "Hi There! Would you like to try a more challenging level?";
-        QTest::newRow("LVLEasier") << "LVLEasier" << dialog << "Hi There! Would you like to try an easier level?";
-        QTest::newRow("About") << "About" << dialog << "About. This program is meant to help pupils";
-        QTest::newRow("AreYouSure") << "AreYouSure" << dialog << "Are you sure you want to quit?";
-        QTest::newRow("NoName") << "NoName" << dialog << "Whoops? No name was entered.";
-        QTest::newRow("PrintedToFile") << "PrintedToFile" << dialog << "No printer was found";
-        QTest::newRow("SaveComplete") << "SaveComplete" << dialog << "Save Complete!";
-        QTest::newRow("SaveFailed") << "SaveFailed" << dialog << "Not Saved.";
-        QTest::newRow("PrintFailed") << "PrintFailed" << dialog << "Not Printed.";
-        QTest::newRow("NoFacts") << "NoFacts" << dialog << "Uh Oh!";
-        QTest::newRow("Opps") << "Opps" << dialog << "Whoops! Some of the questions are still unanswered.";
+        QTest::newRow("EasierLevelOffer") << "EasierLevelOffer" << dialog << "Hi There! Would you like to try an easier level?";
+        QTest::newRow("AboutWindow") << "AboutWindow" << dialog << "About. This program is meant to help pupils";
+        QTest::newRow("ConfirmQuitNotice") << "ConfirmQuitNotice" << dialog << "Are you sure you want to quit?";
+        QTest::newRow("NoNameNotice") << "NoNameNotice" << dialog << "Whoops? No name was entered.";
+        QTest::newRow("PrintedToFileNotice") << "PrintedToFileNotice" << dialog << "No printer was found";
+        QTest::newRow("SaveCompleteNotice") << "SaveCompleteNotice" << dialog << "Save Complete!";
+        QTest::newRow("SaveFailedNotice") << "SaveFailedNotice" << dialog << "Not Saved.";
+        QTest::newRow("PrintFailedNotice") << "PrintFailedNotice" << dialog << "Not Printed.";
+        QTest::newRow("NoFactsNotice") << "NoFactsNotice" << dialog << "Uh Oh!";
+        QTest::newRow("UnansweredNotice") << "UnansweredNotice" << dialog << "Whoops! Some of the questions are still unanswered.";
     }
     void eachWindowIsAWindowOrADialogUnderItsCaption()
     {
@@ -218,7 +218,7 @@ private slots:
     {
         QFETCH(QString, fact);
         QFETCH(QString, name);
-        MentalReview2* window = practiceWith({fact});
+        PracticeWindow* window = practiceWith({fact});
         window->Target_Click();
         QAccessibleInterface* question = reader(window->QuestionLBL);
         QCOMPARE(question->text(QAccessible::Name), name);
@@ -241,7 +241,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, name);
-        MentalTest* test = answering();
+        TimedTestWindow* test = answering();
         QAccessibleInterface* box = reader(test->Ans[row]);
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->text(QAccessible::Name), name);
@@ -260,7 +260,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, verdict);
-        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         answer(window, typed);
         QStringList alerts;
         for (const Sent& event : sent) {
@@ -289,7 +289,7 @@ private slots:
         QStringList pool;
         for (int i = 0; i < 39; ++i)
             pool << QStringLiteral("3  x  4 = 12");
-        MentalReview2* window = practiceWith(pool, 2);
+        PracticeWindow* window = practiceWith(pool, 2);
         for (int question = 1; question <= 20; ++question) {
             sent.clear();
             answer(window, typed);
@@ -321,11 +321,11 @@ private slots:
         QFETCH(QString, state);
         Form* form = nullptr;
         if (state == QLatin1String("intro name")) {
-            auto* intro = Forms::show<MentalIntro>();
+            auto* intro = Forms::show<TimedTestIntro>();
             intro->NextButton_Click();
             form = intro;
         } else if (state.startsWith(QLatin1String("practice "))) {
-            MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+            PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
             if (state == QLatin1String("practice question"))
                 window->Target_Click();
             else

@@ -1,6 +1,6 @@
 // The focus ring on the real windows: the main menu's first button shows it from the first key press,
 // and the button that gets the focus back when a notice closes shows it too.
-#include "app/Main.h"
+#include "app/MainMenu.h"
 #include "kit/FocusRingTesting.h"
 #include "kit/Forms.h"
 #include "kit/FormsTesting.h"
@@ -16,7 +16,7 @@ private slots:
 
     void firstButtonAndAfterANotice()
     {
-        Main* main = Forms::show<Main>();
+        MainMenu* main = Forms::show<MainMenu>();
         QVERIFY(QTest::qWaitForWindowActive(main));
         auto* first = qobject_cast<PictureButton*>(QApplication::focusWidget());
         QVERIFY2(first, "the main menu opens with a picture button in focus");
@@ -29,7 +29,7 @@ private slots:
                  qPrintable(QStringLiteral("first button: ") + missing));
 
         // A notice over the menu, closed from the keyboard; the desktop makes the menu active again.
-        Opps* notice = Forms::show<Opps>();
+        UnansweredNotice* notice = Forms::show<UnansweredNotice>();
         QVERIFY(QTest::qWaitForWindowActive(notice));
         QTest::keyClick(notice->button(), Qt::Key_Shift);
         notice->dismiss();

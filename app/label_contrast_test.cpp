@@ -3,19 +3,19 @@
 // Each label is drawn on what lies beneath it in its window (the window's picture and the pictures
 // before it) and its letters' pixels are measured against that face. The figures of the labels
 // over pictures are printed.
-#include "app/Main.h"
+#include "app/MainMenu.h"
 #include "kit/Forms.h"
 #include "kit/FormsTesting.h"
-#include "notices/About.h"
-#include "notices/PrintedToFile.h"
-#include "review/LVLEasier.h"
-#include "review/LVLHarder.h"
-#include "review/LVLMarks.h"
-#include "review/MentalReview1.h"
-#include "review/MentalReview2.h"
-#include "timedtest/MentalIntro.h"
-#include "timedtest/MentalTest.h"
-#include "timedtest/TestComplete.h"
+#include "notices/AboutWindow.h"
+#include "notices/PrintedToFileNotice.h"
+#include "review/EasierLevelOffer.h"
+#include "review/HarderLevelOffer.h"
+#include "review/LevelReportWindow.h"
+#include "review/ReviewSetupWindow.h"
+#include "review/PracticeWindow.h"
+#include "timedtest/TimedTestIntro.h"
+#include "timedtest/TimedTestWindow.h"
+#include "timedtest/TimedTestResultsWindow.h"
 #include "tools/WordContrast.h"
 
 #include <QLabel>
@@ -28,27 +28,27 @@ namespace {
 
 Form* touchByKind(const QString& kind)
 {
-    if (kind == QLatin1String("Main"))
-        return Forms::get<Main>();
-    if (kind == QLatin1String("MentalIntro"))
-        return Forms::get<MentalIntro>();
-    if (kind == QLatin1String("MentalTest"))
-        return Forms::get<MentalTest>();
-    if (kind == QLatin1String("TestComplete"))
-        return Forms::get<TestComplete>();
-    if (kind == QLatin1String("MentalReview1"))
-        return Forms::get<MentalReview1>();
-    if (kind == QLatin1String("MentalReview2"))
-        return Forms::get<MentalReview2>();
-    if (kind == QLatin1String("LVLEasier"))
-        return Forms::get<LVLEasier>();
-    if (kind == QLatin1String("LVLHarder"))
-        return Forms::get<LVLHarder>();
-    if (kind == QLatin1String("LVLMarks"))
-        return Forms::get<LVLMarks>();
-    if (kind == QLatin1String("PrintedToFile"))
-        return Forms::get<PrintedToFile>();
-    return Forms::get<About>();
+    if (kind == QLatin1String("MainMenu"))
+        return Forms::get<MainMenu>();
+    if (kind == QLatin1String("TimedTestIntro"))
+        return Forms::get<TimedTestIntro>();
+    if (kind == QLatin1String("TimedTestWindow"))
+        return Forms::get<TimedTestWindow>();
+    if (kind == QLatin1String("TimedTestResultsWindow"))
+        return Forms::get<TimedTestResultsWindow>();
+    if (kind == QLatin1String("ReviewSetupWindow"))
+        return Forms::get<ReviewSetupWindow>();
+    if (kind == QLatin1String("PracticeWindow"))
+        return Forms::get<PracticeWindow>();
+    if (kind == QLatin1String("EasierLevelOffer"))
+        return Forms::get<EasierLevelOffer>();
+    if (kind == QLatin1String("HarderLevelOffer"))
+        return Forms::get<HarderLevelOffer>();
+    if (kind == QLatin1String("LevelReportWindow"))
+        return Forms::get<LevelReportWindow>();
+    if (kind == QLatin1String("PrintedToFileNotice"))
+        return Forms::get<PrintedToFileNotice>();
+    return Forms::get<AboutWindow>();
 }
 
 struct Measured {
@@ -117,8 +117,8 @@ private slots:
     void labelsStandOutFromTheirFace_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"Main", "MentalIntro", "MentalTest", "TestComplete", "MentalReview1", "MentalReview2",
-                                 "LVLEasier", "LVLHarder", "LVLMarks", "PrintedToFile", "About"})
+        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow", "ReviewSetupWindow", "PracticeWindow",
+                                 "EasierLevelOffer", "HarderLevelOffer", "LevelReportWindow", "PrintedToFileNotice", "AboutWindow"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void labelsStandOutFromTheirFace()

@@ -1,6 +1,6 @@
 // Kelbo Radezo Ruda Brightway: mental arithmetic drills for pupils, results for their teacher.
 #include "app/ClassroomOptions.h"
-#include "app/Main.h"
+#include "app/MainMenu.h"
 #include "app/Overview.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
@@ -125,6 +125,6 @@ int main(int argc, char* argv[])
     }
 
     std::unique_ptr<QWidget> backdrop(options.fullScreen ? showBackdrop() : nullptr);
-    Forms::show<Main>();
+    Forms::show<MainMenu>();
     return app.exec();
 }

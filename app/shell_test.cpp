@@ -3,15 +3,15 @@
 #include "kit/AppFolder.h"
 #include "core/Clock.h"
 #include "kit/Forms.h"
-#include "app/Main.h"
+#include "app/MainMenu.h"
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
-#include "notices/About.h"
+#include "notices/AboutWindow.h"
 #include "notices/Notice.h"
-#include "notices/PrintedToFile.h"
-#include "review/MentalReview1.h"
-#include "timedtest/MentalIntro.h"
+#include "notices/PrintedToFileNotice.h"
+#include "review/ReviewSetupWindow.h"
+#include "timedtest/TimedTestIntro.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -76,17 +76,17 @@ private slots:
     void aNewWindowIgnoresClicksForAMoment()
     {
         noClickGuard = {};
-        Main* main = Forms::show<Main>();
+        MainMenu* main = Forms::show<MainMenu>();
         QTest::qWait(Form::ClickGuardMs + 50);
         QTest::mouseClick(main->findChild<PictureButton*>(QStringLiteral("AboutButton")), Qt::LeftButton);
-        auto* about = static_cast<About*>(Forms::find(QStringLiteral("About")));
+        auto* about = static_cast<AboutWindow*>(Forms::find(QStringLiteral("AboutWindow")));
         QVERIFY(about);
         QTest::mouseDClick(about->OkButton, Qt::LeftButton);
         QTest::mouseClick(about->OkButton, Qt::LeftButton);
-        QVERIFY(Forms::isOpen<About>());
+        QVERIFY(Forms::isOpen<AboutWindow>());
         QTest::qWait(Form::ClickGuardMs + 50);
         QTest::mouseClick(about->OkButton, Qt::LeftButton);
-        QVERIFY(!Forms::isOpen<About>());
+        QVERIFY(!Forms::isOpen<AboutWindow>());
     }
 
     void touchingCreatesHiddenAndLoadsOnce()
@@ -123,31 +123,31 @@ private slots:
 
     void unloadAllFormsKeepsOneKindAndClosesInOpeningOrder()
     {
-        Forms::show<Main>();
+        Forms::show<MainMenu>();
         Forms::show<Probe>();
-        Forms::show<About>();
+        Forms::show<AboutWindow>();
         auto closedOrder = std::make_shared<QStringList>();
         for (Form* form : Forms::openForms())
             connect(form, &QObject::destroyed, this, [closedOrder, kind = form->kind()] { *closedOrder << kind; });
-        Forms::unloadAllForms(Forms::find(QStringLiteral("About")));
-        QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("About")});
+        Forms::unloadAllForms(Forms::find(QStringLiteral("AboutWindow")));
+        QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("AboutWindow")});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(*closedOrder, (QStringList{QStringLiteral("Main"), QStringLiteral("Probe")}));
+        QCOMPARE(*closedOrder, (QStringList{QStringLiteral("MainMenu"), QStringLiteral("Probe")}));
     }
 
     void unloadAllFormsWithOnlyTheKeptWindowClosesNothing()
     {
-        Main* main = Forms::show<Main>();
+        MainMenu* main = Forms::show<MainMenu>();
         Forms::unloadAllForms(main);
-        QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("Main")});
+        QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("MainMenu")});
     }
 
     void lastWindowClosedEndsTheProgramOnlyWhenNoneIsLeft()
     {
         int ended = 0;
         Forms::setOnLastClosed([&ended] { ++ended; });
-        Main* main = Forms::show<Main>();
-        Forms::show<About>();
+        MainMenu* main = Forms::show<MainMenu>();
+        Forms::show<AboutWindow>();
         main->ExitButton_Click();
         QCOMPARE(FormsTesting::openKinds(), QStringList());
         QTRY_COMPARE(ended, 1);
@@ -155,7 +155,7 @@ private slots:
         // A handler that closes the last window and opens the next one does not end the program.
         Probe* probe = Forms::show<Probe>();
         Forms::close(probe);
-        Forms::show<Main>();
+        Forms::show<MainMenu>();
         QTest::qWait(20);
         QCOMPARE(ended, 1);
         Forms::setOnLastClosed({});
@@ -163,7 +163,7 @@ private slots:
 
     void mainMenuLayoutAndCaption()
     {
-        Main* main = Forms::show<Main>();
+        MainMenu* main = Forms::show<MainMenu>();
         QCOMPARE(main->windowTitle(), QStringLiteral("Kelbo Radezo Ruda Brightway"));
         QCOMPARE(main->size(), QSize(733, 485));
         struct Place {
@@ -193,22 +193,22 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
         QTest::newRow("Start") << "Start"
-                               << "MentalIntro"
+                               << "TimedTestIntro"
                                << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
         QTest::newRow("test thumbnail") << "MainMenuSHOT"
-                                        << "MentalIntro"
+                                        << "TimedTestIntro"
                                         << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
         QTest::newRow("practice") << "MentalMathPracticeButton"
-                                  << "MentalReview1"
+                                  << "ReviewSetupWindow"
                                   << "Welcome To Radezo Ruda Review";
         QTest::newRow("review thumbnail") << "ReviewSHOT"
-                                          << "MentalReview1"
+                                          << "ReviewSetupWindow"
                                           << "Welcome To Radezo Ruda Review";
-        QTest::newRow("About") << "AboutButton"
-                               << "About"
+        QTest::newRow("AboutWindow") << "AboutButton"
+                               << "AboutWindow"
                                << "About Kelbo Radezo Ruda Brightway";
         QTest::newRow("about thumbnail") << "AboutSHOT"
-                                         << "About"
+                                         << "AboutWindow"
                                          << "About Kelbo Radezo Ruda Brightway";
     }
     void mainMenuButtonsOpenOneWindowEach()
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, kind);
         QFETCH(QString, caption);
-        Main* main = Forms::show<Main>();
+        MainMenu* main = Forms::show<MainMenu>();
         auto* pressed = main->findChild<PictureButton*>(button);
         QVERIFY(pressed);
         QTest::mouseClick(pressed, Qt::LeftButton);
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->windowTitle(), caption);
         QTest::mouseClick(pressed, Qt::LeftButton);
-        QCOMPARE(FormsTesting::openKinds(), (QStringList{QStringLiteral("Main"), kind}));
+        QCOMPARE(FormsTesting::openKinds(), (QStringList{QStringLiteral("MainMenu"), kind}));
         QCOMPARE(Forms::find(kind), opened);
     }
 
@@ -264,7 +264,7 @@ private slots:
 
     void pictureButtonIsPressedByKeyboard()
     {
-        Main* main = Forms::show<Main>();
+        MainMenu* main = Forms::show<MainMenu>();
         QSignalSpy clicks(main->AboutButton, &QAbstractButton::clicked);
         QTest::keyClick(main->AboutButton, Qt::Key_Space);
         QTest::keyClick(main->AboutButton, Qt::Key_Return);
@@ -344,7 +344,7 @@ private slots:
                  dir.filePath(
                      QStringLiteral("DovuveDedoVedod/Radezo Ruda Test Anna - Thursday December 10 2026 03-45 PM.pdf")));
         QVERIFY(QFileInfo(outcome.pdfPath).size() > 0);
-        auto* notice = static_cast<PrintedToFile*>(Forms::find(QStringLiteral("PrintedToFile")));
+        auto* notice = static_cast<PrintedToFileNotice*>(Forms::find(QStringLiteral("PrintedToFileNotice")));
         QVERIFY(notice && notice->isVisible());
         // The notice names the file and, under it, the folder.
         QCOMPARE(notice->FileLBL->text(),
@@ -362,7 +362,7 @@ private slots:
         });
         const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("x"));
         QCOMPARE(outcome.result, Printing::Result::Failed);
-        QVERIFY(Forms::isOpen<PrintFailed>());
+        QVERIFY(Forms::isOpen<PrintFailedNotice>());
     }
 
     // Both name boxes: a pasted line break or tab (or any control character) never gets in; the
@@ -372,7 +372,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        const QStringList windows{QStringLiteral("MentalIntro"), QStringLiteral("MentalReview1")};
+        const QStringList windows{QStringLiteral("TimedTestIntro"), QStringLiteral("ReviewSetupWindow")};
         for (const QString& window : windows) {
             const auto row = [&](const char* what) -> QTestData& {
                 return QTest::newRow(qPrintable(window + QLatin1Char(' ') + QLatin1String(what))) << window;
@@ -390,8 +390,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
-        Form* form = window == QLatin1String("MentalIntro") ? static_cast<Form*>(Forms::show<MentalIntro>())
-                                                            : static_cast<Form*>(Forms::show<MentalReview1>());
+        Form* form = window == QLatin1String("TimedTestIntro") ? static_cast<Form*>(Forms::show<TimedTestIntro>())
+                                                            : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
         auto* box = form->findChild<QLineEdit*>(QStringLiteral("StudentNameTXT"));
         QVERIFY(box);
         box->clear();
@@ -437,8 +437,8 @@ private slots:
         const SaveOutcome outcome = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("A/B"),
                                                 QStringLiteral(".txt"), {QStringLiteral("x")});
         QCOMPARE(outcome.saved, !savedIn.isEmpty());
-        QCOMPARE(Forms::isOpen<SaveComplete>(), outcome.saved);
-        QCOMPARE(Forms::isOpen<SaveFailed>(), !outcome.saved);
+        QCOMPARE(Forms::isOpen<SaveCompleteNotice>(), outcome.saved);
+        QCOMPARE(Forms::isOpen<SaveFailedNotice>(), !outcome.saved);
         // The notice names the folder: where the file is, or where it could not be written.
         const QString folder = savedIn == QLatin1String("documents") ? documents : AppFolder::resultsFolder();
         auto* notice = static_cast<Notice*>(Forms::openForms().constLast());

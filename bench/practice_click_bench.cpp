@@ -4,8 +4,8 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "core/PracticeSession.h"
-#include "review/MentalReview1.h"
-#include "review/MentalReview2.h"
+#include "review/ReviewSetupWindow.h"
+#include "review/PracticeWindow.h"
 #include "core/banks/QuestionBanks.h"
 
 #include <QApplication>
@@ -67,13 +67,13 @@ int main(int argc, char* argv[])
 
     // A level started as a pupil starts one, then a long pool so it never runs out; level 5
     // makes no level-change offers.
-    MentalReview1* setup = Forms::show<MentalReview1>();
+    ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
     setup->AdditionFact->click();
     setup->DivisionFact->click();
     setup->MultiplicationFact->click();
     setup->Lvl_Click(5);
     setup->STARTButton_Click();
-    auto* window = Forms::get<MentalReview2>();
+    auto* window = Forms::get<PracticeWindow>();
     QStringList pool;
     for (int level = 1; level <= 5; ++level) {
         banks::loadBank(banks::Operation::Addition, level, pool);

@@ -3,7 +3,7 @@
 // Run with --busy to keep the other core spinning meanwhile. Takes about 65 seconds.
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "timedtest/MentalTest.h"
+#include "timedtest/TimedTestWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,10 +38,10 @@ int main(int argc, char* argv[])
     clock.start();
     qint64 shows60 = -1;
     qint64 timeOut = -1;
-    MentalTest* test = Forms::show<MentalTest>();
+    TimedTestWindow* test = Forms::show<TimedTestWindow>();
     test->begin(QStringLiteral("Bench"));
     // Connected after the window's own handler, so it sees the tick's result.
-    QObject::connect(test->ScrollTime, &QTimer::timeout, &app, [&, test = QPointer<MentalTest>(test)] {
+    QObject::connect(test->ScrollTime, &QTimer::timeout, &app, [&, test = QPointer<TimedTestWindow>(test)] {
         const qint64 now = clock.nsecsElapsed();
         if (!test)
             return;

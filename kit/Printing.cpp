@@ -6,7 +6,7 @@
 #include "kit/ResultsSaving.h"
 #include "core/ResultsFile.h"
 #include "notices/Notice.h"
-#include "notices/PrintedToFile.h"
+#include "notices/PrintedToFileNotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,10 +109,10 @@ Outcome printWith(const std::function<bool(QPrinter&)>& draw, const QString& doc
     }
     if (!ok) {
         outcome.result = Result::Failed;
-        Forms::show<PrintFailed>();
+        Forms::show<PrintFailedNotice>();
     } else if (!outcome.pdfPath.isEmpty()) {
         outcome.result = Result::SavedAsPdf;
-        Forms::show<PrintedToFile>()->setFilePath(outcome.pdfPath);
+        Forms::show<PrintedToFileNotice>()->setFilePath(outcome.pdfPath);
     } else {
         outcome.result = Result::Printed;
     }

@@ -31,9 +31,9 @@ SaveOutcome saveResults(const QString& prefix, const QString& name, const QStrin
     if (outcome.saved) {
         if (lastSave)
             *lastSave = outcome;
-        Forms::show<SaveComplete>()->setFolder(folder);
+        Forms::show<SaveCompleteNotice>()->setFolder(folder);
     } else {
-        Forms::show<SaveFailed>()->setFolder(folder);
+        Forms::show<SaveFailedNotice>()->setFolder(folder);
     }
     return outcome;
 }

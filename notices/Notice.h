@@ -44,7 +44,7 @@ private:
 // long path keeps its start and its end, which say where it is and which folder.
 QString folderWords(const QLabel* label, const QString& folder, int lines);
 
-// One kind of notice: Forms::show<SaveComplete>() and the like.
+// One kind of notice: Forms::show<SaveCompleteNotice>() and the like.
 template <const Notice::Look& L> class NoticeOf final : public Notice {
 public:
     static constexpr const char* Kind = L.kind;
@@ -54,8 +54,8 @@ public:
 };
 
 namespace notices {
-inline constexpr Notice::Look SaveComplete{
-    "SaveComplete",
+inline constexpr Notice::Look SaveCompleteNotice{
+    "SaveCompleteNotice",
     "Results Saved",
     "notices/savecomplete_background",
     "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
@@ -67,7 +67,7 @@ inline constexpr Notice::Look SaveComplete{
     nullptr,
     nullptr,
     {"FolderLBL", 300, 3525, 7155, 300}};
-inline constexpr Notice::Look SaveFailed{"SaveFailed",
+inline constexpr Notice::Look SaveFailedNotice{"SaveFailedNotice",
                                          "Results Not Saved",
                                          "notices/savefailed_background",
                                          "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
@@ -79,8 +79,8 @@ inline constexpr Notice::Look SaveFailed{"SaveFailed",
                                          nullptr,
                                          nullptr,
                                          {"FolderLBL", 300, 3660, 7155, 600}};
-inline constexpr Notice::Look PrintFailed{
-    "PrintFailed",
+inline constexpr Notice::Look PrintFailedNotice{
+    "PrintFailedNotice",
     "Not Printed",
     "notices/printfailed_background",
     "Not Printed. Sorry! The page could not be printed. Please tell your teacher.",
@@ -89,8 +89,8 @@ inline constexpr Notice::Look PrintFailed{
     "OK",
     2640,
     4560};
-inline constexpr Notice::Look NoFacts{
-    "NoFacts",
+inline constexpr Notice::Look NoFactsNotice{
+    "NoFactsNotice",
     "Please Choose The Math Facts",
     "notices/nofacts_background",
     "Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.",
@@ -101,8 +101,8 @@ inline constexpr Notice::Look NoFacts{
     3960,
     "\\OPEN.WAV",
     "\\CLOSE.WAV"};
-inline constexpr Notice::Look Opps{
-    "Opps",
+inline constexpr Notice::Look UnansweredNotice{
+    "UnansweredNotice",
     "Whoops",
     "notices/opps_background",
     "Whoops! Some of the questions are still unanswered. There is still time to answer them!",
@@ -114,12 +114,12 @@ inline constexpr Notice::Look Opps{
 } // namespace notices
 
 // A results file was written.
-using SaveComplete = NoticeOf<notices::SaveComplete>;
+using SaveCompleteNotice = NoticeOf<notices::SaveCompleteNotice>;
 // A results file could not be written.
-using SaveFailed = NoticeOf<notices::SaveFailed>;
+using SaveFailedNotice = NoticeOf<notices::SaveFailedNotice>;
 // Printing failed: neither the printer nor a PDF in the results folder took the page.
-using PrintFailed = NoticeOf<notices::PrintFailed>;
+using PrintFailedNotice = NoticeOf<notices::PrintFailedNotice>;
 // Start on the set-up window without an operation chosen.
-using NoFacts = NoticeOf<notices::NoFacts>;
+using NoFactsNotice = NoticeOf<notices::NoFactsNotice>;
 // I'm Done! with answer boxes still empty.
-using Opps = NoticeOf<notices::Opps>;
+using UnansweredNotice = NoticeOf<notices::UnansweredNotice>;

@@ -2,11 +2,11 @@
 // the window's picture draws that card.
 #include "kit/Forms.h"
 #include "kit/FormsTesting.h"
-#include "notices/About.h"
-#include "notices/AreYouSure.h"
-#include "notices/NoName.h"
+#include "notices/AboutWindow.h"
+#include "notices/ConfirmQuitNotice.h"
+#include "notices/NoNameNotice.h"
 #include "notices/Notice.h"
-#include "notices/PrintedToFile.h"
+#include "notices/PrintedToFileNotice.h"
 
 #include <QTest>
 
@@ -16,23 +16,23 @@ namespace {
 
 Form* showByKind(const QString& kind)
 {
-    if (kind == QLatin1String("SaveComplete"))
-        return Forms::show<SaveComplete>();
-    if (kind == QLatin1String("SaveFailed"))
-        return Forms::show<SaveFailed>();
-    if (kind == QLatin1String("PrintFailed"))
-        return Forms::show<PrintFailed>();
-    if (kind == QLatin1String("NoFacts"))
-        return Forms::show<NoFacts>();
-    if (kind == QLatin1String("Opps"))
-        return Forms::show<Opps>();
-    if (kind == QLatin1String("NoName"))
-        return Forms::show<NoName>();
-    if (kind == QLatin1String("AreYouSure"))
-        return Forms::show<AreYouSure>();
-    if (kind == QLatin1String("PrintedToFile"))
-        return Forms::show<PrintedToFile>();
-    return Forms::show<About>();
+    if (kind == QLatin1String("SaveCompleteNotice"))
+        return Forms::show<SaveCompleteNotice>();
+    if (kind == QLatin1String("SaveFailedNotice"))
+        return Forms::show<SaveFailedNotice>();
+    if (kind == QLatin1String("PrintFailedNotice"))
+        return Forms::show<PrintFailedNotice>();
+    if (kind == QLatin1String("NoFactsNotice"))
+        return Forms::show<NoFactsNotice>();
+    if (kind == QLatin1String("UnansweredNotice"))
+        return Forms::show<UnansweredNotice>();
+    if (kind == QLatin1String("NoNameNotice"))
+        return Forms::show<NoNameNotice>();
+    if (kind == QLatin1String("ConfirmQuitNotice"))
+        return Forms::show<ConfirmQuitNotice>();
+    if (kind == QLatin1String("PrintedToFileNotice"))
+        return Forms::show<PrintedToFileNotice>();
+    return Forms::show<AboutWindow>();
 }
 
 // The card's border is drawn in dark ink on the light sky around the card and the light card.
@@ -96,8 +96,8 @@ private slots:
     void everyControlLiesInsideTheCard_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"SaveComplete", "SaveFailed", "PrintFailed", "NoFacts", "Opps", "NoName", "AreYouSure",
-                                 "PrintedToFile", "About"})
+        for (const char* kind : {"SaveCompleteNotice", "SaveFailedNotice", "PrintFailedNotice", "NoFactsNotice", "UnansweredNotice", "NoNameNotice", "ConfirmQuitNotice",
+                                 "PrintedToFileNotice", "AboutWindow"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void everyControlLiesInsideTheCard()

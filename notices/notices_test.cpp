@@ -2,16 +2,16 @@
 #include "kit/FormsTesting.h"
 #include "kit/Forms.h"
 #include "kit/KeysTesting.h"
-#include "app/Main.h"
+#include "app/MainMenu.h"
 #include "kit/SoundCue.h"
 #include "kit/WebPage.h"
-#include "notices/About.h"
-#include "notices/AreYouSure.h"
+#include "notices/AboutWindow.h"
+#include "notices/ConfirmQuitNotice.h"
 #include "notices/Notice.h"
-#include "notices/NoName.h"
-#include "notices/PrintedToFile.h"
-#include "timedtest/MentalIntro.h"
-#include "timedtest/MentalTest.h"
+#include "notices/NoNameNotice.h"
+#include "notices/PrintedToFileNotice.h"
+#include "timedtest/TimedTestIntro.h"
+#include "timedtest/TimedTestWindow.h"
 
 #include <QTest>
 
@@ -34,29 +34,29 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Opps") << "Opps"
+        QTest::newRow("UnansweredNotice") << "UnansweredNotice"
                               << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(300, 200, 126, 88);
-        QTest::newRow("NoName back") << "NoName"
+        QTest::newRow("NoNameNotice back") << "NoNameNotice"
                                      << "No Name Entered" << QSize(517, 382) << "GoBackButton"
                                      << QRect(32, 272, 448, 88);
-        QTest::newRow("NoName class") << "NoName"
+        QTest::newRow("NoNameNotice class") << "NoNameNotice"
                                       << "No Name Entered" << QSize(517, 382) << "ClassPlayButton"
                                       << QRect(32, 176, 448, 88);
-        QTest::newRow("SaveComplete") << "SaveComplete"
+        QTest::newRow("SaveCompleteNotice") << "SaveCompleteNotice"
                                       << "Results Saved" << QSize(517, 382) << "OkButton" << QRect(176, 304, 155, 60);
-        QTest::newRow("NoFacts") << "NoFacts"
+        QTest::newRow("NoFactsNotice") << "NoFactsNotice"
                                  << "Please Choose The Math Facts" << QSize(548, 354) << "OkButton"
                                  << QRect(200, 264, 155, 60);
-        QTest::newRow("AreYouSure yes") << "AreYouSure"
+        QTest::newRow("ConfirmQuitNotice yes") << "ConfirmQuitNotice"
                                         << "Are You Sure You Want To Quit?" << QSize(480, 284) << "YesButton"
                                         << QRect(280, 176, 126, 88);
-        QTest::newRow("AreYouSure no") << "AreYouSure"
+        QTest::newRow("ConfirmQuitNotice no") << "ConfirmQuitNotice"
                                        << "Are You Sure You Want To Quit?" << QSize(480, 284) << "NoButton"
                                        << QRect(72, 176, 126, 88);
-        QTest::newRow("About OK") << "About"
+        QTest::newRow("About OK") << "AboutWindow"
                                   << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "OkButton"
                                   << QRect(492, 376, 155, 60);
-        QTest::newRow("About link") << "About"
+        QTest::newRow("About link") << "AboutWindow"
                                     << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "WebsiteLink"
                                     << QRect(112, 312, 427, 52);
     }
@@ -77,42 +77,42 @@ private slots:
 
     void singleButtonNoticesCloseThemselves()
     {
-        Forms::show<Opps>()->dismiss();
-        Forms::show<SaveComplete>()->dismiss();
-        Forms::show<About>()->OkButton_Click();
-        Forms::show<NoName>()->GoBackButton_Click();
+        Forms::show<UnansweredNotice>()->dismiss();
+        Forms::show<SaveCompleteNotice>()->dismiss();
+        Forms::show<AboutWindow>()->OkButton_Click();
+        Forms::show<NoNameNotice>()->GoBackButton_Click();
         QVERIFY(Forms::openForms().isEmpty());
     }
 
     void showingAnOpenNoticeOnlyBringsItToTheFront()
     {
-        Opps* first = Forms::show<Opps>();
-        QCOMPARE(Forms::show<Opps>(), first);
-        QCOMPARE(Forms::show<Opps>(), first);
+        UnansweredNotice* first = Forms::show<UnansweredNotice>();
+        QCOMPARE(Forms::show<UnansweredNotice>(), first);
+        QCOMPARE(Forms::show<UnansweredNotice>(), first);
         QCOMPARE(Forms::openForms().size(), 1);
     }
 
     void noFactsPlaysOpenThenClose()
     {
-        NoFacts* notice = Forms::show<NoFacts>();
+        NoFactsNotice* notice = Forms::show<NoFactsNotice>();
         QCOMPARE(recorder.cues, QStringList{QStringLiteral("\\OPEN.WAV")});
         notice->button()->click();
         QCOMPARE(recorder.cues, (QStringList{QStringLiteral("\\OPEN.WAV"), QStringLiteral("\\CLOSE.WAV")}));
-        QVERIFY(!Forms::isOpen<NoFacts>());
+        QVERIFY(!Forms::isOpen<NoFactsNotice>());
     }
 
     void areYouSureYesLeavesExactlyOneFreshMainMenu()
     {
-        Main* oldMain = Forms::show<Main>();
-        QPointer<Main> watch(oldMain);
-        Forms::show<About>();
-        Forms::show<Opps>();
-        AreYouSure* sure = Forms::show<AreYouSure>();
+        MainMenu* oldMain = Forms::show<MainMenu>();
+        QPointer<MainMenu> watch(oldMain);
+        Forms::show<AboutWindow>();
+        Forms::show<UnansweredNotice>();
+        ConfirmQuitNotice* sure = Forms::show<ConfirmQuitNotice>();
         QCOMPARE(recorder.cues, QStringList{QStringLiteral("\\Pop.WAV")});
         sure->YesButton_Click();
         const QList<Form*> open = Forms::openForms();
         QCOMPARE(open.size(), 1);
-        QCOMPARE(open.first()->kind(), QStringLiteral("Main"));
+        QCOMPARE(open.first()->kind(), QStringLiteral("MainMenu"));
         QVERIFY(open.first()->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
@@ -120,20 +120,20 @@ private slots:
 
     void areYouSureNoLeavesEverythingElse()
     {
-        Forms::show<Main>();
-        Forms::show<About>();
-        Forms::show<AreYouSure>()->NoButton_Click();
+        Forms::show<MainMenu>();
+        Forms::show<AboutWindow>();
+        Forms::show<ConfirmQuitNotice>()->NoButton_Click();
         QCOMPARE(Forms::openForms().size(), 2);
-        QVERIFY(!Forms::isOpen<AreYouSure>());
+        QVERIFY(!Forms::isOpen<ConfirmQuitNotice>());
     }
 
     void websiteLinkOpensTheMakersPageAndKeepsAbout()
     {
         QList<QUrl> opened;
         const SeamGuard fixedOpener = WebPage::fixOpener([&opened](const QUrl& url) { opened << url; });
-        Forms::show<About>()->WebsiteLink_Click();
+        Forms::show<AboutWindow>()->WebsiteLink_Click();
         QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromLatin1(WebPage::MakerPage))});
-        QVERIFY(Forms::isOpen<About>());
+        QVERIFY(Forms::isOpen<AboutWindow>());
     }
 
     // Escape is the button that only closes: OK, Go Back, No. The window below is in front again
@@ -143,20 +143,20 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("below");
         QTest::addColumn<QStringList>("cues");
-        QTest::newRow("About: OK") << "About"
-                                   << "Main" << QStringList{};
-        QTest::newRow("Are You Sure: No") << "AreYouSure"
-                                          << "Main" << QStringList{"\\Pop.WAV"};
-        QTest::newRow("No Name: Go Back") << "NoName"
-                                          << "MentalIntro" << QStringList{};
-        QTest::newRow("Whoops: Go Back") << "Opps"
-                                         << "MentalTest" << QStringList{};
-        QTest::newRow("No Facts: OK") << "NoFacts"
-                                      << "Main" << QStringList{"\\OPEN.WAV", "\\CLOSE.WAV"};
-        QTest::newRow("Save Complete: OK") << "SaveComplete"
-                                           << "Main" << QStringList{};
-        QTest::newRow("Printed To File: OK") << "PrintedToFile"
-                                             << "Main" << QStringList{};
+        QTest::newRow("About: OK") << "AboutWindow"
+                                   << "MainMenu" << QStringList{};
+        QTest::newRow("Are You Sure: No") << "ConfirmQuitNotice"
+                                          << "MainMenu" << QStringList{"\\Pop.WAV"};
+        QTest::newRow("No Name: Go Back") << "NoNameNotice"
+                                          << "TimedTestIntro" << QStringList{};
+        QTest::newRow("Whoops: Go Back") << "UnansweredNotice"
+                                         << "TimedTestWindow" << QStringList{};
+        QTest::newRow("No Facts: OK") << "NoFactsNotice"
+                                      << "MainMenu" << QStringList{"\\OPEN.WAV", "\\CLOSE.WAV"};
+        QTest::newRow("Save Complete: OK") << "SaveCompleteNotice"
+                                           << "MainMenu" << QStringList{};
+        QTest::newRow("Printed To File: OK") << "PrintedToFileNotice"
+                                             << "MainMenu" << QStringList{};
     }
     void escapeClosesANoticeAsItsGentlestButton()
     {
@@ -178,25 +178,25 @@ private slots:
 private:
     Form* showByKind(const QString& kind)
     {
-        if (kind == QLatin1String("Opps"))
-            return Forms::show<Opps>();
-        if (kind == QLatin1String("NoName"))
-            return Forms::show<NoName>();
-        if (kind == QLatin1String("SaveComplete"))
-            return Forms::show<SaveComplete>();
-        if (kind == QLatin1String("NoFacts"))
-            return Forms::show<NoFacts>();
-        if (kind == QLatin1String("AreYouSure"))
-            return Forms::show<AreYouSure>();
-        if (kind == QLatin1String("PrintedToFile"))
-            return Forms::show<PrintedToFile>();
-        if (kind == QLatin1String("Main"))
-            return Forms::show<Main>();
-        if (kind == QLatin1String("MentalIntro"))
-            return Forms::show<MentalIntro>();
-        if (kind == QLatin1String("MentalTest"))
-            return Forms::show<MentalTest>();
-        return Forms::show<About>();
+        if (kind == QLatin1String("UnansweredNotice"))
+            return Forms::show<UnansweredNotice>();
+        if (kind == QLatin1String("NoNameNotice"))
+            return Forms::show<NoNameNotice>();
+        if (kind == QLatin1String("SaveCompleteNotice"))
+            return Forms::show<SaveCompleteNotice>();
+        if (kind == QLatin1String("NoFactsNotice"))
+            return Forms::show<NoFactsNotice>();
+        if (kind == QLatin1String("ConfirmQuitNotice"))
+            return Forms::show<ConfirmQuitNotice>();
+        if (kind == QLatin1String("PrintedToFileNotice"))
+            return Forms::show<PrintedToFileNotice>();
+        if (kind == QLatin1String("MainMenu"))
+            return Forms::show<MainMenu>();
+        if (kind == QLatin1String("TimedTestIntro"))
+            return Forms::show<TimedTestIntro>();
+        if (kind == QLatin1String("TimedTestWindow"))
+            return Forms::show<TimedTestWindow>();
+        return Forms::show<AboutWindow>();
     }
     RecordingSoundBackend recorder;
 };

@@ -4,12 +4,12 @@
 #include "kit/FormsTesting.h"
 #include "kit/KeysTesting.h"
 #include "kit/SoundCue.h"
-#include "notices/AreYouSure.h"
+#include "notices/ConfirmQuitNotice.h"
 #include "notices/Notice.h"
-#include "review/LVLEasier.h"
-#include "review/LVLHarder.h"
-#include "review/MentalReview1.h"
-#include "review/MentalReview2.h"
+#include "review/EasierLevelOffer.h"
+#include "review/HarderLevelOffer.h"
+#include "review/ReviewSetupWindow.h"
+#include "review/PracticeWindow.h"
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
 
@@ -20,9 +20,9 @@
 namespace {
 using namespace KeysTesting;
 
-MentalReview2* practiceWith(const QStringList& pool, int level = 1)
+PracticeWindow* practiceWith(const QStringList& pool, int level = 1)
 {
-    MentalReview2* window = front<MentalReview2>();
+    PracticeWindow* window = front<PracticeWindow>();
     practice::ReviewChoice choice;
     choice.addition = true;
     choice.level = level;
@@ -32,13 +32,13 @@ MentalReview2* practiceWith(const QStringList& pool, int level = 1)
 }
 
 // A question put up by the keyboard: the first target and Enter.
-void presentByKeys(MentalReview2* window)
+void presentByKeys(PracticeWindow* window)
 {
     window->Target[1]->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
 }
 
-void endPause(MentalReview2* window)
+void endPause(PracticeWindow* window)
 {
     QTimer* running = window->CorrectTimer->isActive() ? window->CorrectTimer : window->WrongTimer;
     QVERIFY(running->isActive());
@@ -46,7 +46,7 @@ void endPause(MentalReview2* window)
         running == window->CorrectTimer ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
 }
 
-bool padShown(MentalReview2* window)
+bool padShown(PracticeWindow* window)
 {
     for (auto* row : {&window->DigitA, &window->DigitB, &window->DigitC})
         for (PictureButton* button : *row)
@@ -56,7 +56,7 @@ bool padShown(MentalReview2* window)
 }
 
 // The digit each place tile shows, "-" for a blank tile, "" for a place not on show; hundreds first.
-QString placesShown(MentalReview2* window)
+QString placesShown(PracticeWindow* window)
 {
     QString shown;
     const std::array<Picture*, 10>* tiles[] = {&window->Hundred, &window->Ten, &window->One};
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(int, move);
         QFETCH(int, give);
-        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12")});
         window->Target[1]->setFocus(Qt::TabFocusReason);
         press(move);
         QCOMPARE(focusName(), QStringLiteral("Target2"));
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, places);
         QFETCH(bool, right);
-        MentalReview2* window = practiceWith({fact});
+        PracticeWindow* window = practiceWith({fact});
         presentByKeys(window);
         for (QChar key : keys) {
             if (key == QLatin1Char('<'))
@@ -185,7 +185,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, held);
-        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
@@ -213,7 +213,7 @@ private slots:
     void keysBetweenQuestionsDoNothing()
     {
         QFETCH(int, key);
-        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
@@ -228,7 +228,7 @@ private slots:
     // Enter held down after a check: the repeats neither judge again nor put up the next question.
     void aHeldEnterJudgesOneQuestionOnly()
     {
-        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
@@ -255,7 +255,7 @@ private slots:
     void afterTheVerdictTheFocusWaitsOnTheTargetUsed()
     {
         QFETCH(QString, typed);
-        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         window->Target[4]->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         typeDigits(typed);
@@ -277,7 +277,7 @@ private slots:
         QStringList pool;
         for (int i = 0; i < 39; ++i)
             pool << QStringLiteral("3  x  4 = 12");
-        MentalReview2* window = practiceWith(pool, 2);
+        PracticeWindow* window = practiceWith(pool, 2);
         for (int question = 1; question <= 20; ++question) {
             if (question > 1)
                 endPause(window);
@@ -285,8 +285,8 @@ private slots:
             typeDigits(harder ? QStringLiteral("12") : QStringLiteral("11"));
             press(Qt::Key_Return);
         }
-        Form* offer = harder ? static_cast<Form*>(Forms::find(QStringLiteral("LVLHarder")))
-                             : static_cast<Form*>(Forms::find(QStringLiteral("LVLEasier")));
+        Form* offer = harder ? static_cast<Form*>(Forms::find(QStringLiteral("HarderLevelOffer")))
+                             : static_cast<Form*>(Forms::find(QStringLiteral("EasierLevelOffer")));
         QVERIFY(offer);
         QVERIFY(QTest::qWaitForWindowActive(offer));
         QCOMPARE(focusName(), QStringLiteral("StayButton"));
@@ -303,11 +303,11 @@ private slots:
 
     void escapeOnAreYouSureIsNo()
     {
-        MentalReview2* window = practiceWith({QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         window->ExitButton->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
-        auto* sure = static_cast<Form*>(Forms::find(QStringLiteral("AreYouSure")));
+        auto* sure = static_cast<Form*>(Forms::find(QStringLiteral("ConfirmQuitNotice")));
         QVERIFY(sure);
         QVERIFY(QTest::qWaitForWindowActive(sure));
         press(Qt::Key_Escape);
@@ -347,7 +347,7 @@ private slots:
     {
         QFETCH(QString, face);
         QFETCH(QString, chosen);
-        MentalReview1* setup = front<MentalReview1>();
+        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
         auto held = [setup, &chosen] {
             const practice::ReviewChoice c = setup->choice();
             if (chosen.startsWith(QLatin1String("level ")))
@@ -375,7 +375,7 @@ private slots:
     // Tab follows the steps and meets nothing the pupil cannot see.
     void tabGoesThroughTheStepsInOrder()
     {
-        MentalReview1* setup = front<MentalReview1>();
+        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
         setup->AdditionFact->setFocus(Qt::TabFocusReason);
         QStringList visited{focusName()};
         for (int step = 0; step < 14; ++step) {
@@ -390,7 +390,7 @@ private slots:
 
     void enterInTheNameBoxIsStart()
     {
-        MentalReview1* setup = front<MentalReview1>();
+        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
         setup->AdditionFact->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         setup->StudentNameTXT->setFocus(Qt::TabFocusReason);
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(Forms::isOpen(setup));
         press(Qt::Key_Return);
         QVERIFY(!Forms::isOpen(setup));
-        auto* practice = static_cast<MentalReview2*>(Forms::find(QStringLiteral("MentalReview2")));
+        auto* practice = static_cast<PracticeWindow*>(Forms::find(QStringLiteral("PracticeWindow")));
         QVERIFY(practice);
         QCOMPARE(practice->session().choice().name, QStringLiteral("Zoe"));
         QVERIFY(practice->session().choice().addition);
@@ -408,10 +408,10 @@ private slots:
     // Start with no facts chosen: Escape closes the notice and the focus is back on the facts.
     void afterNoFactsTheFocusIsOnTheFacts()
     {
-        MentalReview1* setup = front<MentalReview1>();
+        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
         setup->STARTButton->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
-        Form* notice = Forms::find(QStringLiteral("NoFacts"));
+        Form* notice = Forms::find(QStringLiteral("NoFactsNotice"));
         QVERIFY(notice);
         QVERIFY(QTest::qWaitForWindowActive(notice));
         press(Qt::Key_Escape);

@@ -4,7 +4,7 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
-#include "review/LVLMarks.h"
+#include "review/LevelReportWindow.h"
 #include "core/ReviewResultsFile.h"
 
 #include <QDir>
@@ -155,10 +155,10 @@ class ReviewFileTest : public QObject {
     QString results() const { return folder.filePath(QString::fromLatin1(AppFolder::ResultsFolderName)); }
 
     // A marks report as the end of a level leaves it, with a fixed date and time.
-    LVLMarks* report(const QString& name, const QString& total, const QString& score, const QString& seconds,
+    LevelReportWindow* report(const QString& name, const QString& total, const QString& score, const QString& seconds,
                      const std::array<bool, 4>& practised)
     {
-        LVLMarks* marks = Forms::show<LVLMarks>();
+        LevelReportWindow* marks = Forms::show<LevelReportWindow>();
         ReviewResultsFile::Record record;
         record.dateLine = QStringLiteral("Date: Thursday December 10 2026");
         record.dateText = QStringLiteral("Thursday December 10 2026");
@@ -169,7 +169,7 @@ class ReviewFileTest : public QObject {
         record.timeTaken = seconds;
         for (int i = 0; i < 4; ++i)
             record.operations[i] = ReviewResultsFile::operationWord(i, practised[i]);
-        const int count = LVLMarks::rowsForTotal(total);
+        const int count = LevelReportWindow::rowsForTotal(total);
         for (int i = 0; i < count; ++i)
             record.rows.append(FortyRows[i]);
         marks->showLevel(record);
@@ -219,25 +219,25 @@ private slots:
         QFETCH(QList<bool>, practised);
         QFETCH(QString, fileName);
         QFETCH(QByteArray, contents);
-        LVLMarks* marks = report(name, total, score, seconds, {practised[0], practised[1], practised[2], practised[3]});
+        LevelReportWindow* marks = report(name, total, score, seconds, {practised[0], practised[1], practised[2], practised[3]});
         QVERIFY(!QDir(results()).exists());
         marks->SaveResults_Click();
         QCOMPARE(QDir(results()).entryList(QDir::Files), QStringList{fileName});
         QCOMPARE(readAll(QDir(results()).filePath(fileName)), contents);
-        QVERIFY(Forms::isOpen<SaveComplete>());
+        QVERIFY(Forms::isOpen<SaveCompleteNotice>());
 
         // A second save from the same report replaces the file with the same bytes.
-        Forms::close<SaveComplete>();
+        Forms::close<SaveCompleteNotice>();
         marks->SaveResults_Click();
         QCOMPARE(QDir(results()).entryList(QDir::Files), QStringList{fileName});
         QCOMPARE(readAll(QDir(results()).filePath(fileName)), contents);
-        QVERIFY(Forms::isOpen<SaveComplete>());
+        QVERIFY(Forms::isOpen<SaveCompleteNotice>());
     }
 
     // A level of 38 questions: the 39-question layout with 38 row lines and nothing after them.
     void shorterLevelWritesItsOwnRows()
     {
-        LVLMarks* marks = report(QStringLiteral("Ben"), QStringLiteral("38"), QStringLiteral("34"),
+        LevelReportWindow* marks = report(QStringLiteral("Ben"), QStringLiteral("38"), QStringLiteral("34"),
                                  QStringLiteral("300"), {false, true, false, false});
         marks->SaveResults_Click();
         const QString fileName =
@@ -251,22 +251,22 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), 45);
         QVERIFY(bytes.endsWith("37 +  1               38          38                2            Correct\r\n"
                                "38 +  1               39          39                2            Correct\r\n"));
-        QVERIFY(Forms::isOpen<SaveComplete>());
+        QVERIFY(Forms::isOpen<SaveCompleteNotice>());
     }
 
     void noLevelNoFile()
     {
         // A report that was never filled from a level has nothing to save.
-        Forms::show<LVLMarks>()->SaveResults_Click();
+        Forms::show<LevelReportWindow>()->SaveResults_Click();
         QVERIFY(!QDir(results()).exists());
-        QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("LVLMarks")});
+        QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("LevelReportWindow")});
     }
 
     // The name is made safe for the file name only; the file itself keeps it as typed.
     void hostileNameStaysInsideTheResultsFolder()
     {
         const QString name = QStringLiteral("..\\..\\A/B:C*?\"<>|");
-        LVLMarks* marks = report(name, QStringLiteral("39"), QStringLiteral("35"), QStringLiteral("412"),
+        LevelReportWindow* marks = report(name, QStringLiteral("39"), QStringLiteral("35"), QStringLiteral("412"),
                                  {true, false, false, false});
         marks->SaveResults_Click();
         const QStringList files = QDir(results()).entryList(QDir::Files);
@@ -286,11 +286,11 @@ private slots:
         blocker.close();
         // Nor in the user's documents folder, where results go when the results folder fails.
         const SeamGuard noDocuments = AppFolder::fixFallbackFolder(results() + QStringLiteral("/Radezo Ruda"));
-        LVLMarks* marks = report(QStringLiteral("Ann"), QStringLiteral("39"), QStringLiteral("35"),
+        LevelReportWindow* marks = report(QStringLiteral("Ann"), QStringLiteral("39"), QStringLiteral("35"),
                                  QStringLiteral("412"), {true, false, false, false});
         marks->SaveResults_Click();
-        QVERIFY(Forms::isOpen<SaveFailed>());
-        QVERIFY(!Forms::isOpen<SaveComplete>());
+        QVERIFY(Forms::isOpen<SaveFailedNotice>());
+        QVERIFY(!Forms::isOpen<SaveCompleteNotice>());
         QFile::remove(results());
     }
 

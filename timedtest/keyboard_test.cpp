@@ -4,11 +4,11 @@
 #include "kit/FormsTesting.h"
 #include "kit/KeysTesting.h"
 #include "kit/SoundCue.h"
-#include "notices/NoName.h"
+#include "notices/NoNameNotice.h"
 #include "notices/Notice.h"
-#include "timedtest/MentalIntro.h"
-#include "timedtest/MentalTest.h"
-#include "timedtest/TestComplete.h"
+#include "timedtest/TimedTestIntro.h"
+#include "timedtest/TimedTestWindow.h"
+#include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
 
 #include <QLineEdit>
@@ -18,15 +18,15 @@
 namespace {
 using namespace KeysTesting;
 
-MentalTest* testWindow()
+TimedTestWindow* testWindow()
 {
-    return static_cast<MentalTest*>(Forms::find(QStringLiteral("MentalTest")));
+    return static_cast<TimedTestWindow*>(Forms::find(QStringLiteral("TimedTestWindow")));
 }
 
 // A test for Kim up to the tick of the clock timer that puts the questions up.
-MentalTest* answering()
+TimedTestWindow* answering()
 {
-    MentalTest* test = front<MentalTest>();
+    TimedTestWindow* test = front<TimedTestWindow>();
     test->begin(QStringLiteral("Kim"));
     while (!test->ScrollTime->isActive())
         test->PopTimer_Timer();
@@ -36,9 +36,9 @@ MentalTest* answering()
 }
 
 // The introduction with the name box up, as Enter on the button it opens on (Next) leaves it.
-MentalIntro* askingForTheName()
+TimedTestIntro* askingForTheName()
 {
-    MentalIntro* intro = front<MentalIntro>();
+    TimedTestIntro* intro = front<TimedTestIntro>();
     press(Qt::Key_Return);
     return intro;
 }
@@ -70,11 +70,11 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, held);
-        MentalIntro* intro = front<MentalIntro>();
+        TimedTestIntro* intro = front<TimedTestIntro>();
         for (int tick = 0; tick < 40; ++tick)
             intro->ScrollTime_Timer();
         press(key, held);
-        QCOMPARE(FormsTesting::openKinds(), QStringList{"MentalIntro"});
+        QCOMPARE(FormsTesting::openKinds(), QStringList{"TimedTestIntro"});
         QVERIFY(intro->ScrollTime->isActive());
         QVERIFY(intro->NextButton->isVisible());
         QVERIFY(!intro->StudentNameTXT->isVisible());
@@ -82,7 +82,7 @@ private slots:
 
     void enterInTheNameBoxIsStartTest()
     {
-        MentalIntro* intro = askingForTheName();
+        TimedTestIntro* intro = askingForTheName();
         QVERIFY(intro->StudentNameTXT->isVisible());
         QCOMPARE(focusName(), QStringLiteral("StudentNameTXT"));
         QTest::keyClicks(intro->StudentNameTXT, QStringLiteral("Kim"));
@@ -97,9 +97,9 @@ private slots:
     // Enter with the name box empty asks for a name; Escape goes back to the box.
     void afterNoNameTheFocusIsInTheNameBox()
     {
-        MentalIntro* intro = askingForTheName();
+        TimedTestIntro* intro = askingForTheName();
         press(Qt::Key_Return);
-        Form* noName = Forms::find(QStringLiteral("NoName"));
+        Form* noName = Forms::find(QStringLiteral("NoNameNotice"));
         QVERIFY(noName);
         QVERIFY(QTest::qWaitForWindowActive(noName));
         press(Qt::Key_Escape);
@@ -113,7 +113,7 @@ private slots:
 
     void theFirstBoxHasTheKeyboardAsTheClockStarts()
     {
-        MentalTest* test = answering();
+        TimedTestWindow* test = answering();
         QCOMPARE(focusName(), QStringLiteral("Ans1"));
         typeDigits(QStringLiteral("20"));
         QCOMPARE(test->session().answer(1), QStringLiteral("20"));
@@ -143,14 +143,14 @@ private slots:
         for (int repeat = 0; repeat < 20; ++repeat)
             press(Qt::Key_Return, true);
         QCOMPARE(focusName(), QStringLiteral("Ans1"));
-        QCOMPARE(FormsTesting::openKinds(), QStringList{"MentalTest"});
+        QCOMPARE(FormsTesting::openKinds(), QStringList{"TimedTestWindow"});
     }
 
     // Enter in the last box is I'm Done!: with a box still empty it says "Whoops", whose Escape
     // goes back to that box.
     void enterInTheLastBoxIsDone()
     {
-        MentalTest* test = answering();
+        TimedTestWindow* test = answering();
         const QStringList answers = TimedTest::correctAnswers();
         for (int n = 1; n <= 15; ++n) {
             if (n != 6)
@@ -159,7 +159,7 @@ private slots:
                 press(Qt::Key_Return);
         }
         press(Qt::Key_Return);
-        Form* whoops = Forms::find(QStringLiteral("Opps"));
+        Form* whoops = Forms::find(QStringLiteral("UnansweredNotice"));
         QVERIFY(whoops);
         QVERIFY(QTest::qWaitForWindowActive(whoops));
         press(Qt::Key_Escape);
@@ -169,7 +169,7 @@ private slots:
         typeDigits(answers.at(5));
         test->Ans[15]->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
-        auto* results = static_cast<TestComplete*>(Forms::find(QStringLiteral("TestComplete")));
+        auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QStringLiteral("TimedTestResultsWindow")));
         QVERIFY(results);
         QCOMPARE(results->results().score, QStringLiteral("15"));
     }
@@ -178,18 +178,18 @@ private slots:
     // closes it unsaved nor saves it twice.
     void aHeldEnterDoesNotCloseTheResults()
     {
-        MentalTest* test = answering();
+        TimedTestWindow* test = answering();
         for (int n = 1; n <= 15; ++n)
             QTest::keyClicks(test->Ans[n], QStringLiteral("1"));
         test->Ans[15]->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
-        auto* results = static_cast<TestComplete*>(Forms::find(QStringLiteral("TestComplete")));
+        auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QStringLiteral("TimedTestResultsWindow")));
         QVERIFY(results);
         QVERIFY(QTest::qWaitForWindowActive(results));
         QCOMPARE(focusName(), QStringLiteral("SaveResults"));
         for (int repeat = 0; repeat < 10; ++repeat)
             press(Qt::Key_Return, true);
-        QCOMPARE(FormsTesting::openKinds(), QStringList{"TestComplete"});
+        QCOMPARE(FormsTesting::openKinds(), QStringList{"TimedTestResultsWindow"});
     }
 
 private:

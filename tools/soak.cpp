@@ -10,7 +10,7 @@
 //   rr_soak [--events N] [--seed S]
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
-#include "app/Main.h"
+#include "app/MainMenu.h"
 #include "core/TimedTestSession.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
@@ -18,10 +18,10 @@
 #include "kit/Printing.h"
 #include "kit/SoundCue.h"
 #include "kit/WebPage.h"
-#include "review/LVLMarks.h"
-#include "review/MentalReview2.h"
-#include "timedtest/MentalTest.h"
-#include "timedtest/TestComplete.h"
+#include "review/LevelReportWindow.h"
+#include "review/PracticeWindow.h"
+#include "timedtest/TimedTestWindow.h"
+#include "timedtest/TimedTestResultsWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -59,9 +59,9 @@ template <class W> QList<W*> reachable(Form* form)
 // presses one of them most of the time, so that levels and tests run to their ends.
 QStringList pupilsNextSteps(const QString& kind)
 {
-    if (kind == QLatin1String("MentalReview2"))
+    if (kind == QLatin1String("PracticeWindow"))
         return {QStringLiteral("Target"), QStringLiteral("CheckAns")};
-    if (kind == QLatin1String("LVLEasier") || kind == QLatin1String("LVLHarder") || kind == QLatin1String("AreYouSure"))
+    if (kind == QLatin1String("EasierLevelOffer") || kind == QLatin1String("HarderLevelOffer") || kind == QLatin1String("ConfirmQuitNotice"))
         return {QStringLiteral("StayButton"), QStringLiteral("NoButton")};
     return {};
 }
@@ -77,8 +77,8 @@ struct Soak {
     // Who the open test and practice level belong to, so a results window can be checked.
     QString lastTestName;
     QString lastLevelName;
-    const TestComplete* checkedResults = nullptr;
-    const LVLMarks* checkedMarks = nullptr;
+    const TimedTestResultsWindow* checkedResults = nullptr;
+    const LevelReportWindow* checkedMarks = nullptr;
 
     QStringList trail; // the last events, shown with a fault
     void note(const QString& event)
@@ -174,9 +174,9 @@ struct Soak {
             kinds << form->kind();
             kindsReached << form->kind();
         }
-        if (auto* test = static_cast<MentalTest*>(Forms::find(QString::fromLatin1(MentalTest::Kind))))
+        if (auto* test = static_cast<TimedTestWindow*>(Forms::find(QString::fromLatin1(TimedTestWindow::Kind))))
             lastTestName = test->session().name();
-        if (auto* practice = static_cast<MentalReview2*>(Forms::find(QString::fromLatin1(MentalReview2::Kind)))) {
+        if (auto* practice = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)))) {
             const practice::PracticeSession& s = practice->session();
             lastLevelName = s.choice().name;
             const qsizetype judged = s.verdicts().size();
@@ -197,14 +197,14 @@ struct Soak {
             if (s.pool().size() + judged != s.total())
                 fault("pool and judged answers differ from the total in the level of", s.choice().name);
         }
-        if (auto* results = static_cast<TestComplete*>(Forms::find(QString::fromLatin1(TestComplete::Kind)))) {
+        if (auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QString::fromLatin1(TimedTestResultsWindow::Kind)))) {
             if (results != checkedResults) {
                 checkedResults = results;
                 if (results->results().name != lastTestName)
                     fault("a results window shows another pupil:", results->results().name + " / " + lastTestName);
             }
         }
-        if (auto* marks = static_cast<LVLMarks*>(Forms::find(QString::fromLatin1(LVLMarks::Kind)))) {
+        if (auto* marks = static_cast<LevelReportWindow*>(Forms::find(QString::fromLatin1(LevelReportWindow::Kind)))) {
             if (marks != checkedMarks) {
                 checkedMarks = marks;
                 if (marks->record().name != lastLevelName)
@@ -247,11 +247,11 @@ int main(int argc, char* argv[])
     // Exit on the main menu closes every window; the soak opens the menu again.
     bool reopen = false;
     Forms::setOnLastClosed([&reopen] { reopen = true; });
-    Forms::show<Main>();
+    Forms::show<MainMenu>();
     for (long n = 0; n < events; ++n) {
         if (reopen || Forms::openForms().isEmpty()) {
             reopen = false;
-            Forms::show<Main>();
+            Forms::show<MainMenu>();
         }
         soak.step();
         soak.check();

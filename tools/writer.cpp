@@ -14,8 +14,8 @@
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "notices/Notice.h"
-#include "notices/PrintedToFile.h"
-#include "timedtest/TestComplete.h"
+#include "notices/PrintedToFileNotice.h"
+#include "timedtest/TimedTestResultsWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,22 +45,22 @@ TimedTest::Results sampleResults(const QString& name, const QString& tag)
 
 int saveThroughTheWindow(const QString& name, const QString& tag, bool print)
 {
-    auto* window = Forms::show<TestComplete>();
+    auto* window = Forms::show<TimedTestResultsWindow>();
     window->showResults(sampleResults(name, tag));
     const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
     if (print)
         window->PrintResults_Click();
     else
         window->SaveResults_Click();
-    if (auto* done = static_cast<Notice*>(Forms::find(QStringLiteral("SaveComplete")))) {
+    if (auto* done = static_cast<Notice*>(Forms::find(QStringLiteral("SaveCompleteNotice")))) {
         std::printf("saved %s\n", qPrintable(done->folderLabel()->toolTip()));
         return 0;
     }
-    if (auto* failed = static_cast<Notice*>(Forms::find(QStringLiteral("SaveFailed")))) {
+    if (auto* failed = static_cast<Notice*>(Forms::find(QStringLiteral("SaveFailedNotice")))) {
         std::printf("not saved %s\n", qPrintable(failed->folderLabel()->toolTip()));
         return 1;
     }
-    if (auto* pdf = static_cast<PrintedToFile*>(Forms::find(QStringLiteral("PrintedToFile")))) {
+    if (auto* pdf = static_cast<PrintedToFileNotice*>(Forms::find(QStringLiteral("PrintedToFileNotice")))) {
         std::printf("printed to %s\n", qPrintable(pdf->FileLBL->toolTip()));
         return 0;
     }

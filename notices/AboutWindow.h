@@ -1,0 +1,16 @@
+#pragma once
+// What the program is for, its version and the way to the maker's web page.
+#include "kit/Form.h"
+
+class AboutWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Kind = "AboutWindow";
+    AboutWindow();
+    Picture* TitleBanner;
+    Picture* Image2;
+    PictureButton* OkButton;
+    PictureButton* WebsiteLink;
+    void OkButton_Click();
+    void WebsiteLink_Click();
+};

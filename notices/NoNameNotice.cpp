@@ -1,0 +1,35 @@
+#include "notices/NoNameNotice.h"
+
+#include "kit/Forms.h"
+#include "timedtest/TimedTestIntro.h"
+
+namespace {
+const layout::Place Layout[] = {
+    {"ClassPlayButton", 480, 2640},
+    {"GoBackButton", 480, 4080},
+};
+} // namespace
+
+NoNameNotice::NoNameNotice()
+    : Form(Kind, QStringLiteral("No Name Entered"), twips::size(7755, 5730),
+           QStringLiteral("notices/noname_background"))
+{
+    useLayout(Layout);
+    markAsDialog(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
+    ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("notices/class_play_button"),
+                                QStringLiteral("Play As A Class"), [this] { ClassPlayButton_Click(); });
+    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_enter_name_button"),
+                             QStringLiteral("Go Back And Enter A Name"), [this] { GoBackButton_Click(); });
+    onEscape([this] { GoBackButton_Click(); });
+}
+
+void NoNameNotice::GoBackButton_Click()
+{
+    Forms::close(this);
+}
+
+void NoNameNotice::ClassPlayButton_Click()
+{
+    // The notice stays open behind the test; its Go Back closes it later.
+    Forms::get<TimedTestIntro>()->startAs(QStringLiteral("Class"));
+}

@@ -1,0 +1,384 @@
+// The review set-up: the choosing rules, the name, and what the start step hands to practice.
+#include "kit/FormsTesting.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "notices/Notice.h"
+#include "review/ReviewSetupWindow.h"
+#include "review/PracticeWindow.h"
+#include "core/PracticeRules.h"
+#include "core/PracticeSession.h"
+#include "core/banks/QuestionBanks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Clicks by the names the pupil sees: "add", "sub", "multi", "div", "all", a trailing "*" for
+// the ticked face; "L3" for a level, "L3*" for its ticked face.
+void clickChoice(ReviewSetupWindow* setup, const QString& choice)
+{
+    const bool ticked = choice.endsWith(QLatin1Char('*'));
+    const QString stem = ticked ? choice.chopped(1) : choice;
+    if (stem.startsWith(QLatin1Char('L'))) {
+        const int level = stem.mid(1).toInt();
+        ticked ? setup->LvlSELECT_Click(level) : setup->Lvl_Click(level);
+        return;
+    }
+    const std::pair<const char*, const char*> faces[] = {{"add", "AdditionFact"},
+                                                         {"sub", "SubtractionFact"},
+                                                         {"multi", "MultiplicationFact"},
+                                                         {"div", "DivisionFact"},
+                                                         {"all", "AllFact"}};
+    for (const auto& [short_name, face] : faces) {
+        if (stem == QLatin1String(short_name)) {
+            const QString name = QString::fromLatin1(face) + (ticked ? QStringLiteral("SELECT") : QString());
+            auto* button = setup->findChild<PictureButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            button->click();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("unknown choice ") + choice));
+}
+
+// What the window shows as chosen, in the same words.
+QStringList chosenNow(ReviewSetupWindow* setup)
+{
+    QStringList chosen;
+    const std::pair<const char*, PictureButton*> operations[] = {{"add", setup->AdditionFactSELECT},
+                                                                 {"sub", setup->SubtractionFactSELECT},
+                                                                 {"multi", setup->MultiplicationFactSELECT},
+                                                                 {"div", setup->DivisionFactSELECT},
+                                                                 {"all", setup->AllFactSELECT}};
+    const std::pair<const char*, PictureButton*> plains[] = {{"add", setup->AdditionFact},
+                                                             {"sub", setup->SubtractionFact},
+                                                             {"multi", setup->MultiplicationFact},
+                                                             {"div", setup->DivisionFact},
+                                                             {"all", setup->AllFact}};
+    for (int i = 0; i < 5; ++i) {
+        // The plain face may stay shown beneath a ticked one; some face must always be shown.
+        const bool ticked = operations[i].second->isVisibleTo(setup);
+        if (!ticked && !plains[i].second->isVisibleTo(setup))
+            return {QStringLiteral("no face of ") + QLatin1String(operations[i].first)};
+        if (ticked)
+            chosen << QLatin1String(operations[i].first);
+    }
+    for (int level = 1; level <= 5; ++level) {
+        const bool ticked = setup->LvlSELECT[level]->isVisibleTo(setup);
+        if (ticked == setup->Lvl[level]->isVisibleTo(setup))
+            return {QStringLiteral("both or neither faces of level %1").arg(level)};
+        if (ticked)
+            chosen << QStringLiteral("L%1").arg(level);
+    }
+    return chosen;
+}
+
+QStringList bankOf(banks::Operation op, int level)
+{
+    QStringList items;
+    banks::loadBank(op, level, items);
+    return items;
+}
+
+bool isDrawnFrom(QStringList pool, QStringList source)
+{
+    for (const QString& item : pool) {
+        const qsizetype at = source.indexOf(item);
+        if (at < 0)
+            return false;
+        source.removeAt(at);
+    }
+    return true;
+}
+} // namespace
+
+class SetupTest : public QObject {
+    Q_OBJECT
+    // The test seams this fixture holds; each is restored when its guard goes.
+    SeamGuard fixedSeeds, fixedSound;
+private slots:
+    void init()
+    {
+        recorder.cues.clear();
+        fixedSound = Sound::fixBackend(&recorder);
+        quint32 seed = 1;
+        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+    }
+    void cleanup() { FormsTesting::closeAll(); }
+
+    void opensWithNothingChosenAndAnEmptyName()
+    {
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        QCOMPARE(chosenNow(setup), QStringList{});
+        QCOMPARE(setup->StudentNameTXT->text(), QString());
+        QVERIFY(!setup->BaseTenFact->isVisibleTo(setup));
+        QVERIFY(!setup->BaseTenFactSELECT->isVisibleTo(setup));
+        QCOMPARE(setup->size(), QSize(901, 539));
+        QCOMPARE(setup->AllFactSELECT->geometry(), QRect(736, 96, 133, 112));
+        QCOMPARE(setup->Lvl[5]->geometry(), QRect(736, 376, 45, 46));
+        QCOMPARE(setup->STARTButton->geometry(), QRect(760, 443, 126, 88));
+    }
+
+    void choosingRules_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("sounds");
+        const QString c1 = QStringLiteral("\\Click1.WAV");
+        const QString c2 = QStringLiteral("\\Click2.WAV");
+        QTest::newRow("operations add up")
+            << QStringList{"add", "div", "sub"} << QStringList{"add", "sub", "div"} << QStringList{c1, c1, c1};
+        QTest::newRow("all facts clears the four")
+            << QStringList{"add", "multi", "all"} << QStringList{"all"} << QStringList{c1, c1, c1};
+        QTest::newRow("an operation after all facts keeps it")
+            << QStringList{"all", "add"} << QStringList{"add", "all"} << QStringList{c1, c1};
+        QTest::newRow("a ticked face clears every operation")
+            << QStringList{"add", "div", "all", "multi", "div*"} << QStringList{} << QStringList{c1, c1, c1, c1, c1};
+        QTest::newRow("ticked all facts clears too")
+            << QStringList{"all", "sub", "all*"} << QStringList{} << QStringList{c1, c1, c1};
+        QTest::newRow("ticked subtraction clears silently")
+            << QStringList{"add", "sub", "sub*"} << QStringList{} << QStringList{c1, c1};
+        QTest::newRow("levels are exclusive") << QStringList{"L2", "L4"} << QStringList{"L4"} << QStringList{c2, c2};
+        QTest::newRow("a ticked level clears the level")
+            << QStringList{"L3", "L3*"} << QStringList{} << QStringList{c2, c2};
+        QTest::newRow("level and operations are apart")
+            << QStringList{"L5", "add", "add*"} << QStringList{"L5"} << QStringList{c2, c1, c1};
+    }
+    void choosingRules()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, sounds);
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        for (const QString& click : clicks)
+            clickChoice(setup, click);
+        QCOMPARE(chosenNow(setup), chosen);
+        QCOMPARE(recorder.cues, sounds);
+    }
+
+    void clicksReachTheHandlers()
+    {
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        setup->findChild<PictureButton*>(QStringLiteral("MultiplicationFact"))->click();
+        setup->findChild<PictureButton*>(QStringLiteral("Lvl2"))->click();
+        QCOMPARE(chosenNow(setup), (QStringList{"multi", "L2"}));
+        setup->findChild<PictureButton*>(QStringLiteral("Lvl2SELECT"))->click();
+        setup->findChild<PictureButton*>(QStringLiteral("MultiplicationFactSELECT"))->click();
+        QCOMPARE(chosenNow(setup), QStringList{});
+    }
+
+    void nameButtons()
+    {
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        setup->PlayAsAClass_Click();
+        QCOMPARE(setup->StudentNameTXT->text(), QStringLiteral("Class"));
+        setup->EraseName_Click();
+        QCOMPARE(setup->StudentNameTXT->text(), QString());
+        QCOMPARE(recorder.cues, QStringList{});
+    }
+
+    void startWithoutAnOperationOnlyReminds()
+    {
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        setup->Lvl_Click(2);
+        setup->StudentNameTXT->setText(QStringLiteral("Ann"));
+        setup->STARTButton_Click();
+        QVERIFY(Forms::isOpen<NoFactsNotice>());
+        QVERIFY(Forms::isOpen(setup));
+        QVERIFY(!Forms::isOpen<PracticeWindow>());
+        QCOMPARE(chosenNow(setup), QStringList{"L2"});
+        QCOMPARE(setup->StudentNameTXT->text(), QStringLiteral("Ann"));
+    }
+
+    // The pool a start leaves behind, for each kind of choice.
+    void poolSizes_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("pool");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("flags"); // add, sub, div, multi
+        QTest::addColumn<QStringList>("source"); // the banks the pool must come from
+        const QString Y = QStringLiteral("YES");
+        const QStringList none{"No Addition", "No Subtraction", "No Division", "No Multiplication"};
+        QTest::newRow("addition, no level")
+            << QStringList{"add"} << 39 << 1 << QStringList{Y, none[1], none[2], none[3]}
+            << bankOf(banks::Operation::Addition, 1);
+        QTest::newRow("multiplication, no level")
+            << QStringList{"multi"} << 39 << 1 << QStringList{none[0], none[1], none[2], Y}
+            << bankOf(banks::Operation::Multiplication, 1);
+        QTest::newRow("addition, level 2")
+            << QStringList{"add", "L2"} << 39 << 2 << QStringList{Y, none[1], none[2], none[3]}
+            << bankOf(banks::Operation::Addition, 2);
+        QTest::newRow("subtraction level 1: 39-item bank")
+            << QStringList{"sub", "L1"} << 38 << 1 << QStringList{none[0], Y, none[2], none[3]}
+            << bankOf(banks::Operation::Subtraction, 1);
+        QTest::newRow("subtraction level 4: 39-item bank")
+            << QStringList{"sub", "L4"} << 38 << 4 << QStringList{none[0], Y, none[2], none[3]}
+            << bankOf(banks::Operation::Subtraction, 4);
+        QTest::newRow("division level 2: 39-item bank")
+            << QStringList{"div", "L2"} << 38 << 2 << QStringList{none[0], none[1], Y, none[3]}
+            << bankOf(banks::Operation::Division, 2);
+        QStringList allFacts3;
+        banks::loadAllFacts(3, allFacts3, allFacts3, allFacts3, allFacts3);
+        QTest::newRow("all facts level 3")
+            << QStringList{"all", "L3"} << 39 << 3 << QStringList{Y, Y, Y, Y} << allFacts3;
+        QTest::newRow("addition and division level 5")
+            << QStringList{"add", "div", "L5"} << 40 << 5 << QStringList{Y, none[1], Y, none[3]}
+            << bankOf(banks::Operation::Addition, 5) + bankOf(banks::Operation::Division, 5);
+        QStringList allFacts1;
+        banks::loadAllFacts(1, allFacts1, allFacts1, allFacts1, allFacts1);
+        QTest::newRow("all facts then addition, no level")
+            << QStringList{"all", "add"} << 40 << 1
+            << QStringList{Y, Y, Y, Y} // the addition list goes in twice: once for addition, once for all facts
+            << bankOf(banks::Operation::Addition, 1) + bankOf(banks::Operation::Addition, 1) + allFacts1 + allFacts1;
+    }
+    void poolSizes()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, pool);
+        QFETCH(int, level);
+        QFETCH(QStringList, flags);
+        QFETCH(QStringList, source);
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        for (const QString& click : clicks)
+            clickChoice(setup, click);
+        setup->StudentNameTXT->setText(QStringLiteral("Ann"));
+        setup->STARTButton_Click();
+
+        QVERIFY(!Forms::isOpen(setup));
+        auto* practice = Forms::get<PracticeWindow>();
+        QCOMPARE(practice->session().pool().size(), pool);
+        QCOMPARE(practice->TotalCountLBL->text(), QString::number(pool));
+        QCOMPARE(practice->TotalCountLBL2->text(), QString::number(pool));
+        QCOMPARE(practice->session().choice().levelPractised(), level);
+        for (int other = 1; other <= 5; ++other)
+            QCOMPARE(practice->LvlBanner[other]->isVisibleTo(practice), other == level);
+        const QString Y = QStringLiteral("YES");
+        QCOMPARE((QStringList{practice->session().practises(0) ? Y : QStringLiteral("No Addition"),
+                              practice->session().practises(1) ? Y : QStringLiteral("No Subtraction"),
+                              practice->session().practises(3) ? Y : QStringLiteral("No Division"),
+                              practice->session().practises(2) ? Y : QStringLiteral("No Multiplication")}),
+                 flags);
+        QVERIFY(isDrawnFrom(practice->session().pool(), source));
+        QCOMPARE(practice->session().choice().name, QStringLiteral("Ann"));
+        // Ready for the first question: targets on, question area away, counts at nought.
+        for (int target = 1; target <= 5; ++target)
+            QVERIFY(practice->Target[target]->isEnabled());
+        QVERIFY(!practice->QuestionLBL->isVisibleTo(practice));
+        QVERIFY(!practice->QBackground->isVisibleTo(practice));
+        QVERIFY(!practice->CheckAns->isVisibleTo(practice));
+        QCOMPARE(practice->CorrectCountLBL->text(), QStringLiteral("0"));
+        QCOMPARE(practice->IncorrectCountLBL->text(), QStringLiteral("0"));
+        QVERIFY(practice->ReviewTimer->isActive());
+    }
+
+    void anOperationWithAllFactsIsLoadedTwice()
+    {
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        clickChoice(setup, QStringLiteral("all"));
+        clickChoice(setup, QStringLiteral("add"));
+        setup->STARTButton_Click();
+        auto* practice = Forms::get<PracticeWindow>();
+        // Addition's list holds its bank of 40 and all facts' ten, and goes into the pool twice.
+        const QStringList whole = practice::buildPool(practice->session().choice());
+        QCOMPARE(whole.size(), 50 + 50 + 10 + 10 + 10);
+        QCOMPARE(whole.mid(0, 50), whole.mid(50, 50));
+    }
+
+    void startNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("handed");
+        QTest::newRow("empty means the class") << QString() << QStringLiteral("Class");
+        QTest::newRow("blanks are a name") << QStringLiteral("   ") << QStringLiteral("   ");
+        QTest::newRow("a name as typed") << QStringLiteral("Zoë O'Neil") << QStringLiteral("Zoë O'Neil");
+    }
+    void startNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, handed);
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        clickChoice(setup, QStringLiteral("div"));
+        setup->StudentNameTXT->setText(typed);
+        setup->STARTButton_Click();
+        QCOMPARE(Forms::get<PracticeWindow>()->session().choice().name, handed);
+    }
+
+    // Start while a level runs ends that level unsaved and starts the new pupil's level afresh:
+    // nothing of the first level (records, counts, clock, plate) runs on into the second.
+    void startWhileALevelRunsStartsAfresh()
+    {
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        clickChoice(setup, QStringLiteral("add"));
+        clickChoice(setup, QStringLiteral("L1"));
+        setup->StudentNameTXT->setText(QStringLiteral("Dan"));
+        setup->STARTButton_Click();
+        QPointer<PracticeWindow> dan = Forms::get<PracticeWindow>();
+        for (int n = 0; n < 2; ++n) {
+            dan->Target_Click();
+            dan->CheckAns_Click();
+            dan->WrongTimer_Timer();
+            dan->WrongTimer_Timer();
+        }
+        dan->ReviewTimer_Timer();
+        QCOMPARE(dan->session().questions().size(), 2);
+
+        setup = Forms::show<ReviewSetupWindow>();
+        clickChoice(setup, QStringLiteral("sub"));
+        clickChoice(setup, QStringLiteral("L2"));
+        setup->StudentNameTXT->setText(QStringLiteral("Eve"));
+        setup->STARTButton_Click();
+
+        QTRY_VERIFY(dan.isNull());
+        auto* eve = Forms::get<PracticeWindow>();
+        QCOMPARE(Forms::openForms().size(), 1);
+        QCOMPARE(eve->session().choice().name, QStringLiteral("Eve"));
+        QCOMPARE(eve->session().choice().levelPractised(), 2);
+        QVERIFY(eve->session().questions().isEmpty());
+        for (int level = 1; level <= 5; ++level)
+            QCOMPARE(eve->LvlBanner[level]->isVisibleTo(eve), level == 2);
+        QCOMPARE(eve->IncorrectCountLBL->text(), QStringLiteral("0"));
+        QCOMPARE(eve->Time->text(), QStringLiteral("0"));
+        QVERIFY(isDrawnFrom(eve->session().pool(), bankOf(banks::Operation::Subtraction, 2)));
+        QCOMPARE(eve->session().record().operations,
+                 (std::array<QString, 4>{QString(), QStringLiteral(" Subtraction "), QString(), QString()}));
+    }
+
+    void goBackClosesOnlyTheSetUp()
+    {
+        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        clickChoice(setup, QStringLiteral("add"));
+        setup->GoBackButton_Click();
+        QVERIFY(!Forms::isOpen(setup));
+        QVERIFY(!Forms::isOpen<PracticeWindow>());
+    }
+
+    void aFixedSeedGivesTheSamePool()
+    {
+        auto startOnce = [] {
+            quint32 seed = 42;
+            const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+            ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+            clickChoice(setup, QStringLiteral("add"));
+            clickChoice(setup, QStringLiteral("sub"));
+            setup->STARTButton_Click();
+            const QStringList pool = Forms::get<PracticeWindow>()->session().pool();
+            FormsTesting::closeAll();
+            return pool;
+        };
+        const QStringList first = startOnce();
+        QCOMPARE(first.size(), 40);
+        QCOMPARE(startOnce(), first);
+        // Shuffled before the cut: the pool is not simply the first 40 items loaded.
+        QVERIFY(first != bankOf(banks::Operation::Addition, 1).mid(0, 40));
+    }
+
+private:
+    RecordingSoundBackend recorder;
+};
+
+QTEST_MAIN(SetupTest)
+#include "ReviewSetupWindow_test.moc"

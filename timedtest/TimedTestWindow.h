@@ -1,0 +1,70 @@
+#pragma once
+// The 60-second test: fifteen rows pop in, a get-ready countdown, then the clock runs down while
+// the pupil answers; Done or the time-out hands the marked test to the results window. The test
+// itself is a session; this window draws it.
+#include "core/TimedTestSession.h"
+#include "kit/Form.h"
+#include "kit/Pictures.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+class TimedTestWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Kind = "TimedTestWindow";
+    TimedTestWindow();
+
+    // Rows 1 … 15 at index 1 … 15.
+    std::array<Picture*, 16> QBack{};
+    std::array<QLabel*, 16> Q{};
+    std::array<QLineEdit*, 16> Ans{};
+    std::array<PictureButton*, 16> EraseAnswer{};
+
+    Picture* GetReady;
+    Picture* Three;
+    Picture* Two;
+    Picture* One;
+    Picture* StartBanner;
+    // The clock, one picture per value it shows: "60" … "1" at index 0 … 59, "00" at 60, "--" at 61.
+    std::array<Picture*, 62> TimeTrack{};
+    PictureButton* DoneButton;
+    PictureButton* EraseAllAnswers;
+
+    QTimer* PopTimer;
+    QTimer* ScrollTime;
+
+    // A fresh test for `name` (as typed, or "Class"), from the first row of the pop-in on.
+    void begin(const QString& name);
+    const TimedTest::Session& session() const { return m_session; }
+
+    void Form_Load() override;
+    void PopTimer_Timer();
+    void ScrollTime_Timer();
+    void DoneButton_Click();
+    void EraseAllAnswers_Click();
+    void EraseAnswer_Click(int row);
+    // Marks the test in a fresh results window and closes this one.
+    void Finish();
+
+    void returnFocus() override;
+
+protected:
+    // Enter in an answer box goes on to the next box; in the last one it is I'm Done!.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createRows();
+    void createPictures();
+    // Back to the state before the pop-in: a new session and nothing of a test on show.
+    void restart(const QString& name);
+    void AnswerSetup();
+    void DefaultProg();
+    void draw(const TimedTest::Steps& steps);
+    Picture* clockPicture(int value) const;
+
+    TimedTest::Session m_session;
+};
