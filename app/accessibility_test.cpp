@@ -3,7 +3,7 @@
 // parked outside a window.
 #include "app/MainMenu.h"
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/SoundCue.h"
 #include "notices/AboutWindow.h"
 #include "notices/ConfirmQuitNotice.h"
@@ -19,6 +19,7 @@
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/PracticeRules.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QAccessible>
 #include <QLabel>

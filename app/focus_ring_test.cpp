@@ -1,9 +1,9 @@
 // The focus ring on the real windows: the main menu's first button shows it from the first key press,
 // and the button that gets the focus back when a notice closes shows it too.
 #include "app/MainMenu.h"
-#include "kit/FocusRingTesting.h"
+#include "testsupport/FocusRingTesting.h"
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "notices/Notice.h"
 
 #include <QApplication>

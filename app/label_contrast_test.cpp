@@ -5,7 +5,7 @@
 // over pictures are printed.
 #include "app/MainMenu.h"
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "notices/AboutWindow.h"
 #include "notices/PrintedToFileNotice.h"
 #include "review/EasierLevelOffer.h"

@@ -3,6 +3,7 @@
 #include "app/ClassroomOptions.h"
 #include "kit/AppFolder.h"
 #include "kit/SoundCue.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QDir>
 #include <QSettings>

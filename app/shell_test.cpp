@@ -1,5 +1,5 @@
 // The window operations, the main menu, the sound cues and printing.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "core/Clock.h"
 #include "kit/Forms.h"
@@ -12,6 +12,7 @@
 #include "notices/PrintedToFileNotice.h"
 #include "review/ReviewSetupWindow.h"
 #include "timedtest/TimedTestIntro.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "timedtest/TimedTestWindow.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -27,15 +27,3 @@ SeamGuard fixBackend(SoundBackend* backend);
 void setMuted(bool mute);
 bool isMuted();
 } // namespace Sound
-
-// Records cues instead of playing them.
-class RecordingSoundBackend : public SoundBackend {
-public:
-    void play(const QString& cue, const QString& file) override
-    {
-        cues.append(cue);
-        files.append(file);
-    }
-    QStringList cues;
-    QStringList files;
-};

@@ -1,6 +1,6 @@
 // Picture buttons: the focus ring stands out on every face, and shows from the first key press on
 // however the button got the focus.
-#include "kit/FocusRingTesting.h"
+#include "testsupport/FocusRingTesting.h"
 #include "kit/Pictures.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Where a window opens: centred over the window that opened it, inside the screen's free area.
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 
 #include <QScreen>
 #include <QStyle>

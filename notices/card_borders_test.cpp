@@ -1,7 +1,7 @@
 // Every control of a notice, and of About, lies inside the border drawn around its card, however
 // the window's picture draws that card.
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "notices/AboutWindow.h"
 #include "notices/ConfirmQuitNotice.h"
 #include "notices/NoNameNotice.h"

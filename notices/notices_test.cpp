@@ -1,7 +1,7 @@
 // The notices: their places, their sounds and what their buttons do.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/Forms.h"
-#include "kit/KeysTesting.h"
+#include "testsupport/KeysTesting.h"
 #include "app/MainMenu.h"
 #include "kit/SoundCue.h"
 #include "kit/WebPage.h"
@@ -12,6 +12,7 @@
 #include "notices/PrintedToFileNotice.h"
 #include "timedtest/TimedTestIntro.h"
 #include "timedtest/TimedTestWindow.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The progress monitor and the two level-change windows, driven through real levels: set-up,
 // practice, the offer, and going on or staying.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
@@ -11,6 +11,7 @@
 #include "review/PracticeWindow.h"
 #include "core/PracticeSession.h"
 #include "core/banks/QuestionBanks.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLabel>
 #include <QLineEdit>

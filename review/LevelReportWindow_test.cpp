@@ -1,5 +1,5 @@
 // The end of a level and the marks report: what it shows, where, and how it prints.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "core/Clock.h"
 #include "kit/Forms.h"
@@ -7,6 +7,7 @@
 #include "kit/SoundCue.h"
 #include "review/LevelReportWindow.h"
 #include "review/PracticeWindow.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,10 +1,11 @@
 // The place-value pad: layouts by answer length, composing the answer, the answer field's filter.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "review/PracticeWindow.h"
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLabel>
 #include <QLineEdit>

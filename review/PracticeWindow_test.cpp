@@ -1,5 +1,5 @@
 // The practice loop: presenting, judging, the feedback pause, going back, and a whole level.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/ConfirmQuitNotice.h"
@@ -9,6 +9,7 @@
 #include "core/PracticeSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // The review set-up: the choosing rules, the name, and what the start step hands to practice.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
@@ -8,6 +8,7 @@
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
 #include "core/banks/QuestionBanks.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLabel>
 #include <QLineEdit>

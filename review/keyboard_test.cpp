@@ -1,8 +1,8 @@
 // The facts review by keyboard alone: the set-up's choices by Tab and Space, the targets, the pad
 // by digit keys, Backspace and Enter, the feedback pause and held keys, and the level-change offer.
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
-#include "kit/KeysTesting.h"
+#include "testsupport/FormsTesting.h"
+#include "testsupport/KeysTesting.h"
 #include "kit/SoundCue.h"
 #include "notices/ConfirmQuitNotice.h"
 #include "notices/Notice.h"
@@ -12,6 +12,7 @@
 #include "review/PracticeWindow.h"
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,11 +1,12 @@
 // The review results file: its name, both layouts byte for byte, and saving from the marks report.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
 #include "review/LevelReportWindow.h"
 #include "core/ReviewResultsFile.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The test introduction: the rules page by its schedule, the name entry and the ways out.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/Forms.h"
 #include "app/MainMenu.h"
 #include "kit/SoundCue.h"
@@ -9,6 +9,7 @@
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLabel>
 #include <QLineEdit>

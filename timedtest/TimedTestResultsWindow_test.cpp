@@ -1,5 +1,5 @@
 // The results window: its date and time texts, printing, and the results file on disk.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "core/Clock.h"
 #include "kit/Forms.h"
@@ -10,6 +10,7 @@
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The timed test window: the pop-in and the clock driven tick by tick, Done, the time-out, and
 // the hand-over to the results window with its marking.
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "core/Clock.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
@@ -9,6 +9,7 @@
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The timed test by keyboard alone: the introduction's Next and name box, the answer boxes from
 // the moment the clock starts, I'm Done! and "Whoops", and the results window a held Enter meets.
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
-#include "kit/KeysTesting.h"
+#include "testsupport/FormsTesting.h"
+#include "testsupport/KeysTesting.h"
 #include "kit/SoundCue.h"
 #include "notices/NoNameNotice.h"
 #include "notices/Notice.h"
@@ -10,6 +10,7 @@
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QLineEdit>
 #include <QTest>

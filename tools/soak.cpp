@@ -14,7 +14,7 @@
 #include "core/TimedTestSession.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
-#include "kit/FormsTesting.h"
+#include "testsupport/FormsTesting.h"
 #include "kit/Printing.h"
 #include "kit/SoundCue.h"
 #include "kit/WebPage.h"
