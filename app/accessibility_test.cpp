@@ -10,16 +10,17 @@
 #include "notices/NoNameNotice.h"
 #include "notices/Notice.h"
 #include "notices/PrintedToFileNotice.h"
-#include "review/EasierLevelOffer.h"
-#include "review/HarderLevelOffer.h"
+#include "review/LevelOfferWindow.h"
 #include "review/LevelReportWindow.h"
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
+#include "review/ReviewFlow.h"
 #include "timedtest/TimedTestIntro.h"
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/PracticeRules.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -66,29 +67,39 @@ QStringList childNames(QObject* object, QAccessible::Role role)
 
 PracticeWindow* practiceWith(const QStringList& pool, int level = 1)
 {
-    PracticeWindow* window = Forms::show<PracticeWindow>();
     practice::ReviewChoice choice;
     choice.addition = true;
     choice.level = level;
     choice.name = QStringLiteral("Ann");
-    window->begin(practice::PracticeSession::withPool(choice, pool));
-    return window;
+    return ReviewFlow::startLevel(practice::PracticeSession::withPool(choice, pool));
+}
+
+template <class T = QWidget> T* part(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+void presentQuestion(PracticeWindow* window)
+{
+    part<PictureButton>(window, "target1")->click();
 }
 
 void answer(PracticeWindow* window, const QString& typed)
 {
-    window->Target_Click();
-    const char rows[] = {'C', 'B', 'A'};
+    presentQuestion(window);
+    const char* const places[] = {"hundreds", "tens", "ones"};
     const int first = 3 - int(window->session().rightAnswer().size());
     for (int i = 0; i < typed.size(); ++i)
-        window->Digit_Click(rows[first + i], typed.at(i).digitValue());
-    window->CheckAns_Click();
+        window
+            ->findChild<PictureButton*>(QString::fromLatin1(places[first + i]) + QStringLiteral("Digit")
+                                        + QString::number(typed.at(i).digitValue()))
+            ->click();
+    part<PictureButton>(window, "checkAnswerButton")->click();
 }
 
 void endPause(PracticeWindow* window)
 {
-    for (int tick = 0; tick < 2; ++tick)
-        window->CorrectTimer->isActive() ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
+    TimersTesting::fire(window, "feedbackTimer", 2);
 }
 
 TimedTestWindow* answering()
@@ -160,12 +171,13 @@ private slots:
         QTest::addColumn<QString>("words"); // a dialog's text, as it begins
         const int window = QAccessible::Window;
         const int dialog = QAccessible::Dialog;
-        for (const char* kind :
-             {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow", "ReviewSetupWindow", "PracticeWindow", "LevelReportWindow"})
+        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow",
+                                 "ReviewSetupWindow", "PracticeWindow", "LevelReportWindow"})
             QTest::newRow(kind) << kind << window << "";
-        QTest::newRow("HarderLevelOffer") << "HarderLevelOffer" << dialog
-                                   << "Hi There! Would you like to try a more challenging level?";
-        QTest::newRow("EasierLevelOffer") << "EasierLevelOffer" << dialog << "Hi There! Would you like to try an easier level?";
+        QTest::newRow("HarderLevelOffer")
+            << "HarderLevelOffer" << dialog << "Hi There! Would you like to try a more challenging level?";
+        QTest::newRow("EasierLevelOffer")
+            << "EasierLevelOffer" << dialog << "Hi There! Would you like to try an easier level?";
         QTest::newRow("AboutWindow") << "AboutWindow" << dialog << "About. This program is meant to help pupils";
         QTest::newRow("ConfirmQuitNotice") << "ConfirmQuitNotice" << dialog << "Are you sure you want to quit?";
         QTest::newRow("NoNameNotice") << "NoNameNotice" << dialog << "Whoops? No name was entered.";
@@ -174,7 +186,8 @@ private slots:
         QTest::newRow("SaveFailedNotice") << "SaveFailedNotice" << dialog << "Not Saved.";
         QTest::newRow("PrintFailedNotice") << "PrintFailedNotice" << dialog << "Not Printed.";
         QTest::newRow("NoFactsNotice") << "NoFactsNotice" << dialog << "Uh Oh!";
-        QTest::newRow("UnansweredNotice") << "UnansweredNotice" << dialog << "Whoops! Some of the questions are still unanswered.";
+        QTest::newRow("UnansweredNotice")
+            << "UnansweredNotice" << dialog << "Whoops! Some of the questions are still unanswered.";
     }
     void eachWindowIsAWindowOrADialogUnderItsCaption()
     {
@@ -220,13 +233,14 @@ private slots:
         QFETCH(QString, fact);
         QFETCH(QString, name);
         PracticeWindow* window = practiceWith({fact});
-        window->Target_Click();
-        QAccessibleInterface* question = reader(window->QuestionLBL);
+        presentQuestion(window);
+        QWidget* questionLabel = part(window, "questionLabel");
+        QAccessibleInterface* question = reader(questionLabel);
         QCOMPARE(question->text(QAccessible::Name), name);
         // A screen reader is told the name changed, so it reads the new question.
         bool told = false;
         for (const Sent& event : sent)
-            told = told || (event.type == QAccessible::NameChanged && event.object == window->QuestionLBL);
+            told = told || (event.type == QAccessible::NameChanged && event.object == questionLabel);
         QVERIFY(told);
     }
 
@@ -269,7 +283,7 @@ private slots:
                 alerts << event.name;
         }
         QCOMPARE(alerts, QStringList{verdict});
-        Picture* banner = verdict == QLatin1String("Correct!") ? window->CorrectBanner : window->SorryBanner;
+        QWidget* banner = part(window, verdict == QLatin1String("Correct!") ? "correctBanner" : "sorryBanner");
         QCOMPARE(reader(banner)->role(), QAccessible::AlertMessage);
         QVERIFY(banner->isVisible());
     }
@@ -328,7 +342,7 @@ private slots:
         } else if (state.startsWith(QLatin1String("practice "))) {
             PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
             if (state == QLatin1String("practice question"))
-                window->Target_Click();
+                presentQuestion(window);
             else
                 answer(window, QStringLiteral("12"));
             if (state == QLatin1String("practice after"))

@@ -8,8 +8,7 @@
 #include "testsupport/FormsTesting.h"
 #include "notices/AboutWindow.h"
 #include "notices/PrintedToFileNotice.h"
-#include "review/EasierLevelOffer.h"
-#include "review/HarderLevelOffer.h"
+#include "review/LevelOfferWindow.h"
 #include "review/LevelReportWindow.h"
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
@@ -117,8 +116,9 @@ private slots:
     void labelsStandOutFromTheirFace_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow", "ReviewSetupWindow", "PracticeWindow",
-                                 "EasierLevelOffer", "HarderLevelOffer", "LevelReportWindow", "PrintedToFileNotice", "AboutWindow"})
+        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow",
+                                 "ReviewSetupWindow", "PracticeWindow", "EasierLevelOffer", "HarderLevelOffer",
+                                 "LevelReportWindow", "PrintedToFileNotice", "AboutWindow"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void labelsStandOutFromTheirFace()

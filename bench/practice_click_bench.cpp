@@ -7,6 +7,7 @@
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
 #include "core/banks/QuestionBanks.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ public:
     void play(const QString&, const QString&) override { }
 };
 
-const char* const DigitWords[10] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+const char* const Places[3] = {"hundreds", "tens", "ones"};
 
 struct Figures {
     std::vector<double> ms;
@@ -82,7 +83,8 @@ int main(int argc, char* argv[])
     }
     window->begin(practice::PracticeSession::withPool(window->session().choice(), pool));
     // The level clock repaints once a second; stopped so its repaints are not taken for a click's.
-    window->ReviewTimer->stop();
+    // The window only starts it again when the level is held for an offer, which level 5 never is.
+    window->findChild<QTimer*>(QStringLiteral("levelTimer"))->stop();
     app.window = window;
     window->show();
     QElapsedTimer settle;
@@ -121,28 +123,25 @@ int main(int argc, char* argv[])
     const int warmUp = 10;
     for (int q = 0; q < warmUp + questions; ++q) {
         const bool measured = q >= warmUp;
-        const double t = timedClick(window->Target[1 + q % 5]);
+        const double t = timedClick(window->findChild<PictureButton*>(QStringLiteral("target%1").arg(1 + q % 5)));
         if (measured)
             target.ms.push_back(t);
         // Right answers on most questions, a wrong digit now and then.
         QString answer = window->session().rightAnswer();
         if (q % 3 == 2)
             answer = QString(answer.size(), QLatin1Char(answer.at(0) == QLatin1Char('1') ? '2' : '1'));
-        const char rows[] = {'C', 'B', 'A'};
         for (int i = 0; i < answer.size(); ++i) {
-            const QString name =
-                QString::fromLatin1(DigitWords[answer.at(i).digitValue()]) + QLatin1Char(rows[3 - answer.size() + i]);
+            const QString name = QString::fromLatin1(Places[3 - answer.size() + i]) + QStringLiteral("Digit")
+                + QString::number(answer.at(i).digitValue());
             const double d = timedClick(window->findChild<PictureButton*>(name));
             if (measured)
                 digit.ms.push_back(d);
         }
-        const double c = timedClick(window->CheckAns);
+        const double c = timedClick(window->findChild<PictureButton*>(QStringLiteral("checkAnswerButton")));
         if (measured)
             check.ms.push_back(c);
         // The pause is ticked by hand; it is not a click.
-        QTimer* pause = window->CorrectTimer->isActive() ? window->CorrectTimer : window->WrongTimer;
-        for (int tick = 0; tick < 2; ++tick)
-            pause == window->CorrectTimer ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
+        TimersTesting::fire(window, "feedbackTimer", 2);
         app.processEvents();
     }
 

@@ -12,20 +12,6 @@ Seam<std::function<std::uint32_t()>>& seedSource()
     static Seam<std::function<std::uint32_t()>> seam;
     return seam;
 }
-
-// The numeric value of a text as the counters read it: leading digits only, empty is 0.
-int valueOf(const QString& text)
-{
-    int value = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > 100000000)
-            break;
-    }
-    return value;
-}
 } // namespace
 
 void copyList(const QStringList& source, QStringList& destination)
@@ -73,39 +59,9 @@ void shuffle(QStringList& pool, std::mt19937& generator)
     }
 }
 
-QString composeAnswer(const QString& field, int hundreds, int tens, int ones)
+QString recordedAnswer(const QString& answer)
 {
-    QString text = field;
-    if (hundreds >= 1 && hundreds <= 9)
-        text = QString::number(valueOf(text) + 100 * hundreds);
-    if (tens >= 0 && tens <= 9)
-        text = QString::number(valueOf(text) + 10 * tens);
-    if (ones >= 0 && ones <= 9)
-        text = QString::number(valueOf(text) + ones);
-    return text;
-}
-
-QString filterAnswerField(const QString& text)
-{
-    if (text.isEmpty())
-        return text;
-    if (text.size() >= 4)
-        return {};
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    }
-    return text;
-}
-
-QString recordedAnswer(const QString& field)
-{
-    return field.isEmpty() ? QStringLiteral("No Answer") : field;
-}
-
-QString addToCount(const QString& count, int delta)
-{
-    return QString::number(valueOf(count) + delta);
+    return answer.isEmpty() ? QStringLiteral("No Answer") : answer;
 }
 
 } // namespace practice

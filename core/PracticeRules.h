@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the practice that need no window: filling and trimming the pool, the shuffle,
-// composing the pad's answer and the answer field's filter.
+// The rules of the practice that need no window: filling and trimming the pool, the shuffle and
+// the answer as the record shows it.
 #include "core/Seam.h"
 
 #include <QString>
@@ -29,19 +29,7 @@ SeamGuard fixSeeds(std::function<std::uint32_t()> source);
 // in [0, 1).
 void shuffle(QStringList& pool, std::mt19937& generator);
 
-// No digit chosen in a place.
-constexpr int Blank = -1;
-// The number shown on the place tiles added onto the field's current text, as the pad does it:
-// a hundreds 0 writes nothing, a tens or ones 0 writes the text, a blank place adds nothing.
-QString composeAnswer(const QString& field, int hundreds, int tens, int ones);
-
-// What the answer field may hold: nothing, or one to three digits. Anything else is emptied.
-QString filterAnswerField(const QString& text);
-
-// The answer as the record shows it: the field's text, or "No Answer" for an empty field.
-QString recordedAnswer(const QString& field);
-
-// A counter held as decimal text, one up or down ("9" -> "10"); non-numbers count as 0.
-QString addToCount(const QString& count, int delta);
+// The answer as the record shows it: the pad's answer, or "No Answer" when nothing was entered.
+QString recordedAnswer(const QString& answer);
 
 } // namespace practice

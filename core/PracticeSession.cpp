@@ -1,5 +1,7 @@
 #include "core/PracticeSession.h"
 
+#include "core/Clock.h"
+#include "core/DateTexts.h"
 #include "core/PracticeRules.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
@@ -79,6 +81,8 @@ PracticeSession PracticeSession::answered(const ReviewChoice& choice, const QLis
     }
     session.m_total = int(rows.size() + poolLeft.size());
     session.m_levelSeconds = levelSeconds;
+    if (poolLeft.isEmpty())
+        session.m_phase = Phase::LevelOver;
     return session;
 }
 
@@ -90,7 +94,7 @@ void PracticeSession::shuffle()
 
 bool PracticeSession::present()
 {
-    if (m_pool.isEmpty())
+    if (m_phase != Phase::ChoosingTarget || m_pool.isEmpty())
         return false;
     // The pool is shuffled as the pupil clicks a target and again as the question is picked.
     shuffle();
@@ -100,52 +104,79 @@ bool PracticeSession::present()
     m_rightAnswer = fact.answer;
     m_questions.append(m_question);
     m_rightAnswers.append(m_rightAnswer);
+    m_questionSeconds = 0;
+    m_phase = Phase::QuestionUp;
     return true;
 }
 
-bool PracticeSession::judge(const QString& answerField)
+PracticeSession::Outcome PracticeSession::judge(const QString& answer)
 {
-    if (!awaitingAnswer())
-        return false;
-    m_answers.append(recordedAnswer(answerField));
+    // A second press during the pause, or a press with no question up, would judge a question
+    // never asked.
+    if (m_phase != Phase::QuestionUp)
+        return {};
+    Outcome outcome;
+    outcome.judged = true;
+    m_answers.append(recordedAnswer(answer));
     m_seconds.append(QString::number(m_questionSeconds));
     m_questionSeconds = 0;
     // Judged as text, character by character: "07" is not "7".
-    const bool right = answerField == m_rightAnswer;
-    m_verdicts.append(right ? Correct : Incorrect);
-    if (right)
+    outcome.right = answer == m_rightAnswer;
+    m_verdicts.append(outcome.right ? Correct : Incorrect);
+    if (outcome.right)
         ++m_correct;
     else
         ++m_incorrect;
     if (!m_pool.isEmpty())
         m_pool.removeFirst();
     m_feedbackLeft = 2;
-    return right;
+    if (m_pool.isEmpty()) {
+        // The last answer ends the level: there is nothing left to offer a change of.
+        outcome.levelOver = true;
+        m_phase = Phase::LevelOver;
+        return outcome;
+    }
+    outcome.offer = levelOffer(m_choice.levelPractised(), m_total, outcome.right, m_correct, m_incorrect);
+    m_phase = outcome.offer == LevelOffer::None ? Phase::FeedbackPause : Phase::HeldForOffer;
+    return outcome;
 }
 
 void PracticeSession::goBack()
 {
     // Only the question that is up can be taken back, never one already judged.
-    if (awaitingAnswer()) {
-        m_questions.removeLast();
-        m_rightAnswers.removeLast();
-    }
+    if (m_phase != Phase::QuestionUp)
+        return;
+    m_questions.removeLast();
+    m_rightAnswers.removeLast();
     m_questionSeconds = 0;
+    m_phase = Phase::ChoosingTarget;
+}
+
+void PracticeSession::resumeAfterOffer()
+{
+    if (m_phase == Phase::HeldForOffer)
+        m_phase = Phase::FeedbackPause;
+}
+
+void PracticeSession::tickQuestion()
+{
+    if (questionClockRuns())
+        ++m_questionSeconds;
+}
+
+void PracticeSession::tickLevel()
+{
+    if (levelClockRuns())
+        ++m_levelSeconds;
 }
 
 bool PracticeSession::tickFeedback()
 {
-    if (--m_feedbackLeft > 0)
+    if (!feedbackClockRuns() || --m_feedbackLeft > 0)
         return false;
     m_feedbackLeft = 2;
+    m_phase = Phase::ChoosingTarget;
     return true;
-}
-
-LevelOffer PracticeSession::offer() const
-{
-    if (levelEnded() || m_verdicts.isEmpty())
-        return LevelOffer::None;
-    return levelOffer(m_choice.levelPractised(), m_total, m_verdicts.last() == Correct, m_correct, m_incorrect);
 }
 
 ReviewResultsFile::Record PracticeSession::record() const
@@ -162,6 +193,16 @@ ReviewResultsFile::Record PracticeSession::record() const
     for (int n = 0; n < m_total && n < 40; ++n)
         r.rows.append({m_questions.value(n), m_answers.value(n), m_rightAnswers.value(n), m_seconds.value(n),
                        m_verdicts.value(n)});
+    return r;
+}
+
+ReviewResultsFile::Record PracticeSession::datedRecord() const
+{
+    ReviewResultsFile::Record r = record();
+    const QDateTime now = Clock::now();
+    r.dateText = dateText(now.date());
+    r.dateLine = QStringLiteral("Date: ") + r.dateText;
+    r.timeText = timeText(now.time());
     return r;
 }
 

@@ -40,36 +40,60 @@ public:
     int total() const { return m_total; }
     bool hasQuestions() const { return !m_pool.isEmpty(); }
 
+    // --- Where the level stands ---
+    enum class Phase {
+        ChoosingTarget, // the targets wait for a click that puts a question up
+        QuestionUp, // a question waits for its answer on the pad
+        FeedbackPause, // Correct! or Sorry! shows for two ticks
+        HeldForOffer, // the pause frozen while a change of level is offered
+        LevelOver, // every question answered
+    };
+    Phase phase() const { return m_phase; }
+    bool awaitingAnswer() const { return m_phase == Phase::QuestionUp; }
+    bool inFeedbackPause() const { return m_phase == Phase::FeedbackPause || m_phase == Phase::HeldForOffer; }
+    bool heldForOffer() const { return m_phase == Phase::HeldForOffer; }
+    bool levelOver() const { return m_phase == Phase::LevelOver; }
+
     // --- The question being answered ---
     // Shuffles the pool and puts its first fact up; the question and its right answer are
-    // recorded at once, the answer and the verdict when it is judged. Returns false on an
-    // empty pool.
+    // recorded at once, the answer and the verdict when it is judged. Only while the targets wait;
+    // returns false otherwise and on an empty pool.
     bool present();
     const QString& question() const { return m_question; }
-    // A question is up: put up and not yet judged or taken back.
-    bool awaitingAnswer() const { return m_questions.size() > m_verdicts.size(); }
     const QString& rightAnswer() const { return m_rightAnswer; }
-    // Judges the answer to the question that is up as the pupil built it (the field's text: empty
-    // is "No Answer"), character by character. The fact leaves the pool. With no question up it
-    // does nothing and gives false.
-    bool judge(const QString& answerField);
+
+    // What judging an answer came to.
+    struct Outcome {
+        bool judged = false; // false: no question was up, and nothing changed
+        bool right = false;
+        bool levelOver = false; // that was the last question of the pool
+        LevelOffer offer = LevelOffer::None; // the change of level the answer offers; the level is held
+        bool operator==(const Outcome&) const = default;
+    };
+    // Judges the answer to the question that is up as the pad composed it (empty is "No Answer"),
+    // character by character: "07" is not "7". The fact leaves the pool and the pause begins; the
+    // last fact ends the level instead, and an answer that makes an offer holds the level for it.
+    Outcome judge(const QString& answer);
     // Takes back the question that is up; a judged question stays judged.
     void goBack();
+    // Staying at this level after an offer: the frozen pause runs on.
+    void resumeAfterOffer();
 
     // --- Counts and clocks ---
     int correctCount() const { return m_correct; }
     int incorrectCount() const { return m_incorrect; }
     int questionSeconds() const { return m_questionSeconds; }
     int levelSeconds() const { return m_levelSeconds; }
-    void tickQuestion() { ++m_questionSeconds; }
-    void tickLevel() { ++m_levelSeconds; }
-    // One second of the Correct!/Sorry! pause; true when the pause is over.
+    // The question's seconds count while it is up; the level's all along, but for an offer and
+    // once the level is over; the pause's ticks during the pause. A tick of a clock that does not
+    // run counts nothing.
+    bool questionClockRuns() const { return m_phase == Phase::QuestionUp; }
+    bool levelClockRuns() const { return m_phase != Phase::HeldForOffer && m_phase != Phase::LevelOver; }
+    bool feedbackClockRuns() const { return m_phase == Phase::FeedbackPause; }
+    void tickQuestion();
+    void tickLevel();
+    // One second of the Correct!/Sorry! pause; true when that second ended the pause.
     bool tickFeedback();
-
-    // After an answer: the level has ended when the pool is empty.
-    bool levelEnded() const { return m_pool.isEmpty(); }
-    // The offer the last answer makes, if any (never once the level has ended).
-    LevelOffer offer() const;
 
     // --- The record, one entry per question put up, in the order asked ---
     const QStringList& questions() const { return m_questions; }
@@ -81,6 +105,9 @@ public:
     // What the marks report shows and the results file is made of, but for the date and time of
     // the report.
     ReviewResultsFile::Record record() const;
+    // The record dated now by the program's clock, read once, so the date and the time cannot
+    // straddle midnight.
+    ReviewResultsFile::Record datedRecord() const;
 
 private:
     PracticeSession() = default;
@@ -102,6 +129,7 @@ private:
     int m_incorrect = 0;
     int m_questionSeconds = 0;
     int m_levelSeconds = 0;
+    Phase m_phase = Phase::ChoosingTarget;
     int m_feedbackLeft = 2;
 };
 

@@ -1,11 +1,15 @@
-// One review level without any window: the pool a choice gives, judging, going back, the clocks,
-// the record handed to the report, and when a change of level is offered.
+// One review level without any window: the pool a choice gives, judging, going back, the phases
+// and the clocks, the record handed to the report, and when a change of level is offered.
+#include "core/Clock.h"
+#include "core/DateTexts.h"
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using practice::LevelOffer;
 using practice::PracticeSession;
@@ -33,9 +37,17 @@ QStringList bankOf(banks::Operation op, int level)
     return items;
 }
 
+// Lets the Correct!/Sorry! pause run out.
+void endPause(PracticeSession& session)
+{
+    session.tickFeedback();
+    session.tickFeedback();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LevelOffer)
+Q_DECLARE_METATYPE(PracticeSession::Phase)
 
 class PracticeSessionTest : public QObject {
     Q_OBJECT
@@ -46,6 +58,61 @@ private slots:
     void init()
     {
         fixedSeeds = practice::fixSeeds([seed = std::uint32_t(7)]() mutable { return seed++; });
+    }
+
+    // --- The pool ---
+
+    void trimmingThePool_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("empty stays empty") << 0 << 0;
+        QTest::newRow("one goes") << 1 << 0;
+        QTest::newRow("39-item bank") << 39 << 38;
+        QTest::newRow("40-item bank") << 40 << 39;
+        QTest::newRow("just over") << 41 << 40;
+        QTest::newRow("two operations") << 78 << 40;
+        QTest::newRow("operation and all facts") << 130 << 40;
+    }
+    void trimmingThePool()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QStringList pool;
+        for (int i = 0; i < before; ++i)
+            pool << QString::number(i);
+        practice::removeExtraQuestions(pool);
+        QCOMPARE(pool.size(), after);
+        // The cut is from the end: what stays is the front of the pool.
+        for (int i = 0; i < after; ++i)
+            QCOMPARE(pool.at(i), QString::number(i));
+    }
+
+    void copyingAListOntoItselfDoublesIt()
+    {
+        QStringList list{"a", "b"};
+        practice::copyList(list, list);
+        QCOMPARE(list, (QStringList{"a", "b", "a", "b"}));
+    }
+
+    void shuffleKeepsEveryEntryAndRepeatsWithItsSeed()
+    {
+        QStringList pool;
+        for (int i = 0; i < 40; ++i)
+            pool << QStringLiteral("%1 + 1 = %2").arg(i).arg(i + 1);
+        QStringList first = pool;
+        QStringList second = pool;
+        std::mt19937 a(99), b(99);
+        practice::shuffle(first, a);
+        practice::shuffle(second, b);
+        QCOMPARE(first, second);
+        QVERIFY(first != pool);
+        std::sort(first.begin(), first.end());
+        std::sort(pool.begin(), pool.end());
+        QCOMPARE(first, pool);
+        QStringList empty;
+        practice::shuffle(empty, a);
+        QVERIFY(empty.isEmpty());
     }
 
     // The whole pool before trimming, in the order the lists go in.
@@ -110,8 +177,9 @@ private slots:
             session.tickLevel();
             // Right, then a blank, then a wrong one with a leading nought.
             const QString given = n == 0 ? session.rightAnswer() : n == 1 ? QString() : "0" + session.rightAnswer();
-            QCOMPARE(session.judge(given), n == 0);
-            QCOMPARE(session.levelEnded(), n == 2);
+            QCOMPARE(session.judge(given).right, n == 0);
+            QCOMPARE(session.levelOver(), n == 2);
+            endPause(session);
         }
         QVERIFY(!session.present());
         QCOMPARE(session.correctCount(), 1);
@@ -141,16 +209,16 @@ private slots:
     void nothingIsUp()
     {
         PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
-        QVERIFY(!session.judge(QStringLiteral("2")));
+        QCOMPARE(session.judge(QStringLiteral("2")), PracticeSession::Outcome{});
         session.goBack();
         QVERIFY(session.questions().isEmpty() && session.answers().isEmpty());
         QCOMPARE(session.pool().size(), 2);
         session.present();
         QVERIFY(session.awaitingAnswer());
-        QVERIFY(session.judge(QStringLiteral("2")));
+        QVERIFY(session.judge(QStringLiteral("2")).right);
         QVERIFY(!session.awaitingAnswer());
         session.goBack();
-        QVERIFY(!session.judge(QStringLiteral("2")));
+        QCOMPARE(session.judge(QStringLiteral("2")), PracticeSession::Outcome{});
         QCOMPARE(session.questions().size(), 1);
         QCOMPARE(session.verdicts(), QStringList{"Correct"});
         QCOMPARE(session.correctCount(), 1);
@@ -159,15 +227,123 @@ private slots:
 
     void theFeedbackPauseLastsTwoTicks()
     {
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
+        // Three facts: the last answer ends the level rather than pausing it.
+        PracticeSession session =
+            PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2", "1  + 1 = 2"});
         session.present();
         session.judge(QStringLiteral("2"));
         QVERIFY(!session.tickFeedback());
         QVERIFY(session.tickFeedback());
+        // Over: a further tick ends nothing more.
+        QVERIFY(!session.tickFeedback());
         session.present();
         session.judge(QStringLiteral("3"));
         QVERIFY(!session.tickFeedback());
         QVERIFY(session.tickFeedback());
+    }
+
+    // Where the level stands after each move, and which clocks run there. Moves: P a target gives
+    // a question, R and W a right and a wrong answer, B Go Back, F a tick of the pause, S Stay.
+    void phasesAndClocks_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("facts");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<PracticeSession::Phase>("phase");
+        QTest::addColumn<QString>("clocks"); // q question, l level, f pause
+        using Phase = PracticeSession::Phase;
+        QTest::newRow("a fresh level") << 1 << 3 << "" << Phase::ChoosingTarget << "l";
+        QTest::newRow("a question up") << 1 << 3 << "P" << Phase::QuestionUp << "ql";
+        QTest::newRow("gone back") << 1 << 3 << "PB" << Phase::ChoosingTarget << "l";
+        QTest::newRow("judged right") << 1 << 3 << "PR" << Phase::FeedbackPause << "lf";
+        QTest::newRow("judged wrong") << 1 << 3 << "PW" << Phase::FeedbackPause << "lf";
+        QTest::newRow("one tick into the pause") << 1 << 3 << "PRF" << Phase::FeedbackPause << "lf";
+        QTest::newRow("the pause over") << 1 << 3 << "PRFF" << Phase::ChoosingTarget << "l";
+        QTest::newRow("a target during the pause") << 1 << 3 << "PRP" << Phase::FeedbackPause << "lf";
+        QTest::newRow("Go Back during the pause") << 1 << 3 << "PWB" << Phase::FeedbackPause << "lf";
+        QTest::newRow("the last answer") << 1 << 1 << "PR" << Phase::LevelOver << "";
+        QTest::newRow("the offer holds the level") << 2 << 39 << "19*PRFF PR" << Phase::HeldForOffer << "";
+        QTest::newRow("the held pause does not tick") << 2 << 39 << "19*PRFF PRFF" << Phase::HeldForOffer << "";
+        QTest::newRow("Stay resumes the pause") << 2 << 39 << "19*PRFF PRS" << Phase::FeedbackPause << "lf";
+        QTest::newRow("after Stay the pause ends") << 2 << 39 << "19*PRFF PRSFF" << Phase::ChoosingTarget << "l";
+        QTest::newRow("Stay with no offer changes nothing") << 2 << 39 << "PRS" << Phase::FeedbackPause << "lf";
+        QTest::newRow("an easier offer") << 3 << 39 << "19*PWFF PW" << Phase::HeldForOffer << "";
+    }
+    void phasesAndClocks()
+    {
+        QFETCH(int, level);
+        QFETCH(int, facts);
+        QFETCH(QString, moves);
+        QFETCH(PracticeSession::Phase, phase);
+        QFETCH(QString, clocks);
+        PracticeSession session =
+            PracticeSession::withPool(choiceOf("a", level), QStringList(facts, QStringLiteral("3  x  4 = 12")));
+        // "19*PRFF" repeats the moves after the star nineteen times.
+        QString played;
+        for (const QString& part : moves.split(u' ', Qt::SkipEmptyParts)) {
+            const qsizetype star = part.indexOf(u'*');
+            played += star < 0 ? part : part.mid(star + 1).repeated(part.left(star).toInt());
+        }
+        for (QChar move : played) {
+            switch (move.unicode()) {
+            case 'P': session.present(); break;
+            case 'R': session.judge(QStringLiteral("12")); break;
+            case 'W': session.judge(QStringLiteral("11")); break;
+            case 'B': session.goBack(); break;
+            case 'F': session.tickFeedback(); break;
+            case 'S': session.resumeAfterOffer(); break;
+            }
+        }
+        QCOMPARE(session.phase(), phase);
+        QCOMPARE(session.questionClockRuns(), clocks.contains(u'q'));
+        QCOMPARE(session.levelClockRuns(), clocks.contains(u'l'));
+        QCOMPARE(session.feedbackClockRuns(), clocks.contains(u'f'));
+        // A clock that does not run counts nothing.
+        const int questionBefore = session.questionSeconds();
+        const int levelBefore = session.levelSeconds();
+        session.tickQuestion();
+        session.tickLevel();
+        QCOMPARE(session.questionSeconds(), questionBefore + (clocks.contains(u'q') ? 1 : 0));
+        QCOMPARE(session.levelSeconds(), levelBefore + (clocks.contains(u'l') ? 1 : 0));
+    }
+
+    // Each question counts its own seconds from nought.
+    void theQuestionClockStartsAtEachQuestion()
+    {
+        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), QStringList(3, "1  + 1 = 2"));
+        session.present();
+        session.tickQuestion();
+        session.tickQuestion();
+        session.tickQuestion();
+        session.goBack();
+        QCOMPARE(session.questionSeconds(), 0);
+        session.present();
+        session.tickQuestion();
+        session.judge(QStringLiteral("2"));
+        session.tickQuestion();
+        endPause(session);
+        session.present();
+        session.judge(QStringLiteral("2"));
+        QCOMPARE(session.seconds(), (QStringList{"1", "0"}));
+    }
+
+    // The report's record is dated by one reading of the program's clock.
+    void theRecordIsDatedByTheClock()
+    {
+        const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45, 30)); });
+        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2"});
+        session.present();
+        session.judge(QStringLiteral("2"));
+        QVERIFY(session.levelOver());
+        const ReviewResultsFile::Record record = session.datedRecord();
+        const QString date = dateText(QDate(2026, 12, 10));
+        QCOMPARE(record.dateText, date);
+        QCOMPARE(record.dateLine, QStringLiteral("Date: ") + date);
+        QCOMPARE(record.timeText, QStringLiteral("03-45 PM"));
+        // Everything else as the undated record has it.
+        QCOMPARE(record.rows.size(), 1);
+        QCOMPARE(record.score, session.record().score);
+        QVERIFY(session.record().dateText.isEmpty());
     }
 
     void levelOffers_data()
@@ -214,17 +390,24 @@ private slots:
             facts << QStringLiteral("1  + 1 = 2");
         PracticeSession session = PracticeSession::withPool(choiceOf("a", 2), facts);
         for (int n = 1; n <= 39; ++n) {
-            session.present();
-            session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
-            QCOMPARE(session.offer(), n == 20 ? LevelOffer::Harder : LevelOffer::None);
+            QVERIFY(session.present());
+            const PracticeSession::Outcome outcome = session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
+            QCOMPARE(outcome.offer, n == 20 ? LevelOffer::Harder : LevelOffer::None);
+            QCOMPARE(outcome.levelOver, n == 39);
+            QCOMPARE(session.heldForOffer(), n == 20);
+            session.resumeAfterOffer();
+            endPause(session);
         }
         PracticeSession shortLevel = PracticeSession::withPool(choiceOf("a", 2), facts.mid(0, 20));
+        PracticeSession::Outcome last;
         for (int n = 1; n <= 20; ++n) {
             shortLevel.present();
-            shortLevel.judge(QStringLiteral("2"));
+            last = shortLevel.judge(QStringLiteral("2"));
+            endPause(shortLevel);
         }
-        QVERIFY(shortLevel.levelEnded());
-        QCOMPARE(shortLevel.offer(), LevelOffer::None);
+        QVERIFY(shortLevel.levelOver());
+        QVERIFY(last.levelOver);
+        QCOMPARE(last.offer, LevelOffer::None);
     }
 
     // The next level keeps the pupil and what was practised, whatever else is chosen elsewhere.

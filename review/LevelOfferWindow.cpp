@@ -1,83 +1,81 @@
 #include "review/LevelOfferWindow.h"
 
 #include "kit/Forms.h"
-#include "review/ReviewSetupWindow.h"
-#include "review/PracticeWindow.h"
+#include "kit/SoundCue.h"
 
 #include <QCloseEvent>
 
 namespace {
 const layout::Place Layout[] = {
-    {"StayButton", 360, 4920},
-    {"GoButton", 6000, 4920},
-    {"LvlBanner", 6360, 120},
+    {"stayButton", 360, 4920},  {"goButton", 6000, 4920},   {"levelPlate1", 6360, 120}, {"levelPlate2", 6360, 120},
+    {"levelPlate3", 6360, 120}, {"levelPlate4", 6360, 120}, {"levelPlate5", 6360, 120},
 };
 }
 
-LevelOfferWindow::LevelOfferWindow(const char* kind, const QString& background, const QString& words)
-    : Form(kind, QStringLiteral("What Would You Like To Do?"), twips::size(8865, 6795), background)
+LevelOfferWindow::LevelOfferWindow(const Look& look)
+    : Form(look.kind, QStringLiteral("What Would You Like To Do?"), twips::size(8865, 6795),
+           QString::fromLatin1(look.background))
+    , m_look(look)
 {
     useLayout(Layout);
-    markAsDialog(words);
+    markAsDialog(QString::fromUtf8(look.words));
 
-    StayButton = addButton("StayButton", QStringLiteral("review/stay_button"), QStringLiteral("Stay At This Level"),
-                           &LevelOfferWindow::StayButton_Click);
-    onEscape([this] { StayButton_Click(); });
+    stayButton = addButton("stayButton", QStringLiteral("review/stay_button"), QStringLiteral("Stay At This Level"),
+                           &LevelOfferWindow::stay);
+    onEscape([this] { stay(); });
 
     for (int level = 1; level <= 5; ++level) {
         const QString text = QStringLiteral("Level %1").arg(level);
-        LvlBanner[level] = addPicture("LvlBanner", QStringLiteral("review/level_plate"), text, text);
-        LvlBanner[level]->setObjectName(QStringLiteral("Lvl%1Banner").arg(level));
+        const QByteArray name = "levelPlate" + QByteArray::number(level);
+        levelPlates[level] = addPicture(name.constData(), QStringLiteral("review/level_plate"), text, text);
     }
-}
 
-PictureButton* LevelOfferWindow::addGoButton(const char* name, const QString& picture, const QString& words)
-{
-    auto* button = new PictureButton(this, QString::fromLatin1(name), picture, Pictures::naturalSize(picture), words);
-    button->move(placeOf("GoButton").pos());
-    return button;
+    // Created after the plates, as the go button always was: it comes after Stay in the Tab order.
+    goButton = addButton("goButton", QString::fromLatin1(look.goPicture), QString::fromUtf8(look.goWords),
+                         &LevelOfferWindow::goOn);
 }
 
 void LevelOfferWindow::Form_Load()
 {
-    playOpeningSound();
+    if (m_look.openSound)
+        SoundCue(QString::fromLatin1(m_look.openSound));
     for (int level = 1; level <= 5; ++level)
-        LvlBanner[level]->hide();
+        levelPlates[level]->hide();
 }
 
-void LevelOfferWindow::offerFrom(const practice::ReviewChoice& levelLeft)
+void LevelOfferWindow::offer(const practice::ReviewChoice& levelLeft, Choices choices)
 {
     m_levelLeft = levelLeft;
+    m_choices = std::move(choices);
     const int level = levelLeft.levelPractised();
     for (int n = 1; n <= 5; ++n)
-        LvlBanner[n]->setHidden(n != level);
+        levelPlates[n]->setHidden(n != level);
     announce();
 }
 
-void LevelOfferWindow::StayButton_Click()
+void LevelOfferWindow::stay()
 {
-    // Only the open practice window counts: touching a closed one would start an empty level.
-    if (auto* paused = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind))))
-        paused->resumeAfterOffer();
+    if (m_choices.stay)
+        m_choices.stay();
     Forms::close(this);
 }
 
-void LevelOfferWindow::goToLevel(int (*mapping)(int))
+void LevelOfferWindow::goOn()
 {
-    if (!m_levelLeft.anyOperation()) {
+    if (!m_choices.goOn) {
         // Opened without a level under it: there is nothing to go on from.
-        StayButton_Click();
+        stay();
         return;
     }
-    const practice::ReviewChoice next = practice::nextChoice(m_levelLeft, mapping(m_levelLeft.levelPractised()));
-    Forms::close<ReviewSetupWindow>();
-    PracticeWindow::startLevel(next);
+    // Going on closes this offer with the level it was made in; the choice is kept to the end.
+    const std::function<void()> goOn = m_choices.goOn;
+    goOn();
     Forms::close(this);
 }
 
 void LevelOfferWindow::closeEvent(QCloseEvent* event)
 {
     if (Forms::isOpen(this))
-        StayButton_Click();
+        stay();
     Form::closeEvent(event);
 }

@@ -1,38 +1,79 @@
 #pragma once
-// What the two level-change windows share: the level being left, its plate, the Stay button, and
-// going on to a fresh level of the same pupil and operations.
+// The offer of another level, made at the twentieth right or wrong answer of a level: one window
+// with two looks, a harder level and an easier one. The pupil stays at this level or goes on; what
+// either choice does comes from whoever opened the offer.
 #include "core/ReviewChoice.h"
 #include "kit/Form.h"
 #include "kit/Pictures.h"
 
 #include <array>
+#include <functional>
 
 class LevelOfferWindow : public Form {
     Q_OBJECT
 public:
-    // `words` are what the background picture says, for screen readers.
-    LevelOfferWindow(const char* kind, const QString& background, const QString& words);
+    struct Look {
+        const char* kind;
+        const char* background; // the picture, which also says the offer
+        const char* words; // what the picture says, for screen readers
+        const char* goPicture;
+        const char* goWords;
+        const char* openSound = nullptr; // played as the offer opens
+    };
 
-    PictureButton* StayButton;
-    std::array<Picture*, 6> LvlBanner{}; // 1..5, all at the same place
+    explicit LevelOfferWindow(const Look& look);
 
-    void Form_Load() override;
-    void StayButton_Click();
-
-    // The practice window hands over the choice of the level it holds for this offer.
-    void offerFrom(const practice::ReviewChoice& levelLeft);
+    struct Choices {
+        std::function<void()> stay;
+        std::function<void()> goOn;
+    };
+    // Shows the plate of the level left and announces the offer. Without a choice to go on, Go is
+    // taken as staying: there is nothing to go on from.
+    void offer(const practice::ReviewChoice& levelLeft, Choices choices);
     const practice::ReviewChoice& levelLeft() const { return m_levelLeft; }
 
+    void Form_Load() override;
+
 protected:
-    virtual void playOpeningSound() { }
-    PictureButton* addGoButton(const char* name, const QString& picture, const QString& words);
-    // Starts a fresh level of the same name and operations at the level `mapping` gives for the
-    // one left. The whole choice comes from the level left: a set-up window open meanwhile
-    // plays no part, and closes.
-    void goToLevel(int (*mapping)(int));
     // Closing from the title bar is taken as staying: the practice must not stay frozen.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    const Look& m_look;
     practice::ReviewChoice m_levelLeft;
+    Choices m_choices;
+    PictureButton* stayButton;
+    PictureButton* goButton;
+    std::array<Picture*, 6> levelPlates{}; // 1..5, all at the same place
+
+    void stay();
+    void goOn();
 };
+
+// One look of the offer: Forms::show<HarderLevelOffer>() and the like.
+template <const LevelOfferWindow::Look& L> class LevelOfferOf final : public LevelOfferWindow {
+public:
+    static constexpr const char* Kind = L.kind;
+    LevelOfferOf()
+        : LevelOfferWindow(L)
+    { }
+};
+
+namespace levelOffers {
+inline constexpr LevelOfferWindow::Look Harder{
+    "HarderLevelOffer",
+    "review/harder_background",
+    "Hi There! Would you like to try a more challenging level? What would you like to do?",
+    "review/go_harder_button",
+    "Go To Next Level",
+    "\\APPLAUSE.WAV"};
+inline constexpr LevelOfferWindow::Look Easier{
+    "EasierLevelOffer", "review/easier_background",
+    "Hi There! Would you like to try an easier level? What would you like to do?", "review/go_easier_button",
+    "Go To Easier Level"};
+} // namespace levelOffers
+
+// After the twentieth right answer of a level.
+using HarderLevelOffer = LevelOfferOf<levelOffers::Harder>;
+// After the twentieth wrong answer of a level.
+using EasierLevelOffer = LevelOfferOf<levelOffers::Easier>;

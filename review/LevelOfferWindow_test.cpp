@@ -1,17 +1,17 @@
-// The progress monitor and the two level-change windows, driven through real levels: set-up,
-// practice, the offer, and going on or staying.
+// The level-change offer in its two looks, driven through real levels: set-up, practice, the
+// offer, and going on or staying.
 #include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "review/EasierLevelOffer.h"
-#include "review/HarderLevelOffer.h"
+#include "review/LevelOfferWindow.h"
 #include "review/LevelReportWindow.h"
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
 #include "core/PracticeSession.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +42,26 @@ PracticeWindow* startLevel(const QString& ops, int level, const QString& name)
     return static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)));
 }
 
+template <class T = QWidget> T* part(QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<T*>(name);
+    if (!found)
+        qWarning("no part named %s", qPrintable(name));
+    return found;
+}
+QLabel* label(PracticeWindow* practice, const char* name)
+{
+    return part<QLabel>(practice, QString::fromLatin1(name));
+}
+QTimer* timer(PracticeWindow* practice, const char* name)
+{
+    return part<QTimer>(practice, QString::fromLatin1(name));
+}
+PictureButton* button(QWidget* window, const char* name)
+{
+    return part<PictureButton>(window, QString::fromLatin1(name));
+}
+
 LevelOfferWindow* openOffer()
 {
     if (Form* harder = Forms::find(QString::fromLatin1(HarderLevelOffer::Kind)))
@@ -52,24 +72,25 @@ LevelOfferWindow* openOffer()
 // Presents the next question and answers it on the pad, right or left blank (wrong).
 void answer(PracticeWindow* practice, bool right)
 {
-    practice->Target_Click();
+    button(practice, "target1")->click();
     if (right) {
         const QString digits = practice->session().rightAnswer();
-        const char rows[] = {'C', 'B', 'A'};
+        const char* const places[] = {"hundreds", "tens", "ones"};
         for (int i = 0; i < digits.size(); ++i)
-            practice->Digit_Click(rows[3 - digits.size() + i], digits[i].digitValue());
+            part<PictureButton>(practice,
+                                QString::fromLatin1(places[3 - digits.size() + i]) + QStringLiteral("Digit")
+                                    + QString::number(digits[i].digitValue()))
+                ->click();
     }
-    practice->CheckAns_Click();
+    button(practice, "checkAnswerButton")->click();
 }
 
 // Lets the Correct!/Sorry! pause run out.
 void endPause(PracticeWindow* practice)
 {
     for (int tick = 0; tick < 2; ++tick) {
-        if (practice->CorrectTimer->isActive())
-            practice->CorrectTimer_Timer();
-        else if (practice->WrongTimer->isActive())
-            practice->WrongTimer_Timer();
+        if (timer(practice, "feedbackTimer")->isActive())
+            TimersTesting::fire(practice, "feedbackTimer");
     }
 }
 
@@ -79,7 +100,7 @@ void answerMany(PracticeWindow* practice, int right, int wrong)
     for (int n = 0; n < right + wrong; ++n) {
         answer(practice, n < right);
         if (LevelOfferWindow* offer = openOffer())
-            offer->StayButton_Click();
+            button(offer, "stayButton")->click();
         endPause(practice);
     }
 }
@@ -87,7 +108,7 @@ void answerMany(PracticeWindow* practice, int right, int wrong)
 bool targetsHidden(PracticeWindow* practice)
 {
     for (int n = 1; n <= 5; ++n)
-        if (!practice->Target[n]->isHidden())
+        if (!part(practice, QStringLiteral("target%1").arg(n))->isHidden())
             return false;
     return true;
 }
@@ -173,10 +194,10 @@ private slots:
         QFETCH(QString, offer);
         PracticeWindow* practice = startLevel(ops, level, QStringLiteral("Anna"));
         QVERIFY(practice);
-        QCOMPARE(practice->TotalCountLBL2->text(), total);
+        QCOMPARE(label(practice, "incorrectTotalLabel")->text(), total);
         answerMany(practice, rightBefore.toInt(), wrongBefore.toInt());
-        QCOMPARE(practice->CorrectCountLBL->text(), rightBefore);
-        QCOMPARE(practice->IncorrectCountLBL->text(), wrongBefore);
+        QCOMPARE(label(practice, "correctCountLabel")->text(), rightBefore);
+        QCOMPARE(label(practice, "incorrectCountLabel")->text(), wrongBefore);
         recorder.cues.clear();
         answer(practice, right);
 
@@ -184,7 +205,7 @@ private slots:
         LevelOfferWindow* window = openOffer();
         if (offer.isEmpty()) {
             QVERIFY(!window);
-            QVERIFY(practice->ReviewTimer->isActive());
+            QVERIFY(timer(practice, "levelTimer")->isActive());
             QVERIFY(!targetsHidden(practice));
             return;
         }
@@ -194,14 +215,13 @@ private slots:
         // The current level's plate, and only it.
         QCOMPARE(window->levelLeft().levelPractised(), level);
         for (int n = 1; n <= 5; ++n)
-            QCOMPARE(window->LvlBanner[n]->isHidden(), n != level);
+            QCOMPARE(part(window, QStringLiteral("levelPlate%1").arg(n))->isHidden(), n != level);
         // The practice is paused under it: feedback frozen on screen, clock stopped, no targets.
-        QVERIFY(!practice->CorrectTimer->isActive());
-        QVERIFY(!practice->WrongTimer->isActive());
-        QVERIFY(!practice->ReviewTimer->isActive());
+        QVERIFY(!timer(practice, "feedbackTimer")->isActive());
+        QVERIFY(!timer(practice, "levelTimer")->isActive());
         QVERIFY(targetsHidden(practice));
-        QCOMPARE(practice->CorrectBanner->isHidden(), !right);
-        QCOMPARE(practice->SorryBanner->isHidden(), right);
+        QCOMPARE(part(practice, QStringLiteral("correctBanner"))->isHidden(), !right);
+        QCOMPARE(part(practice, QStringLiteral("sorryBanner"))->isHidden(), right);
         // The whole choice of the level comes across.
         QCOMPARE(window->levelLeft(), practice->session().choice());
         // Applause greets the harder level only.
@@ -244,36 +264,34 @@ private slots:
         QFETCH(bool, titleBar);
         PracticeWindow* practice = startLevel(QStringLiteral("a"), 3, QStringLiteral("Anna"));
         answerMany(practice, right ? 19 : 0, right ? 0 : 19);
-        for (int second = 0; second < 57; ++second)
-            practice->ReviewTimer_Timer();
+        TimersTesting::fire(practice, "levelTimer", 57);
         answer(practice, right);
         LevelOfferWindow* window = openOffer();
         QVERIFY(window);
-        QTimer* feedback = right ? practice->CorrectTimer : practice->WrongTimer;
+        QTimer* feedback = timer(practice, "feedbackTimer");
         QVERIFY(!feedback->isActive());
 
         if (titleBar)
             window->close();
         else
-            window->StayButton_Click();
+            button(window, "stayButton")->click();
 
         QVERIFY(!Forms::isOpen(window));
         QVERIFY(feedback->isActive());
-        QVERIFY(!(right ? practice->WrongTimer : practice->CorrectTimer)->isActive());
-        QVERIFY(practice->ReviewTimer->isActive());
+        QVERIFY(timer(practice, "levelTimer")->isActive());
         QVERIFY(!targetsHidden(practice));
-        QCOMPARE(practice->Time->text(), QStringLiteral("57"));
-        practice->ReviewTimer_Timer();
-        QCOMPARE(practice->Time->text(), QStringLiteral("58"));
+        QCOMPARE(label(practice, "levelTimeLabel")->text(), QStringLiteral("57"));
+        TimersTesting::fire(practice, "levelTimer");
+        QCOMPARE(label(practice, "levelTimeLabel")->text(), QStringLiteral("58"));
 
         // The pause runs to its end as usual: the banner goes on the second tick.
-        Picture* banner = right ? practice->CorrectBanner : practice->SorryBanner;
-        right ? practice->CorrectTimer_Timer() : practice->WrongTimer_Timer();
+        QWidget* banner = part(practice, QLatin1String(right ? "correctBanner" : "sorryBanner"));
+        TimersTesting::fire(practice, "feedbackTimer");
         QVERIFY(!banner->isHidden());
-        right ? practice->CorrectTimer_Timer() : practice->WrongTimer_Timer();
+        TimersTesting::fire(practice, "feedbackTimer");
         QVERIFY(banner->isHidden());
         QVERIFY(!feedback->isActive());
-        QVERIFY(practice->Target[1]->isEnabled());
+        QVERIFY(button(practice, "target1")->isEnabled());
         // The counts are untouched, so the offer does not come again at the next answer.
         answer(practice, right);
         QVERIFY(!openOffer());
@@ -304,10 +322,8 @@ private slots:
         answer(before, harder);
         LevelOfferWindow* window = openOffer();
         QVERIFY(window);
-        if (harder)
-            static_cast<HarderLevelOffer*>(window)->GoHarder_Click();
-        else
-            static_cast<EasierLevelOffer*>(window)->GoEasy_Click();
+        QCOMPARE(window->kind(), QLatin1String(harder ? "HarderLevelOffer" : "EasierLevelOffer"));
+        button(window, "goButton")->click();
 
         auto* after = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)));
         QVERIFY(after);
@@ -322,12 +338,12 @@ private slots:
         QVERIFY(!after->session().practises(1));
         QVERIFY(!after->session().practises(2));
         // A fresh start: a new pool, no record, counts and clock from zero.
-        QCOMPARE(after->TotalCountLBL->text(), QStringLiteral("40"));
+        QCOMPARE(label(after, "correctTotalLabel")->text(), QStringLiteral("40"));
         QCOMPARE(after->session().pool().size(), 40);
         QVERIFY(after->session().questions().isEmpty());
-        QCOMPARE(after->CorrectCountLBL->text(), QStringLiteral("0"));
-        QCOMPARE(after->IncorrectCountLBL->text(), QStringLiteral("0"));
-        QCOMPARE(after->Time->text(), QStringLiteral("0"));
+        QCOMPARE(label(after, "correctCountLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(label(after, "incorrectCountLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(label(after, "levelTimeLabel")->text(), QStringLiteral("0"));
         QCOMPARE(practice::buildPool(after->session().choice()),
                  banks::bank(banks::Operation::Addition, to) + banks::bank(banks::Operation::Division, to));
     }
@@ -336,13 +352,13 @@ private slots:
     void allFactsThenHarderChain()
     {
         PracticeWindow* first = startLevel(QStringLiteral("f"), 3, QStringLiteral("Class"));
-        QCOMPARE(first->TotalCountLBL->text(), QStringLiteral("39"));
+        QCOMPARE(label(first, "correctTotalLabel")->text(), QStringLiteral("39"));
         answerMany(first, 19, 0);
         answer(first, true);
         auto* harder = static_cast<HarderLevelOffer*>(Forms::find(QString::fromLatin1(HarderLevelOffer::Kind)));
         QVERIFY(harder);
         QVERIFY(harder->levelLeft().allFacts);
-        harder->GoHarder_Click();
+        button(harder, "goButton")->click();
 
         auto* second = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)));
         QVERIFY(second && second != first);
@@ -351,7 +367,7 @@ private slots:
         QCOMPARE(practice::buildPool(second->session().choice()),
                  banks::bank(banks::Operation::Addition, 4) + banks::bank(banks::Operation::Subtraction, 4)
                      + banks::bank(banks::Operation::Division, 4) + banks::bank(banks::Operation::Multiplication, 4));
-        QCOMPARE(second->TotalCountLBL->text(), QStringLiteral("40"));
+        QCOMPARE(label(second, "correctTotalLabel")->text(), QStringLiteral("40"));
         QCOMPARE(second->session().choice().name, QStringLiteral("Class"));
         for (int operation = 0; operation < 4; ++operation)
             QVERIFY(second->session().practises(operation));
@@ -377,10 +393,8 @@ private slots:
         answer(before, harder);
         LevelOfferWindow* window = openOffer();
         QVERIFY(window);
-        if (harder)
-            static_cast<HarderLevelOffer*>(window)->GoHarder_Click();
-        else
-            static_cast<EasierLevelOffer*>(window)->GoEasy_Click();
+        QCOMPARE(window->kind(), QLatin1String(harder ? "HarderLevelOffer" : "EasierLevelOffer"));
+        button(window, "goButton")->click();
 
         auto* after = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)));
         QVERIFY(after && after != before);
@@ -396,21 +410,52 @@ private slots:
         QCOMPARE(Forms::openForms().size(), 1);
     }
 
+    // Each look's own words, picture and sound; opened with no level under it, Go is Stay.
+    void looks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("goWords");
+        QTest::addColumn<QStringList>("cues");
+        QTest::newRow("harder") << "HarderLevelOffer"
+                                << "review/harder_background"
+                                << "Go To Next Level" << QStringList{"\\APPLAUSE.WAV"};
+        QTest::newRow("easier") << "EasierLevelOffer"
+                                << "review/easier_background"
+                                << "Go To Easier Level" << QStringList{};
+    }
+    void looks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, background);
+        QFETCH(QString, goWords);
+        QFETCH(QStringList, cues);
+        Form* window = kind == QLatin1String("HarderLevelOffer") ? static_cast<Form*>(Forms::show<HarderLevelOffer>())
+                                                                 : static_cast<Form*>(Forms::show<EasierLevelOffer>());
+        QCOMPARE(window->background(), background);
+        QCOMPARE(button(window, "goButton")->accessibleName(), goWords);
+        QCOMPARE(button(window, "stayButton")->accessibleName(), QStringLiteral("Stay At This Level"));
+        QCOMPARE(recorder.cues, cues);
+        button(window, "goButton")->click();
+        QVERIFY(!Forms::isOpen(window));
+        QVERIFY(Forms::openForms().isEmpty());
+    }
+
     void layout_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("place");
         QTest::newRow("harder go") << "HarderLevelOffer"
-                                   << "GoHarder" << QRect(400, 328, 163, 117);
+                                   << "goButton" << QRect(400, 328, 163, 117);
         QTest::newRow("harder stay") << "HarderLevelOffer"
-                                     << "StayButton" << QRect(24, 328, 163, 117);
+                                     << "stayButton" << QRect(24, 328, 163, 117);
         QTest::newRow("harder plate") << "HarderLevelOffer"
-                                      << "Lvl3Banner" << QRect(424, 8, 160, 51);
+                                      << "levelPlate3" << QRect(424, 8, 160, 51);
         QTest::newRow("easier go") << "EasierLevelOffer"
-                                   << "GoEasy" << QRect(400, 328, 163, 117);
+                                   << "goButton" << QRect(400, 328, 163, 117);
         QTest::newRow("easier stay") << "EasierLevelOffer"
-                                     << "StayButton" << QRect(24, 328, 163, 117);
+                                     << "stayButton" << QRect(24, 328, 163, 117);
     }
     void layout()
     {
@@ -418,7 +463,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, place);
         Form* window = kind == QLatin1String("HarderLevelOffer") ? static_cast<Form*>(Forms::show<HarderLevelOffer>())
-                                                          : static_cast<Form*>(Forms::show<EasierLevelOffer>());
+                                                                 : static_cast<Form*>(Forms::show<EasierLevelOffer>());
         QCOMPARE(window->windowTitle(), QStringLiteral("What Would You Like To Do?"));
         QCOMPARE(window->size(), QSize(591, 453));
         auto* widget = window->findChild<QWidget*>(control);

@@ -7,6 +7,7 @@
 #include "kit/SoundCue.h"
 #include "review/LevelReportWindow.h"
 #include "review/PracticeWindow.h"
+#include "review/ReviewFlow.h"
 #include "testsupport/RecordingSoundBackend.h"
 
 #include <QFile>
@@ -144,7 +145,7 @@ private slots:
         QFETCH(int, total);
         QPointer<PracticeWindow> practice =
             finishedLevel(total, QStringLiteral("Anna"), QStringLiteral("YES"), QStringLiteral("YES"));
-        practice->EndLVL();
+        ReviewFlow::endLevel(practice);
         QVERIFY(!Forms::isOpen(practice.data()));
         auto* marks = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
         QVERIFY(marks);
@@ -179,7 +180,8 @@ private slots:
 
     void scoreRowReadsAsTheLevelEnded()
     {
-        finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QStringLiteral("No Division"))->EndLVL();
+        ReviewFlow::endLevel(
+            finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QStringLiteral("No Division")));
         auto* marks = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
         // 39 questions: every fifth wrong (7) and the blank fourth.
         QCOMPARE(marks->ScoreLBL->text(), QStringLiteral("31"));
@@ -191,7 +193,7 @@ private slots:
     {
         PracticeWindow* practice = finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString(),
                                                 {QStringLiteral("3  x  2 = 6")});
-        practice->EndLVL();
+        ReviewFlow::endLevel(practice);
         QVERIFY(Forms::isOpen(practice));
         QVERIFY(!Forms::find(QStringLiteral("LevelReportWindow")));
         QVERIFY(recorder.cues.isEmpty());
@@ -199,12 +201,12 @@ private slots:
 
     void aNewLevelGetsAFreshReport()
     {
-        finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString())->EndLVL();
+        ReviewFlow::endLevel(finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString()));
         QPointer<LevelReportWindow> first = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         now = LaterEnd;
-        finishedLevel(40, QStringLiteral("Ben"), QStringLiteral("YES"), QStringLiteral("YES"))->EndLVL();
+        ReviewFlow::endLevel(finishedLevel(40, QStringLiteral("Ben"), QStringLiteral("YES"), QStringLiteral("YES")));
         auto* second = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
         QVERIFY(second);
         QVERIFY(second != first.data());
@@ -219,7 +221,7 @@ private slots:
     // The page leaves out the button column and the hidden fields; the window comes back as it was.
     void printedPage()
     {
-        finishedLevel(40, QStringLiteral("Anna"), QStringLiteral("YES"), QString())->EndLVL();
+        ReviewFlow::endLevel(finishedLevel(40, QStringLiteral("Anna"), QStringLiteral("YES"), QString()));
         auto* marks = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
         const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
         QSize printedSize;

@@ -1,51 +1,62 @@
-// The place-value pad: layouts by answer length, composing the answer, the answer field's filter.
-#include "testsupport/FormsTesting.h"
+// The place-value pad in the practice window: its layouts by answer length, a digit per place,
+// Erase Answer, and nothing left over after the question.
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "review/PracticeWindow.h"
-#include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
+#include "testsupport/FormsTesting.h"
 #include "testsupport/RecordingSoundBackend.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
+const char* const Places[3] = {"hundreds", "tens", "ones"};
+
 PracticeWindow* presenting(const QString& fact)
 {
     PracticeWindow* window = Forms::show<PracticeWindow>();
     window->begin(practice::PracticeSession::withPool({}, QStringList{fact, fact}));
-    window->Target_Click();
+    window->findChild<PictureButton*>(QStringLiteral("target1"))->click();
     return window;
 }
 
-void click(PracticeWindow* window, const QString& name)
+template <class T> T* part(PracticeWindow* window, const QString& name)
 {
+    auto* found = window->findChild<T*>(name);
+    if (!found)
+        qWarning("no part named %s", qPrintable(name));
+    return found;
+}
+
+// A digit button: "ones 6".
+void click(PracticeWindow* window, const QString& placeAndDigit)
+{
+    const QStringList words = placeAndDigit.split(u' ');
+    const QString name = words.at(0) + QStringLiteral("Digit") + words.at(1);
     auto* button = window->findChild<PictureButton*>(name);
     QVERIFY2(button && button->isVisible(), qPrintable(name));
     button->click();
 }
 
 // The digit a place shows: "" for its blank tile, "-" for none, "?" when more than one shows.
-QString placeShows(PracticeWindow* window, Picture* blank, const std::array<Picture*, 10>& tiles)
+QString placeShows(PracticeWindow* window, int place)
 {
-    QString shown = blank->isVisible() ? QString() : QStringLiteral("-");
-    int count = blank->isVisible() ? 1 : 0;
+    const QString stem = QString::fromLatin1(Places[place]);
+    const bool blank = part<Picture>(window, stem + QStringLiteral("Blank"))->isVisible();
+    QString shown = blank ? QString() : QStringLiteral("-");
+    int count = blank ? 1 : 0;
     for (int digit = 0; digit <= 9; ++digit) {
-        if (tiles[digit]->isVisible()) {
+        if (part<Picture>(window, stem + QStringLiteral("Tile") + QString::number(digit))->isVisible()) {
             shown = QString::number(digit);
             ++count;
         }
     }
-    Q_UNUSED(window);
     return count > 1 ? QStringLiteral("?") : shown;
 }
 
 QStringList places(PracticeWindow* w)
 {
-    return {placeShows(w, w->HundredBlank, w->Hundred), placeShows(w, w->TenBlank, w->Ten),
-            placeShows(w, w->OneBlank, w->One)};
+    return {placeShows(w, 0), placeShows(w, 1), placeShows(w, 2)};
 }
 } // namespace
 
@@ -64,17 +75,17 @@ private slots:
     void layouts_data()
     {
         QTest::addColumn<QString>("fact");
-        QTest::addColumn<QString>("rows"); // rows shown, hundreds to ones
+        QTest::addColumn<QString>("rows"); // rows shown: H, T, O
         QTest::addColumn<QString>("backs"); // backs shown: H, T, O
         QTest::addColumn<QList<int>>("tileLefts"); // px, hundreds/tens/ones, -1 unused
         QTest::newRow("one digit") << "3  x  2 = 6"
-                                   << "A"
+                                   << "O"
                                    << "O" << QList<int>{-1, -1, 400};
         QTest::newRow("two digits") << "25 - 13 = 12"
-                                    << "BA"
+                                    << "TO"
                                     << "TO" << QList<int>{-1, 352, 440};
         QTest::newRow("three digits") << "10 x 10 = 100"
-                                      << "CBA"
+                                      << "HTO"
                                       << "H" << QList<int>{312, 400, 488};
     }
     void layouts()
@@ -84,61 +95,48 @@ private slots:
         QFETCH(QString, backs);
         QFETCH(QList<int>, tileLefts);
         PracticeWindow* w = presenting(fact);
-        const std::pair<QChar, std::array<PictureButton*, 10>*> rowList[] = {
-            {QLatin1Char('C'), &w->DigitC}, {QLatin1Char('B'), &w->DigitB}, {QLatin1Char('A'), &w->DigitA}};
+        const QChar letters[3] = {u'H', u'T', u'O'};
         const int rowTop[] = {384, 432, 480};
-        for (int r = 0; r < 3; ++r) {
-            const bool shown = rows.contains(rowList[r].first);
+        for (int place = 0; place < 3; ++place) {
+            const QString stem = QString::fromLatin1(Places[place]);
+            const bool shown = rows.contains(letters[place]);
             for (int digit = 0; digit <= 9; ++digit) {
-                PictureButton* button = (*rowList[r].second)[digit];
+                auto* button = part<PictureButton>(w, stem + QStringLiteral("Digit") + QString::number(digit));
                 QCOMPARE(button->isVisible(), shown);
                 if (shown)
-                    QCOMPARE(button->mapTo(w, QPoint()), QPoint(256 + 48 * digit, rowTop[r]));
+                    QCOMPARE(button->mapTo(w, QPoint()), QPoint(256 + 48 * digit, rowTop[place]));
             }
-        }
-        QCOMPARE(w->HundredBack->isVisible(), backs.contains(QLatin1Char('H')));
-        QCOMPARE(w->TenBack->isVisible(), backs.contains(QLatin1Char('T')));
-        QCOMPARE(w->OneBack->isVisible(), backs.contains(QLatin1Char('O')));
-        const std::pair<Picture*, std::array<Picture*, 10>*> placeList[] = {
-            {w->HundredBlank, &w->Hundred}, {w->TenBlank, &w->Ten}, {w->OneBlank, &w->One}};
-        for (int p = 0; p < 3; ++p) {
-            QCOMPARE(placeList[p].first->isVisible(), tileLefts[p] >= 0);
-            if (tileLefts[p] < 0)
+            QCOMPARE(part<Picture>(w, stem + QStringLiteral("Back"))->isVisible(), backs.contains(letters[place]));
+            auto* blank = part<Picture>(w, stem + QStringLiteral("Blank"));
+            QCOMPARE(blank->isVisible(), tileLefts[place] >= 0);
+            if (tileLefts[place] < 0)
                 continue;
-            QCOMPARE(placeList[p].first->mapTo(w, QPoint()), QPoint(tileLefts[p], 283));
-            for (Picture* tile : *placeList[p].second)
-                QCOMPARE(tile->mapTo(w, QPoint()), QPoint(tileLefts[p], 283));
+            QCOMPARE(blank->mapTo(w, QPoint()), QPoint(tileLefts[place], 283));
+            for (int digit = 0; digit <= 9; ++digit)
+                QCOMPARE(part<Picture>(w, stem + QStringLiteral("Tile") + QString::number(digit))->mapTo(w, QPoint()),
+                         QPoint(tileLefts[place], 283));
         }
     }
 
-    void composing_data()
+    // The pad takes clicks only where its parts are: Check Answer, level with the tiles, and the
+    // question panel above the rows stay the window's.
+    void clicksBesideThePadGoThrough()
     {
-        QTest::addColumn<QString>("fact");
-        QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<QString>("composed");
-        QTest::newRow("one digit") << "3  x  2 = 6" << QStringList{"SixA"} << "6";
-        QTest::newRow("ones left blank") << "8  x  5 = 40" << QStringList{"FourB"} << "40";
-        QTest::newRow("three places") << "100 ÷ 5 = 105" << QStringList{"OneC", "ZeroB", "FiveA"} << "105";
-        QTest::newRow("hundreds nought adds nothing")
-            << "9  x 45 = 405" << QStringList{"ZeroC", "FourB", "FiveA"} << "45";
-        QTest::newRow("a lone ones nought") << "3  -  3 = 0" << QStringList{"ZeroA"} << "0";
-        QTest::newRow("a lone hundreds nought") << "10 x 10 = 100" << QStringList{"ZeroC"} << "";
-        QTest::newRow("the last digit in a row wins") << "3  x  2 = 6" << QStringList{"ThreeA", "SevenA"} << "7";
-        QTest::newRow("tens nought and ones") << "2  x  4 = 18" << QStringList{"ZeroB", "EightA"} << "8";
-        QTest::newRow("nothing chosen") << "9  x  9 = 81" << QStringList{} << "";
-        QTest::newRow("largest") << "333 x  3 = 999" << QStringList{"NineC", "NineB", "NineA"} << "999";
+        PracticeWindow* w = presenting(QStringLiteral("10 x 10 = 100"));
+        QCOMPARE(w->childAt(QPoint(644, 310)), part<QWidget>(w, QStringLiteral("checkAnswerButton")));
+        QCOMPARE(w->childAt(QPoint(240, 310)), part<QWidget>(w, QStringLiteral("eraseAnswerButton")));
+        QCOMPARE(w->childAt(QPoint(256 + 48 * 5 + 10, 384 + 10)), part<QWidget>(w, QStringLiteral("hundredsDigit5")));
     }
-    void composing()
+
+    // One window row of the composing table in core/PadEntry_test.cpp: the tiles clicked are the
+    // answer judged.
+    void theTilesClickedAreTheAnswer()
     {
-        QFETCH(QString, fact);
-        QFETCH(QStringList, clicks);
-        QFETCH(QString, composed);
-        PracticeWindow* w = presenting(fact);
-        for (const QString& name : clicks)
-            click(w, name);
-        QVERIFY(w->AnsTXT->text().isEmpty()); // digits only change the tiles
-        w->TranslateAns();
-        QCOMPARE(w->AnsTXT->text(), composed);
+        PracticeWindow* w = presenting(QStringLiteral("9  x 45 = 405"));
+        for (const char* digit : {"hundreds 0", "tens 4", "ones 5"})
+            click(w, QString::fromLatin1(digit));
+        part<PictureButton>(w, QStringLiteral("checkAnswerButton"))->click();
+        QCOMPARE(w->session().answers(), QStringList{"45"});
         QCOMPARE(recorder.cues, QStringList{"\\OPEN.WAV"});
     }
 
@@ -146,24 +144,24 @@ private slots:
     {
         PracticeWindow* w = presenting(QStringLiteral("10 x 10 = 100"));
         QCOMPARE(places(w), (QStringList{"", "", ""}));
-        click(w, QStringLiteral("TwoB"));
+        click(w, QStringLiteral("tens 2"));
         QCOMPARE(places(w), (QStringList{"", "2", ""}));
-        click(w, QStringLiteral("FiveC"));
-        click(w, QStringLiteral("NineB"));
-        click(w, QStringLiteral("NineB"));
+        click(w, QStringLiteral("hundreds 5"));
+        click(w, QStringLiteral("tens 9"));
+        click(w, QStringLiteral("tens 9"));
         QCOMPARE(places(w), (QStringList{"5", "9", ""}));
     }
 
     void eraseAnswerBlanksEveryUsedPlace()
     {
         PracticeWindow* w = presenting(QStringLiteral("25 - 13 = 12"));
-        click(w, QStringLiteral("OneB"));
-        click(w, QStringLiteral("TwoA"));
-        w->EraseAns->click();
+        click(w, QStringLiteral("tens 1"));
+        click(w, QStringLiteral("ones 2"));
+        part<PictureButton>(w, QStringLiteral("eraseAnswerButton"))->click();
         QCOMPARE(places(w), (QStringList{"-", "", ""}));
-        QVERIFY(w->AnsTXT->text().isEmpty());
-        QVERIFY(w->DigitB[0]->isVisible() && w->DigitA[0]->isVisible());
-        w->CheckAns_Click();
+        QVERIFY(part<QWidget>(w, QStringLiteral("tensDigit0"))->isVisible()
+                && part<QWidget>(w, QStringLiteral("onesDigit0"))->isVisible());
+        part<PictureButton>(w, QStringLiteral("checkAnswerButton"))->click();
         QCOMPARE(w->session().answers(), QStringList{"No Answer"});
     }
 
@@ -177,49 +175,17 @@ private slots:
     {
         QFETCH(bool, check);
         PracticeWindow* w = presenting(QStringLiteral("60 + 40 = 100"));
-        click(w, QStringLiteral("OneC"));
-        check ? w->CheckAns_Click() : w->GoBackButton_Click();
+        click(w, QStringLiteral("hundreds 1"));
+        part<PictureButton>(w, QLatin1String(check ? "checkAnswerButton" : "goBackButton"))->click();
         QCOMPARE(places(w), (QStringList{"-", "-", "-"}));
-        QCOMPARE(w->Hundred[1]->mapTo(w, QPoint()).x(), 912);
-        QCOMPARE(w->OneBlank->mapTo(w, QPoint()).x(), 912);
-        for (auto* row : {&w->DigitA, &w->DigitB, &w->DigitC}) {
-            for (PictureButton* button : *row)
-                QVERIFY(!button->isVisible());
+        QCOMPARE(part<QWidget>(w, QStringLiteral("hundredsTile1"))->mapTo(w, QPoint()).x(), 912);
+        QCOMPARE(part<QWidget>(w, QStringLiteral("onesBlank"))->mapTo(w, QPoint()).x(), 912);
+        for (int place = 0; place < 3; ++place) {
+            const QString stem = QString::fromLatin1(Places[place]);
+            for (int digit = 0; digit <= 9; ++digit)
+                QVERIFY(!part<QWidget>(w, stem + QStringLiteral("Digit") + QString::number(digit))->isVisible());
+            QVERIFY(!part<QWidget>(w, stem + QStringLiteral("Back"))->isVisible());
         }
-        QVERIFY(!w->HundredBack->isVisible() && !w->TenBack->isVisible() && !w->OneBack->isVisible());
-    }
-
-    void answerFieldFilter_data()
-    {
-        QTest::addColumn<QString>("written");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("one digit") << "5"
-                                   << "5";
-        QTest::newRow("leading noughts") << "007"
-                                         << "007";
-        QTest::newRow("letter at the end") << "12a"
-                                           << "";
-        QTest::newRow("four digits") << "1234"
-                                     << "";
-        QTest::newRow("the blank answer words") << "No Answer"
-                                                << "";
-        QTest::newRow("a blank") << " 5"
-                                 << "";
-        QTest::newRow("a sign") << "-1"
-                                << "";
-        QTest::newRow("a digit from another script") << "\u0663"
-                                                     << "";
-    }
-    void answerFieldFilter()
-    {
-        QFETCH(QString, written);
-        QFETCH(QString, kept);
-        QCOMPARE(practice::filterAnswerField(written), kept);
-        PracticeWindow* w = Forms::show<PracticeWindow>();
-        w->AnsTXT->setText(written);
-        QCOMPARE(w->AnsTXT->text(), kept);
     }
 
 private:

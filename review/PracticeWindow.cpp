@@ -5,15 +5,12 @@
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
 #include "notices/ConfirmQuitNotice.h"
-#include "review/EasierLevelOffer.h"
-#include "review/HarderLevelOffer.h"
-#include "core/PracticeRules.h"
+#include "review/PlaceValuePad.h"
 
 #include <QFont>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -22,37 +19,36 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"Target1", 0, 1560},
-    {"Target2", 5280, 960},
-    {"Target3", 2880, 4080},
-    {"Target4", 7440, 3960},
-    {"Target5", 10320, 1560},
-    {"Lvl1Banner", 0, 0},
-    {"Lvl2Banner", 0, 0},
-    {"Lvl3Banner", 0, 0},
-    {"Lvl4Banner", 0, 0},
-    {"Lvl5Banner", 0, 0},
-    {"NumCorrectBanner", 2640, 120},
-    {"CorrectCountLBL", 3360, 480, 690, 390},
-    {"Label1", 4080, 480, 1170, 390},
-    {"TotalCountLBL", 5280, 480, 690, 390},
-    {"NumIncorrectBanner", 6840, 120},
-    {"IncorrectCountLBL", 7680, 480, 570, 390},
-    {"Label3", 8280, 480, 1170, 390},
-    {"TotalCountLBL2", 9480, 480, 690, 390},
-    {"Image1", 11040, 0},
-    {"Time", 11040, 360, 2250, 450},
+    {"target1", 0, 1560},
+    {"target2", 5280, 960},
+    {"target3", 2880, 4080},
+    {"target4", 7440, 3960},
+    {"target5", 10320, 1560},
+    {"levelPlate1", 0, 0},
+    {"levelPlate2", 0, 0},
+    {"levelPlate3", 0, 0},
+    {"levelPlate4", 0, 0},
+    {"levelPlate5", 0, 0},
+    {"correctCountPlate", 2640, 120},
+    {"correctCountLabel", 3360, 480, 690, 390},
+    {"correctOutOfLabel", 4080, 480, 1170, 390},
+    {"correctTotalLabel", 5280, 480, 690, 390},
+    {"incorrectCountPlate", 6840, 120},
+    {"incorrectCountLabel", 7680, 480, 570, 390},
+    {"incorrectOutOfLabel", 8280, 480, 1170, 390},
+    {"incorrectTotalLabel", 9480, 480, 690, 390},
+    {"levelTimePlate", 11040, 0},
+    {"levelTimeLabel", 11040, 360, 2250, 450},
     // Where the question area stands while a question is up; it is parked outside otherwise.
-    {"QBackground", 2640, 1320},
-    {"QuestionLBL", 3360, 2280, 7350, 1620},
-    {"HowToDoLBL", 2880, 3840, 7500, 330},
-    {"GoBackButton", 8800, 1335},
-    {"EraseAns", 2760, 4320},
-    {"CheckAns", 8760, 4320},
-    {"AnsTXT", 0, 0, 1200, 600},
-    {"CorrectBanner", 3720, 2160},
-    {"SorryBanner", 3720, 2160},
-    {"ExitButton", 11520, 6720},
+    {"questionPanel", 2640, 1320},
+    {"questionLabel", 3360, 2280, 7350, 1620},
+    {"howToLabel", 2880, 3840, 7500, 330},
+    {"goBackButton", 8800, 1335},
+    {"eraseAnswerButton", 2760, 4320},
+    {"checkAnswerButton", 8760, 4320},
+    {"correctBanner", 3720, 2160},
+    {"sorryBanner", 3720, 2160},
+    {"exitButton", 11520, 6720},
 };
 // Left of every parked control: outside the client area.
 const int ParkedLeft = 13680;
@@ -140,21 +136,30 @@ PracticeWindow::PracticeWindow()
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Begin Radezo Ruda Review"));
+    createControls();
 
+    questionTimer = makeTimer("questionTimer", 1000);
+    connect(questionTimer, &QTimer::timeout, this, &PracticeWindow::questionTick);
+    levelTimer = makeTimer("levelTimer", 1000);
+    connect(levelTimer, &QTimer::timeout, this, &PracticeWindow::levelTick);
+    feedbackTimer = makeTimer("feedbackTimer", 1000);
+    connect(feedbackTimer, &QTimer::timeout, this, &PracticeWindow::feedbackTick);
+}
+
+void PracticeWindow::createControls()
+{
     // The targets lie lowest: the question panel and the pad come up over them.
     for (int target = 1; target <= 5; ++target) {
-        const QByteArray name = "Target" + QByteArray::number(target);
-        Target[target] = addButton(name.constData(), QStringLiteral("review/target"),
-                                   QStringLiteral("Target: click for a question"), [this, target] {
-                                       m_lastTarget = target;
-                                       Target_Click();
-                                   });
+        const QByteArray name = "target" + QByteArray::number(target);
+        targets[target] =
+            addButton(name.constData(), QStringLiteral("review/target"), QStringLiteral("Target: click for a question"),
+                      [this, target] { presentQuestion(target); });
     }
 
     for (int level = 1; level <= 5; ++level) {
         const QString words = QStringLiteral("Level %1").arg(level);
-        const QByteArray name = "Lvl" + QByteArray::number(level) + "Banner";
-        LvlBanner[level] = addPicture(name.constData(), QStringLiteral("review/level_plate"), words, words);
+        const QByteArray name = "levelPlate" + QByteArray::number(level);
+        levelPlates[level] = addPicture(name.constData(), QStringLiteral("review/level_plate"), words, words);
     }
 
     const QString white = QStringLiteral("#FFFFFF");
@@ -167,271 +172,225 @@ PracticeWindow::PracticeWindow()
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    NumCorrectBanner = addPicture("NumCorrectBanner", QStringLiteral("review/num_correct_banner"),
-                                  QStringLiteral("Number of Questions Correct"));
-    CorrectCountLBL = label("CorrectCountLBL", QStringLiteral("0"), 22, white, right);
-    Label1 = label("Label1", QStringLiteral("Out of "), 20, white, centred);
-    TotalCountLBL = label("TotalCountLBL", QStringLiteral("0"), 22, white, left);
-    NumIncorrectBanner = addPicture("NumIncorrectBanner", QStringLiteral("review/num_incorrect_banner"),
-                                    QStringLiteral("Number of Questions Incorrect"));
-    IncorrectCountLBL = label("IncorrectCountLBL", QStringLiteral("0"), 22, white, right);
-    Label3 = label("Label3", QStringLiteral("Out of "), 20, white, centred);
-    TotalCountLBL2 = label("TotalCountLBL2", QStringLiteral("0"), 22, white, left);
-    Image1 = addPicture("Image1", QStringLiteral("review/time_plate"), QStringLiteral("Time In Seconds"));
-    Time = label("Time", QStringLiteral("0"), 24, white, Qt::AlignCenter);
+    correctCountPlate = addPicture("correctCountPlate", QStringLiteral("review/num_correct_banner"),
+                                   QStringLiteral("Number of Questions Correct"));
+    correctCountLabel = label("correctCountLabel", QStringLiteral("0"), 22, white, right);
+    correctOutOfLabel = label("correctOutOfLabel", QStringLiteral("Out of "), 20, white, centred);
+    correctTotalLabel = label("correctTotalLabel", QStringLiteral("0"), 22, white, left);
+    incorrectCountPlate = addPicture("incorrectCountPlate", QStringLiteral("review/num_incorrect_banner"),
+                                     QStringLiteral("Number of Questions Incorrect"));
+    incorrectCountLabel = label("incorrectCountLabel", QStringLiteral("0"), 22, white, right);
+    incorrectOutOfLabel = label("incorrectOutOfLabel", QStringLiteral("Out of "), 20, white, centred);
+    incorrectTotalLabel = label("incorrectTotalLabel", QStringLiteral("0"), 22, white, left);
+    levelTimePlate =
+        addPicture("levelTimePlate", QStringLiteral("review/time_plate"), QStringLiteral("Time In Seconds"));
+    levelTimeLabel = label("levelTimeLabel", QStringLiteral("0"), 24, white, Qt::AlignCenter);
 
-    QBackground = addPicture("QBackground", QStringLiteral("review/question_panel"));
-    // The panel and the pad's backs come and go with every question: drawn on their slice of the
-    // background, they do not make the background and the targets beneath them repaint.
-    QBackground->setBackdrop(background());
+    questionPanel = addPicture("questionPanel", QStringLiteral("review/question_panel"));
+    // The panel comes and goes with every question: drawn on its slice of the background, it does
+    // not make the background and the targets beneath it repaint.
+    questionPanel->setBackdrop(background());
     // Drawn as a picture, the question is told to a screen reader by its accessible name.
-    QuestionLBL =
-        label("QuestionLBL", QStringLiteral("Question"), 96, QStringLiteral("#1B3A6B"), left, new QuestionLabel(this));
-    HowToDoLBL = label("HowToDoLBL", QStringLiteral("Click in your answer in the box below."), 18,
+    questionLabel = label("questionLabel", QStringLiteral("Question"), 96, QStringLiteral("#1B3A6B"), left,
+                          new QuestionLabel(this));
+    howToLabel = label("howToLabel", QStringLiteral("Click in your answer in the box below."), 18,
                        QStringLiteral("#1B3A6B"), left);
-    GoBackButton = addButton("GoBackButton", QStringLiteral("review/go_back_button"), QStringLiteral("Go Back"),
-                             &PracticeWindow::GoBackButton_Click);
-    EraseAns = addButton("EraseAns", QStringLiteral("review/erase_answer_button"), QStringLiteral("Erase Answer"),
-                         &PracticeWindow::EraseAns_Click);
-    CheckAns = addButton("CheckAns", QStringLiteral("review/check_answer_button"), QStringLiteral("Check Answer"),
-                         &PracticeWindow::CheckAns_Click);
-
-    // The answer field is a store the pad writes into; it stays outside the window, hidden, and the
-    // pupil answers on the pad only, so it takes no focus and a screen reader never meets it.
-    AnsTXT = place(new QLineEdit(this), "AnsTXT");
-    AnsTXT->setText(QStringLiteral("Answer"));
-    AnsTXT->setFocusPolicy(Qt::NoFocus);
-    connect(AnsTXT, &QLineEdit::textChanged, this, &PracticeWindow::AnsTXT_Change);
-
+    goBackButton = addButton("goBackButton", QStringLiteral("review/go_back_button"), QStringLiteral("Go Back"),
+                             &PracticeWindow::goBack);
+    eraseAnswerButton = addButton("eraseAnswerButton", QStringLiteral("review/erase_answer_button"),
+                                  QStringLiteral("Erase Answer"), &PracticeWindow::eraseAnswer);
+    checkAnswerButton = addButton("checkAnswerButton", QStringLiteral("review/check_answer_button"),
+                                  QStringLiteral("Check Answer"), &PracticeWindow::judgeAnswer);
     // Parked outside the window until a question places them.
-    for (QWidget* parked : std::initializer_list<QWidget*>{QBackground, QuestionLBL, HowToDoLBL, GoBackButton, EraseAns,
-                                                           CheckAns, AnsTXT})
+    for (QWidget* parked : std::initializer_list<QWidget*>{questionPanel, questionLabel, howToLabel, goBackButton,
+                                                           eraseAnswerButton, checkAnswerButton})
         park(parked);
 
-    buildPad();
+    placeValuePad = new PlaceValuePad(this, background());
+    connect(placeValuePad, &PlaceValuePad::digitClicked, this, &PracticeWindow::chooseDigit);
 
-    CorrectBanner = addPicture("CorrectBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
-    SorryBanner = addPicture("SorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
-    for (Picture* banner : {CorrectBanner, SorryBanner}) {
+    correctBanner = addPicture("correctBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
+    sorryBanner = addPicture("sorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
+    for (Picture* banner : {correctBanner, sorryBanner}) {
         Accessibility::markAsAlert(banner);
         park(banner);
         banner->hide();
     }
 
-    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
-                           &PracticeWindow::ExitButton_Click);
-
-    QuestionTimer = makeTimer("QuestionTimer", 1000);
-    connect(QuestionTimer, &QTimer::timeout, this, &PracticeWindow::QuestionTimer_Timer);
-    ReviewTimer = makeTimer("ReviewTimer", 1000);
-    connect(ReviewTimer, &QTimer::timeout, this, &PracticeWindow::ReviewTimer_Timer);
-    CorrectTimer = makeTimer("CorrectTimer", 1000);
-    connect(CorrectTimer, &QTimer::timeout, this, &PracticeWindow::CorrectTimer_Timer);
-    WrongTimer = makeTimer("WrongTimer", 1000);
-    connect(WrongTimer, &QTimer::timeout, this, &PracticeWindow::WrongTimer_Timer);
+    exitButton = addButton("exitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
+                           &PracticeWindow::askToQuit);
 }
 
 void PracticeWindow::Form_Load()
 {
-    HideOnes();
-    HideTens();
-    HideHundreds();
-    QFont answerFont = AnsTXT->font();
-    answerFont.setPointSize(24);
-    AnsTXT->setFont(answerFont);
-    HidePositions();
     // 72 points is 96 pixels on a 96-dot screen; the size is set in pixels so the question
     // keeps its place on the panel at any screen density.
-    QFont questionFont = QuestionLBL->font();
+    QFont questionFont = questionLabel->font();
     questionFont.setPixelSize(96);
-    QuestionLBL->setFont(questionFont);
+    questionLabel->setFont(questionFont);
     for (int level = 1; level <= 5; ++level)
-        LvlBanner[level]->hide();
-    AnsTXT->clear();
-    WrongTimer->stop();
-    CorrectTimer->stop();
-    hideQuestionArea();
+        levelPlates[level]->hide();
+    showQuestionArea(false);
     setTargetsEnabled(true);
-    GoBackButton->hide();
-    ReviewTimer->start();
-    QuestionTimer->stop();
-}
-
-PracticeWindow* PracticeWindow::startLevel(const practice::ReviewChoice& choice)
-{
-    // An offer over the level that ends goes with it: its Stay would resume the wrong level.
-    Forms::close<EasierLevelOffer>();
-    Forms::close<HarderLevelOffer>();
-    Forms::close<PracticeWindow>();
-    PracticeWindow* window = Forms::show<PracticeWindow>();
-    window->begin(practice::PracticeSession(choice));
-    return window;
+    goBackButton->hide();
+    followClocks();
 }
 
 void PracticeWindow::begin(practice::PracticeSession session)
 {
     m_session = std::move(session);
+    m_entry = {};
     const int level = m_session.choice().levelPractised();
     for (int n = 1; n <= 5; ++n)
-        LvlBanner[n]->setHidden(n != level);
-    AnsTXT->clear();
-    WrongTimer->stop();
-    CorrectTimer->stop();
-    m_feedback = Feedback::None;
-    hideQuestionArea();
+        levelPlates[n]->setHidden(n != level);
+    showQuestionArea(false);
     setTargetsEnabled(true);
     const QString total = QString::number(m_session.total());
-    TotalCountLBL->setText(total);
-    TotalCountLBL2->setText(total);
+    correctTotalLabel->setText(total);
+    incorrectTotalLabel->setText(total);
     showCounts();
+    followClocks();
+}
+
+void PracticeWindow::followClocks()
+{
+    // Only a change starts or stops a timer: starting a running one would put its next second off.
+    const std::pair<QTimer*, bool> clocks[] = {{questionTimer, m_session.questionClockRuns()},
+                                               {levelTimer, m_session.levelClockRuns()},
+                                               {feedbackTimer, m_session.feedbackClockRuns()}};
+    for (int n = 0; n < 3; ++n) {
+        const auto [timer, runs] = clocks[n];
+        if (runs == m_clocksRunning[n])
+            continue;
+        m_clocksRunning[n] = runs;
+        runs ? timer->start() : timer->stop();
+    }
 }
 
 void PracticeWindow::showCounts()
 {
-    CorrectCountLBL->setText(QString::number(m_session.correctCount()));
-    IncorrectCountLBL->setText(QString::number(m_session.incorrectCount()));
-    Time->setText(QString::number(m_session.levelSeconds()));
+    correctCountLabel->setText(QString::number(m_session.correctCount()));
+    incorrectCountLabel->setText(QString::number(m_session.incorrectCount()));
+    levelTimeLabel->setText(QString::number(m_session.levelSeconds()));
 }
 
 void PracticeWindow::setTargetsEnabled(bool enabled)
 {
     for (int target = 1; target <= 5; ++target)
-        Target[target]->setEnabled(enabled);
+        targets[target]->setEnabled(enabled);
 }
 
 void PracticeWindow::setTargetsShown(bool shown)
 {
     for (int target = 1; target <= 5; ++target)
-        Target[target]->setVisible(shown);
+        targets[target]->setVisible(shown);
 }
 
-void PracticeWindow::hideQuestionArea()
+void PracticeWindow::showQuestionArea(bool shown)
 {
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, AnsTXT, QBackground})
-        widget->hide();
+    for (QWidget* widget : std::initializer_list<QWidget*>{questionLabel, howToLabel, eraseAnswerButton,
+                                                           checkAnswerButton, questionPanel})
+        widget->setVisible(shown);
 }
 
-void PracticeWindow::ShowTargets()
+void PracticeWindow::presentQuestion(int target)
 {
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, QBackground, GoBackButton})
-        widget->show();
-    setTargetsEnabled(false);
-}
-
-void PracticeWindow::PickAQuestion()
-{
-    SoundCue(QStringLiteral("\\OPEN.WAV"));
-    m_session.present();
-    QuestionLBL->setText(m_session.question());
-    QuestionLBL->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
-    for (QWidget* widget : std::initializer_list<QWidget*>{QuestionLBL, HowToDoLBL, EraseAns, CheckAns, QBackground})
-        widget->show();
-    setTargetsEnabled(false);
-}
-
-void PracticeWindow::Target_Click()
-{
+    m_lastTarget = target;
     // An empty pool has no question to give; the level's end is handled after the last answer.
-    if (!m_session.hasQuestions())
+    if (!m_session.present())
         return;
-    ShowTargets();
-    PickAQuestion();
-    ShowPositions();
+    SoundCue(QStringLiteral("\\OPEN.WAV"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{questionPanel, goBackButton, checkAnswerButton,
+                                                           eraseAnswerButton, questionLabel, howToLabel}) {
+        widget->move(placeOf(widget->objectName().toLatin1().constData()).pos());
+        widget->show();
+    }
+    setTargetsEnabled(false);
+    questionLabel->setText(m_session.question());
+    questionLabel->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
+    m_entry = practice::PadEntry(m_session.rightAnswer());
+    placeValuePad->draw(m_entry);
     // The question's seconds count from here.
-    QuestionTimer->start();
+    followClocks();
     // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back.
-    CheckAns->setFocus(Qt::TabFocusReason);
+    checkAnswerButton->setFocus(Qt::TabFocusReason);
 }
 
-void PracticeWindow::CheckAns_Click()
+void PracticeWindow::judgeAnswer()
 {
-    // A second press during the Correct!/Sorry! pause, or a press with no question up, would judge a
-    // question never asked.
-    if (inFeedbackPause() || !m_session.awaitingAnswer())
+    // A second press during the Correct!/Sorry! pause, or a press with no question up, is not
+    // judged: the session says so.
+    const practice::PracticeSession::Outcome outcome = m_session.judge(m_entry.answer());
+    if (!outcome.judged)
         return;
-    AnsTXT->hide();
-    AnsTXT->setEnabled(false);
-    TranslateAns();
-    SeeCorrect();
-    if (!Forms::isOpen(this))
-        return;
-    HideOnes();
-    HideTens();
-    HideHundreds();
-    ClearPlaces();
-}
-
-void PracticeWindow::SeeCorrect()
-{
-    QuestionTimer->stop();
-    if (m_session.judge(AnsTXT->text())) {
-        m_feedback = Feedback::Correct;
-        CorrectBanner->move(placeOf("CorrectBanner").pos());
-        CorrectBanner->show();
-        Accessibility::alert(CorrectBanner);
-        CorrectTimer->start();
-    } else {
-        m_feedback = Feedback::Wrong;
-        SorryBanner->move(placeOf("SorryBanner").pos());
-        SorryBanner->show();
-        Accessibility::alert(SorryBanner);
-        WrongTimer->start();
-    }
+    showVerdict(outcome.right);
     showCounts();
-    EndLVL();
-    if (!Forms::isOpen(this))
+    m_entry = {};
+    placeValuePad->putAway();
+    followClocks();
+    if (outcome.levelOver) {
+        if (m_callbacks.levelOver)
+            m_callbacks.levelOver();
         return;
-    MonitorProgress();
-}
-
-void PracticeWindow::CorrectReset()
-{
-    AnsTXT->clear();
-    CorrectBanner->hide();
-    SorryBanner->hide();
-    park(CorrectBanner);
-    park(SorryBanner);
-    GoBackButton->hide();
-}
-
-void PracticeWindow::CorrectTimer_Timer()
-{
-    feedbackStep(CorrectTimer);
-}
-
-void PracticeWindow::WrongTimer_Timer()
-{
-    feedbackStep(WrongTimer);
-}
-
-// Both feedback timers count the same pause down; the one that runs ends it.
-void PracticeWindow::feedbackStep(QTimer* feedbackTimer)
-{
-    AnsTXT->hide();
-    if (m_session.tickFeedback()) {
-        CorrectReset();
-        hideQuestionArea();
-        setTargetsEnabled(true);
-        feedbackTimer->stop();
-        m_feedback = Feedback::None;
-        // Ready for the next question: never left on Exit, where Space or Enter would ask to leave.
-        focusTarget();
     }
+    if (outcome.offer != practice::LevelOffer::None) {
+        // The offer holds the level: the verdict stays up, its pause and the level clock frozen,
+        // and the targets go.
+        setTargetsShown(false);
+        if (m_callbacks.offer)
+            m_callbacks.offer(outcome.offer, m_session.choice());
+    }
+}
+
+void PracticeWindow::showVerdict(bool right)
+{
+    Picture* banner = right ? correctBanner : sorryBanner;
+    banner->move(placeOf(right ? "correctBanner" : "sorryBanner").pos());
+    banner->show();
+    Accessibility::alert(banner);
+}
+
+void PracticeWindow::hideVerdict()
+{
+    for (Picture* banner : {correctBanner, sorryBanner}) {
+        banner->hide();
+        park(banner);
+    }
+}
+
+void PracticeWindow::feedbackTick()
+{
+    if (!m_session.tickFeedback())
+        return;
+    hideVerdict();
+    goBackButton->hide();
+    showQuestionArea(false);
+    setTargetsEnabled(true);
+    followClocks();
+    // Ready for the next question: never left on Exit, where Space or Enter would ask to leave.
+    focusTarget();
+}
+
+void PracticeWindow::resumeAfterOffer()
+{
+    if (!m_session.heldForOffer())
+        return;
+    m_session.resumeAfterOffer();
+    followClocks();
+    setTargetsShown(true);
 }
 
 void PracticeWindow::focusTarget()
 {
-    if (Target[m_lastTarget]->isEnabled() && Target[m_lastTarget]->isVisible())
-        Target[m_lastTarget]->setFocus(Qt::TabFocusReason);
+    if (targets[m_lastTarget]->isEnabled() && targets[m_lastTarget]->isVisible())
+        targets[m_lastTarget]->setFocus(Qt::TabFocusReason);
 }
 
 void PracticeWindow::returnFocus()
 {
-    if (m_session.awaitingAnswer() && !inFeedbackPause())
-        CheckAns->setFocus(Qt::TabFocusReason);
-    else if (!inFeedbackPause())
+    if (m_session.awaitingAnswer())
+        checkAnswerButton->setFocus(Qt::TabFocusReason);
+    else if (m_session.phase() == practice::PracticeSession::Phase::ChoosingTarget)
         focusTarget();
 }
 
@@ -443,71 +402,72 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     switch (key) {
-    case Qt::Key_Backspace: EraseAns_Click(); return;
+    case Qt::Key_Backspace: eraseAnswer(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // A held Enter judges one question, never the next one too.
         if (!event->isAutoRepeat())
-            CheckAns_Click();
+            judgeAnswer();
         return;
     default: Form::keyPressEvent(event);
     }
 }
 
-void PracticeWindow::holdForOffer()
-{
-    m_heldForOffer = true;
-    CorrectTimer->stop();
-    WrongTimer->stop();
-    ReviewTimer->stop();
-    setTargetsShown(false);
-}
-
-void PracticeWindow::resumeAfterOffer()
-{
-    if (!m_heldForOffer)
-        return;
-    m_heldForOffer = false;
-    if (m_feedback == Feedback::None)
-        return;
-    (m_feedback == Feedback::Correct ? CorrectTimer : WrongTimer)->start();
-    ReviewTimer->start();
-    setTargetsShown(true);
-}
-
-void PracticeWindow::GoBackButton_Click()
+void PracticeWindow::goBack()
 {
     // Going back during the pause, or with no question up, would take away the records of a question
     // already judged.
-    if (inFeedbackPause() || !m_session.awaitingAnswer())
+    if (!m_session.awaitingAnswer())
         return;
     SoundCue(QStringLiteral("\\CLOSE.WAV"));
     m_session.goBack();
-    QuestionTimer->stop();
-    AnsTXT->clear();
-    WrongTimer->stop();
-    CorrectTimer->stop();
-    hideQuestionArea();
+    m_entry = {};
+    showQuestionArea(false);
     setTargetsEnabled(true);
-    GoBackButton->hide();
-    HideHundreds();
-    HideTens();
-    HideOnes();
-    ClearPlaces();
+    goBackButton->hide();
+    placeValuePad->putAway();
+    followClocks();
 }
 
-void PracticeWindow::ExitButton_Click()
+void PracticeWindow::eraseAnswer()
+{
+    // During the pause the pad is put away; bringing it back would leave it over the targets. With
+    // no question up (Backspace between questions) there is no pad to clear.
+    if (!m_session.awaitingAnswer())
+        return;
+    m_entry.erase();
+    placeValuePad->draw(m_entry);
+}
+
+void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
+{
+    if (!m_session.awaitingAnswer())
+        return;
+    m_entry.choose(place, digit);
+    placeValuePad->draw(m_entry);
+}
+
+void PracticeWindow::typeDigit(int digit)
+{
+    // The rules of the pause hold for keys as for clicks: the pad is put away then.
+    if (!m_session.awaitingAnswer())
+        return;
+    if (m_entry.type(digit))
+        placeValuePad->draw(m_entry);
+}
+
+void PracticeWindow::askToQuit()
 {
     Forms::show<ConfirmQuitNotice>();
 }
 
-void PracticeWindow::QuestionTimer_Timer()
+void PracticeWindow::questionTick()
 {
     m_session.tickQuestion();
 }
 
-void PracticeWindow::ReviewTimer_Timer()
+void PracticeWindow::levelTick()
 {
     m_session.tickLevel();
-    Time->setText(QString::number(m_session.levelSeconds()));
+    levelTimeLabel->setText(QString::number(m_session.levelSeconds()));
 }

@@ -3,13 +3,15 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/ConfirmQuitNotice.h"
-#include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
+#include "review/ReviewFlow.h"
+#include "review/ReviewSetupWindow.h"
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,61 +21,74 @@
 #include <algorithm>
 
 namespace {
-const char* const DigitWords[10] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+const char* const Places[3] = {"hundreds", "tens", "ones"};
+
+template <class T = QWidget> T* part(PracticeWindow* window, const QString& name)
+{
+    auto* found = window->findChild<T*>(name);
+    if (!found)
+        qWarning("no part named %s", qPrintable(name));
+    return found;
+}
+PictureButton* button(PracticeWindow* window, const char* name)
+{
+    return part<PictureButton>(window, QString::fromLatin1(name));
+}
+QLabel* label(PracticeWindow* window, const char* name)
+{
+    return part<QLabel>(window, QString::fromLatin1(name));
+}
+QTimer* timer(PracticeWindow* window, const char* name)
+{
+    return part<QTimer>(window, QString::fromLatin1(name));
+}
+PictureButton* target(PracticeWindow* window, int n)
+{
+    return part<PictureButton>(window, QStringLiteral("target%1").arg(n));
+}
 
 // Enters `answer` on the pad as a pupil would, one digit button per place.
 void enterOnPad(PracticeWindow* window, const QString& answer)
 {
-    const char rows[] = {'C', 'B', 'A'};
     const int first = 3 - int(answer.size());
     for (int i = 0; i < answer.size(); ++i) {
-        const QString name = QString::fromLatin1(DigitWords[answer.at(i).digitValue()]) + QLatin1Char(rows[first + i]);
-        auto* button = window->findChild<PictureButton*>(name);
-        QVERIFY2(button && button->isVisibleTo(window), qPrintable(name));
-        button->click();
+        const QString name = QString::fromLatin1(Places[first + i]) + QStringLiteral("Digit")
+            + QString::number(answer.at(i).digitValue());
+        auto* digit = window->findChild<PictureButton*>(name);
+        QVERIFY2(digit && digit->isVisibleTo(window), qPrintable(name));
+        digit->click();
     }
 }
 
 // A practice window with a pool of the given facts, as the set-up leaves it.
 PracticeWindow* practiceWith(const QStringList& pool)
 {
-    PracticeWindow* window = Forms::show<PracticeWindow>();
     practice::ReviewChoice choice;
     choice.addition = true;
     choice.level = 1;
     choice.name = QStringLiteral("Ann");
-    window->begin(practice::PracticeSession::withPool(choice, pool));
-    return window;
+    return ReviewFlow::startLevel(practice::PracticeSession::withPool(choice, pool));
 }
 
 void endPause(PracticeWindow* window)
 {
-    QTimer* running = window->CorrectTimer->isActive() ? window->CorrectTimer : window->WrongTimer;
-    QVERIFY(running->isActive());
-    for (int tick = 0; tick < 2; ++tick)
-        running == window->CorrectTimer ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
+    QVERIFY(timer(window, "feedbackTimer")->isActive());
+    TimersTesting::fire(window, "feedbackTimer", 2);
 }
 
 bool padShown(PracticeWindow* window)
 {
-    for (auto* row : {&window->DigitA, &window->DigitB, &window->DigitC}) {
-        for (PictureButton* button : *row) {
-            if (button->isVisibleTo(window))
+    for (const char* place : Places) {
+        const QString stem = QString::fromLatin1(place);
+        for (const char* kind : {"Back", "Blank"}) {
+            if (part(window, stem + QString::fromLatin1(kind))->isVisibleTo(window))
                 return true;
         }
-    }
-    for (QWidget* back : {window->HundredBack, window->TenBack, window->OneBack}) {
-        if (back->isVisibleTo(window))
-            return true;
-    }
-    for (QWidget* blank : {window->HundredBlank, window->TenBlank, window->OneBlank}) {
-        if (blank->isVisibleTo(window))
-            return true;
-    }
-    for (auto* tiles : {&window->Hundred, &window->Ten, &window->One}) {
-        for (Picture* tile : *tiles) {
-            if (tile->isVisibleTo(window))
-                return true;
+        for (int digit = 0; digit <= 9; ++digit) {
+            for (const char* kind : {"Digit", "Tile"}) {
+                if (part(window, stem + QString::fromLatin1(kind) + QString::number(digit))->isVisibleTo(window))
+                    return true;
+            }
         }
     }
     return false;
@@ -81,8 +96,8 @@ bool padShown(PracticeWindow* window)
 
 bool targetsEnabled(PracticeWindow* window, bool enabled)
 {
-    for (int target = 1; target <= 5; ++target) {
-        if (window->Target[target]->isEnabled() != enabled)
+    for (int n = 1; n <= 5; ++n) {
+        if (target(window, n)->isEnabled() != enabled)
             return false;
     }
     return true;
@@ -103,68 +118,6 @@ private slots:
     }
     void cleanup() { FormsTesting::closeAll(); }
 
-    // --- The rules on their own ---
-
-    void trimmingThePool_data()
-    {
-        QTest::addColumn<int>("before");
-        QTest::addColumn<int>("after");
-        QTest::newRow("empty stays empty") << 0 << 0;
-        QTest::newRow("one goes") << 1 << 0;
-        QTest::newRow("39-item bank") << 39 << 38;
-        QTest::newRow("40-item bank") << 40 << 39;
-        QTest::newRow("just over") << 41 << 40;
-        QTest::newRow("two operations") << 78 << 40;
-        QTest::newRow("operation and all facts") << 130 << 40;
-    }
-    void trimmingThePool()
-    {
-        QFETCH(int, before);
-        QFETCH(int, after);
-        QStringList pool;
-        for (int i = 0; i < before; ++i)
-            pool << QString::number(i);
-        practice::removeExtraQuestions(pool);
-        QCOMPARE(pool.size(), after);
-        // The cut is from the end: what stays is the front of the pool.
-        for (int i = 0; i < after; ++i)
-            QCOMPARE(pool.at(i), QString::number(i));
-    }
-
-    void copyingAListOntoItselfDoublesIt()
-    {
-        QStringList list{"a", "b"};
-        practice::copyList(list, list);
-        QCOMPARE(list, (QStringList{"a", "b", "a", "b"}));
-    }
-
-    void shuffleKeepsEveryEntryAndRepeatsWithItsSeed()
-    {
-        QStringList pool;
-        for (int i = 0; i < 40; ++i)
-            pool << QStringLiteral("%1 + 1 = %2").arg(i).arg(i + 1);
-        QStringList first = pool;
-        QStringList second = pool;
-        std::mt19937 a(99), b(99);
-        practice::shuffle(first, a);
-        practice::shuffle(second, b);
-        QCOMPARE(first, second);
-        QVERIFY(first != pool);
-        std::sort(first.begin(), first.end());
-        std::sort(pool.begin(), pool.end());
-        QCOMPARE(first, pool);
-        QStringList empty;
-        practice::shuffle(empty, a);
-        QVERIFY(empty.isEmpty());
-    }
-
-    void countsAsText()
-    {
-        QCOMPARE(practice::addToCount(QStringLiteral("9"), 1), QStringLiteral("10"));
-        QCOMPARE(practice::addToCount(QStringLiteral("1"), -1), QStringLiteral("0"));
-        QCOMPARE(practice::addToCount(QString(), 1), QStringLiteral("1"));
-    }
-
     // --- The window ---
 
     void opensWithEverythingAtItsStart()
@@ -172,43 +125,44 @@ private slots:
         PracticeWindow* window = Forms::show<PracticeWindow>();
         QCOMPARE(window->size(), QSize(899, 536));
         for (int level = 1; level <= 5; ++level)
-            QVERIFY(window->LvlBanner[level]->isHidden());
-        QVERIFY(window->ReviewTimer->isActive());
-        QVERIFY(!window->QuestionTimer->isActive());
+            QVERIFY(part(window, QStringLiteral("levelPlate%1").arg(level))->isHidden());
+        QVERIFY(timer(window, "levelTimer")->isActive());
+        QVERIFY(!timer(window, "questionTimer")->isActive());
         QVERIFY(!padShown(window));
-        QVERIFY(!window->GoBackButton->isVisibleTo(window));
+        QVERIFY(!button(window, "goBackButton")->isVisibleTo(window));
         QVERIFY(targetsEnabled(window, true));
-        QCOMPARE(window->QuestionLBL->font().pixelSize(), 96);
-        QCOMPARE(window->Target[3]->geometry(), QRect(192, 272, 207, 183));
-        QCOMPARE(window->ExitButton->pos(), QPoint(768, 448));
+        QCOMPARE(label(window, "questionLabel")->font().pixelSize(), 96);
+        QCOMPARE(target(window, 3)->geometry(), QRect(192, 272, 207, 183));
+        QCOMPARE(button(window, "exitButton")->pos(), QPoint(768, 448));
     }
 
     void presentingAQuestion()
     {
         PracticeWindow* window = practiceWith({QStringLiteral("10 x  3 = 30")});
-        window->Target[2]->click();
-        QCOMPARE(window->QuestionLBL->text(), QStringLiteral("10 x  3 "));
+        target(window, 2)->click();
+        QCOMPARE(label(window, "questionLabel")->text(), QStringLiteral("10 x  3 "));
         QCOMPARE(window->session().rightAnswer(), QStringLiteral("30"));
         QCOMPARE(window->session().questions(), QStringList{"10 x  3 "});
         QCOMPARE(window->session().rightAnswers(), QStringList{"30"});
         QCOMPARE(window->session().pool().size(), 1); // asked, not yet judged
         QCOMPARE(recorder.cues, QStringList{"\\OPEN.WAV"});
-        QVERIFY(window->QuestionTimer->isActive());
+        QVERIFY(timer(window, "questionTimer")->isActive());
         QVERIFY(targetsEnabled(window, false));
-        QVERIFY(window->QuestionLBL->isVisible());
-        QCOMPARE(window->QuestionLBL->pos(), QPoint(224, 152));
-        QVERIFY(window->GoBackButton->isVisible());
-        QVERIFY(window->CheckAns->isVisible());
-        QVERIFY(window->TenBlank->isVisible() && window->OneBlank->isVisible());
-        QVERIFY(!window->HundredBlank->isVisible());
+        QVERIFY(label(window, "questionLabel")->isVisible());
+        QCOMPARE(label(window, "questionLabel")->pos(), QPoint(224, 152));
+        QVERIFY(button(window, "goBackButton")->isVisible());
+        QVERIFY(button(window, "checkAnswerButton")->isVisible());
+        QVERIFY(part(window, QStringLiteral("tensBlank"))->isVisible()
+                && part(window, QStringLiteral("onesBlank"))->isVisible());
+        QVERIFY(!part(window, QStringLiteral("hundredsBlank"))->isVisible());
     }
 
     void anEmptyPoolIgnoresTheTargets()
     {
         PracticeWindow* window = practiceWith({});
-        window->Target_Click();
+        target(window, 1)->click();
         QVERIFY(window->session().questions().isEmpty());
-        QVERIFY(!window->QuestionLBL->isVisible());
+        QVERIFY(!label(window, "questionLabel")->isVisible());
         QVERIFY(targetsEnabled(window, true));
         QCOMPARE(recorder.cues, QStringList{});
     }
@@ -243,81 +197,100 @@ private slots:
         QFETCH(bool, correct);
         // Two copies, so the level does not end with this answer.
         PracticeWindow* window = practiceWith({fact, fact});
-        window->Target_Click();
+        target(window, 1)->click();
         enterOnPad(window, entered);
-        window->QuestionTimer_Timer();
-        window->CheckAns_Click();
+        TimersTesting::fire(window, "questionTimer");
+        button(window, "checkAnswerButton")->click();
         QCOMPARE(window->session().answers(), QStringList{recorded});
         QCOMPARE(window->session().seconds(), QStringList{"1"});
         QCOMPARE(window->session().verdicts(), QStringList{correct ? "Correct" : "Incorrect"});
-        QCOMPARE(window->CorrectCountLBL->text(), QString::number(correct ? 1 : 0));
-        QCOMPARE(window->IncorrectCountLBL->text(), QString::number(correct ? 0 : 1));
-        QCOMPARE(window->CorrectBanner->isVisible(), correct);
-        QCOMPARE(window->SorryBanner->isVisible(), !correct);
-        QCOMPARE((correct ? window->CorrectBanner : window->SorryBanner)->pos(), QPoint(248, 144));
-        QCOMPARE(window->CorrectTimer->isActive(), correct);
-        QCOMPARE(window->WrongTimer->isActive(), !correct);
+        QCOMPARE(label(window, "correctCountLabel")->text(), QString::number(correct ? 1 : 0));
+        QCOMPARE(label(window, "incorrectCountLabel")->text(), QString::number(correct ? 0 : 1));
+        QCOMPARE(part<Picture>(window, QStringLiteral("correctBanner"))->isVisible(), correct);
+        QCOMPARE(part<Picture>(window, QStringLiteral("sorryBanner"))->isVisible(), !correct);
+        QCOMPARE((correct ? part<Picture>(window, QStringLiteral("correctBanner"))
+                          : part<Picture>(window, QStringLiteral("sorryBanner")))
+                     ->pos(),
+                 QPoint(248, 144));
+        QVERIFY(timer(window, "feedbackTimer")->isActive());
         QCOMPARE(window->session().pool().size(), 1);
         QCOMPARE(QString::number(window->session().questionSeconds()), QStringLiteral("0"));
-        QVERIFY(!window->QuestionTimer->isActive());
+        QVERIFY(!timer(window, "questionTimer")->isActive());
         QVERIFY(!padShown(window));
         // The question stays on its panel under the banner.
-        QVERIFY(window->QuestionLBL->isVisible());
+        QVERIFY(label(window, "questionLabel")->isVisible());
     }
 
     void checkingBeforeTheFirstSecondRecordsNought()
     {
         PracticeWindow* window = practiceWith({"1  + 1 = 2", "1  + 1 = 2"});
-        window->Target_Click();
-        window->CheckAns_Click();
+        target(window, 1)->click();
+        button(window, "checkAnswerButton")->click();
         QCOMPARE(window->session().seconds(), QStringList{"0"});
     }
 
     void theFeedbackPauseLastsTwoTicks()
     {
         PracticeWindow* window = practiceWith({"1  + 1 = 2", "1  + 1 = 2"});
-        window->Target_Click();
+        target(window, 1)->click();
         enterOnPad(window, QStringLiteral("2"));
-        window->CheckAns_Click();
-        window->CorrectTimer_Timer();
-        QVERIFY(window->CorrectBanner->isVisible());
+        button(window, "checkAnswerButton")->click();
+        TimersTesting::fire(window, "feedbackTimer");
+        QVERIFY(part<Picture>(window, QStringLiteral("correctBanner"))->isVisible());
         QVERIFY(targetsEnabled(window, false));
-        window->CorrectTimer_Timer();
-        QVERIFY(!window->CorrectBanner->isVisible());
-        QCOMPARE(window->CorrectBanner->x(), 912); // parked outside the window
+        TimersTesting::fire(window, "feedbackTimer");
+        QVERIFY(!part<Picture>(window, QStringLiteral("correctBanner"))->isVisible());
+        QCOMPARE(part<Picture>(window, QStringLiteral("correctBanner"))->x(), 912); // parked outside the window
         QVERIFY(targetsEnabled(window, true));
-        QVERIFY(!window->CorrectTimer->isActive());
-        QVERIFY(!window->QuestionLBL->isVisible());
-        QVERIFY(!window->GoBackButton->isVisible());
+        QVERIFY(!timer(window, "feedbackTimer")->isActive());
+        QVERIFY(!label(window, "questionLabel")->isVisible());
+        QVERIFY(!button(window, "goBackButton")->isVisible());
     }
 
     // Double clicks during the pause must not judge, erase or take back anything.
     void thePauseIgnoresTheQuestionButtons()
     {
         PracticeWindow* window = practiceWith({"4  + 4 = 8", "4  + 4 = 8", "4  + 4 = 8"});
-        window->Target_Click();
-        window->CheckAns_Click();
+        target(window, 1)->click();
+        button(window, "checkAnswerButton")->click();
         const QStringList pool = window->session().pool();
-        window->CheckAns->click();
-        window->EraseAns->click();
-        window->GoBackButton->click();
+        button(window, "checkAnswerButton")->click();
+        button(window, "eraseAnswerButton")->click();
+        button(window, "goBackButton")->click();
         QCOMPARE(window->session().pool(), pool);
         QCOMPARE(window->session().questions().size(), 1);
         QCOMPARE(window->session().rightAnswers().size(), 1);
         QCOMPARE(window->session().answers(), QStringList{"No Answer"});
         QCOMPARE(window->session().seconds().size(), 1);
         QCOMPARE(window->session().verdicts().size(), 1);
-        QCOMPARE(window->IncorrectCountLBL->text(), QStringLiteral("1"));
+        QCOMPARE(label(window, "incorrectCountLabel")->text(), QStringLiteral("1"));
         QVERIFY(!padShown(window));
-        QVERIFY(window->SorryBanner->isVisible());
-        QVERIFY(window->WrongTimer->isActive());
+        QVERIFY(part<Picture>(window, QStringLiteral("sorryBanner"))->isVisible());
+        QVERIFY(timer(window, "feedbackTimer")->isActive());
         QCOMPARE(recorder.cues, QStringList{"\\OPEN.WAV"});
-        // Held by a level-change offer: timers stopped, banner still up; still ignored.
-        window->holdForOffer();
-        QVERIFY(!window->WrongTimer->isActive());
-        window->GoBackButton_Click();
-        QCOMPARE(window->session().questions().size(), 1);
-        window->resumeAfterOffer();
+    }
+
+    // Held by a level-change offer: the pause's timer stopped, the banner still up; the question
+    // buttons still ignored. Stay lets the pause run out as usual.
+    void anOfferHoldsThePause()
+    {
+        PracticeWindow* window = practiceWith(QStringList(39, QStringLiteral("4  + 4 = 8")));
+        for (int n = 1; n < 20; ++n) {
+            target(window, 1)->click();
+            button(window, "checkAnswerButton")->click();
+            endPause(window);
+        }
+        target(window, 1)->click();
+        button(window, "checkAnswerButton")->click();
+        Form* offer = Forms::find(QStringLiteral("EasierLevelOffer"));
+        QVERIFY(offer);
+        QVERIFY(!timer(window, "feedbackTimer")->isActive());
+        QVERIFY(part<Picture>(window, QStringLiteral("sorryBanner"))->isVisible());
+        button(window, "goBackButton")->click();
+        button(window, "checkAnswerButton")->click();
+        QCOMPARE(window->session().questions().size(), 20);
+        QCOMPARE(window->session().incorrectCount(), 20);
+        offer->findChild<PictureButton*>(QStringLiteral("stayButton"))->click();
         endPause(window);
         QVERIFY(targetsEnabled(window, true));
     }
@@ -344,14 +317,14 @@ private slots:
         for (QChar move : moves) {
             switch (move.unicode()) {
             case 'T':
-                window->Target_Click();
+                target(window, 1)->click();
                 cues << QStringLiteral("\\OPEN.WAV");
                 break;
             case 'B':
-                window->GoBackButton_Click();
+                button(window, "goBackButton")->click();
                 cues << QStringLiteral("\\CLOSE.WAV");
                 QVERIFY(!padShown(window));
-                QVERIFY(!window->QuestionTimer->isActive());
+                QVERIFY(!timer(window, "questionTimer")->isActive());
                 QVERIFY(targetsEnabled(window, true));
                 break;
             case 'R':
@@ -360,7 +333,7 @@ private slots:
                     enterOnPad(window, window->session().rightAnswer());
                     ++right;
                 }
-                window->CheckAns_Click();
+                button(window, "checkAnswerButton")->click();
                 ++judged;
                 endPause(window);
                 break;
@@ -371,8 +344,10 @@ private slots:
              {&window->session().questions(), &window->session().rightAnswers(), &window->session().answers(),
               &window->session().seconds(), &window->session().verdicts()})
             QCOMPARE(list->size(), judged);
-        QCOMPARE(window->CorrectCountLBL->text().toInt() + window->IncorrectCountLBL->text().toInt(), judged);
-        QCOMPARE(window->CorrectCountLBL->text(), QString::number(right));
+        QCOMPARE(label(window, "correctCountLabel")->text().toInt()
+                     + label(window, "incorrectCountLabel")->text().toInt(),
+                 judged);
+        QCOMPARE(label(window, "correctCountLabel")->text(), QString::number(right));
         // Entry i of every list is one question: its text and its answer belong together.
         for (int i = 0; i < judged; ++i) {
             const QString fact =
@@ -387,25 +362,25 @@ private slots:
     void exitAsksWithoutStoppingAnything()
     {
         PracticeWindow* window = practiceWith({"1  + 1 = 2"});
-        window->Target_Click();
-        window->ExitButton->click();
+        target(window, 1)->click();
+        button(window, "exitButton")->click();
         QVERIFY(Forms::isOpen<ConfirmQuitNotice>());
         QVERIFY(Forms::isOpen(window));
-        QVERIFY(window->QuestionTimer->isActive());
-        QVERIFY(window->ReviewTimer->isActive());
+        QVERIFY(timer(window, "questionTimer")->isActive());
+        QVERIFY(timer(window, "levelTimer")->isActive());
     }
 
     void theClocksCountInText()
     {
         PracticeWindow* window = practiceWith({"1  + 1 = 2", "1  + 1 = 2"});
         for (int i = 0; i < 10; ++i)
-            window->ReviewTimer_Timer();
-        QCOMPARE(window->Time->text(), QStringLiteral("10"));
-        window->Target_Click();
+            TimersTesting::fire(window, "levelTimer");
+        QCOMPARE(label(window, "levelTimeLabel")->text(), QStringLiteral("10"));
+        target(window, 1)->click();
         for (int i = 0; i < 12; ++i)
-            window->QuestionTimer_Timer();
+            TimersTesting::fire(window, "questionTimer");
         QCOMPARE(QString::number(window->session().questionSeconds()), QStringLiteral("12"));
-        window->GoBackButton_Click();
+        button(window, "goBackButton")->click();
         QCOMPARE(QString::number(window->session().questionSeconds()), QStringLiteral("0"));
     }
 
@@ -427,21 +402,21 @@ private slots:
 
             for (int i = 0; i < 39; ++i) {
                 QVERIFY(Forms::isOpen(window));
-                window->Target[1 + i % 5]->click();
+                target(window, 1 + i % 5)->click();
                 for (int tick = 0; tick < i % 4; ++tick)
-                    window->QuestionTimer_Timer();
+                    TimersTesting::fire(window, "questionTimer");
                 if (i % 2 == 0)
                     enterOnPad(window, window->session().rightAnswer());
-                window->CheckAns->click();
+                button(window, "checkAnswerButton")->click();
                 if (i < 38)
                     endPause(window);
             }
             // The last answer ends the level; the window is on its way out, records intact.
             QVERIFY(!Forms::isOpen(window));
             QCOMPARE(window->session().pool().size(), 0);
-            QCOMPARE(window->CorrectCountLBL->text(), QStringLiteral("20"));
-            QCOMPARE(window->IncorrectCountLBL->text(), QStringLiteral("19"));
-            QCOMPARE(window->TotalCountLBL->text(), QStringLiteral("39"));
+            QCOMPARE(label(window, "correctCountLabel")->text(), QStringLiteral("20"));
+            QCOMPARE(label(window, "incorrectCountLabel")->text(), QStringLiteral("19"));
+            QCOMPARE(label(window, "correctTotalLabel")->text(), QStringLiteral("39"));
             QCOMPARE(window->session().questions().size(), 39);
             QStringList asked;
             for (int i = 0; i < 39; ++i) {

@@ -4,7 +4,7 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
-#include "review/PracticeWindow.h"
+#include "review/ReviewFlow.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -265,7 +265,7 @@ void ReviewSetupWindow::STARTButton_Click()
 
     // A level already running ends here, unsaved: its window closes and a fresh one takes this
     // choice, so one pupil's answers never run on into another's level.
-    PracticeWindow::startLevel(choice());
+    ReviewFlow::startLevel(choice());
     Forms::close(this);
 }
 

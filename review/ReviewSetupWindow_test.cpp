@@ -9,6 +9,7 @@
 #include "core/PracticeSession.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -252,11 +253,12 @@ private slots:
         QVERIFY(!Forms::isOpen(setup));
         auto* practice = Forms::get<PracticeWindow>();
         QCOMPARE(practice->session().pool().size(), pool);
-        QCOMPARE(practice->TotalCountLBL->text(), QString::number(pool));
-        QCOMPARE(practice->TotalCountLBL2->text(), QString::number(pool));
+        QCOMPARE(practice->findChild<QLabel*>(QStringLiteral("correctTotalLabel"))->text(), QString::number(pool));
+        QCOMPARE(practice->findChild<QLabel*>(QStringLiteral("incorrectTotalLabel"))->text(), QString::number(pool));
         QCOMPARE(practice->session().choice().levelPractised(), level);
         for (int other = 1; other <= 5; ++other)
-            QCOMPARE(practice->LvlBanner[other]->isVisibleTo(practice), other == level);
+            QCOMPARE(practice->findChild<QWidget*>(QStringLiteral("levelPlate%1").arg(other))->isVisibleTo(practice),
+                     other == level);
         const QString Y = QStringLiteral("YES");
         QCOMPARE((QStringList{practice->session().practises(0) ? Y : QStringLiteral("No Addition"),
                               practice->session().practises(1) ? Y : QStringLiteral("No Subtraction"),
@@ -267,13 +269,13 @@ private slots:
         QCOMPARE(practice->session().choice().name, QStringLiteral("Ann"));
         // Ready for the first question: targets on, question area away, counts at nought.
         for (int target = 1; target <= 5; ++target)
-            QVERIFY(practice->Target[target]->isEnabled());
-        QVERIFY(!practice->QuestionLBL->isVisibleTo(practice));
-        QVERIFY(!practice->QBackground->isVisibleTo(practice));
-        QVERIFY(!practice->CheckAns->isVisibleTo(practice));
-        QCOMPARE(practice->CorrectCountLBL->text(), QStringLiteral("0"));
-        QCOMPARE(practice->IncorrectCountLBL->text(), QStringLiteral("0"));
-        QVERIFY(practice->ReviewTimer->isActive());
+            QVERIFY(practice->findChild<QWidget*>(QStringLiteral("target%1").arg(target))->isEnabled());
+        QVERIFY(!practice->findChild<QWidget*>(QStringLiteral("questionLabel"))->isVisibleTo(practice));
+        QVERIFY(!practice->findChild<QWidget*>(QStringLiteral("questionPanel"))->isVisibleTo(practice));
+        QVERIFY(!practice->findChild<QWidget*>(QStringLiteral("checkAnswerButton"))->isVisibleTo(practice));
+        QCOMPARE(practice->findChild<QLabel*>(QStringLiteral("correctCountLabel"))->text(), QStringLiteral("0"));
+        QCOMPARE(practice->findChild<QLabel*>(QStringLiteral("incorrectCountLabel"))->text(), QStringLiteral("0"));
+        QVERIFY(practice->findChild<QTimer*>(QStringLiteral("levelTimer"))->isActive());
     }
 
     void anOperationWithAllFactsIsLoadedTwice()
@@ -319,12 +321,11 @@ private slots:
         setup->STARTButton_Click();
         QPointer<PracticeWindow> dan = Forms::get<PracticeWindow>();
         for (int n = 0; n < 2; ++n) {
-            dan->Target_Click();
-            dan->CheckAns_Click();
-            dan->WrongTimer_Timer();
-            dan->WrongTimer_Timer();
+            dan->findChild<QAbstractButton*>(QStringLiteral("target1"))->click();
+            dan->findChild<QAbstractButton*>(QStringLiteral("checkAnswerButton"))->click();
+            TimersTesting::fire(dan, "feedbackTimer", 2);
         }
-        dan->ReviewTimer_Timer();
+        TimersTesting::fire(dan, "levelTimer");
         QCOMPARE(dan->session().questions().size(), 2);
 
         setup = Forms::show<ReviewSetupWindow>();
@@ -340,9 +341,9 @@ private slots:
         QCOMPARE(eve->session().choice().levelPractised(), 2);
         QVERIFY(eve->session().questions().isEmpty());
         for (int level = 1; level <= 5; ++level)
-            QCOMPARE(eve->LvlBanner[level]->isVisibleTo(eve), level == 2);
-        QCOMPARE(eve->IncorrectCountLBL->text(), QStringLiteral("0"));
-        QCOMPARE(eve->Time->text(), QStringLiteral("0"));
+            QCOMPARE(eve->findChild<QWidget*>(QStringLiteral("levelPlate%1").arg(level))->isVisibleTo(eve), level == 2);
+        QCOMPARE(eve->findChild<QLabel*>(QStringLiteral("incorrectCountLabel"))->text(), QStringLiteral("0"));
+        QCOMPARE(eve->findChild<QLabel*>(QStringLiteral("levelTimeLabel"))->text(), QStringLiteral("0"));
         QVERIFY(isDrawnFrom(eve->session().pool(), bankOf(banks::Operation::Subtraction, 2)));
         QCOMPARE(eve->session().record().operations,
                  (std::array<QString, 4>{QString(), QStringLiteral(" Subtraction "), QString(), QString()}));

@@ -6,13 +6,13 @@
 #include "kit/SoundCue.h"
 #include "notices/ConfirmQuitNotice.h"
 #include "notices/Notice.h"
-#include "review/EasierLevelOffer.h"
-#include "review/HarderLevelOffer.h"
-#include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
+#include "review/ReviewFlow.h"
+#include "review/ReviewSetupWindow.h"
 #include "core/PracticeRules.h"
 #include "core/PracticeSession.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -21,38 +21,55 @@
 namespace {
 using namespace KeysTesting;
 
+const char* const Places[3] = {"hundreds", "tens", "ones"};
+
+QWidget* part(PracticeWindow* window, const QString& name)
+{
+    QWidget* found = window->findChild<QWidget*>(name);
+    if (!found)
+        qWarning("no part named %s", qPrintable(name));
+    return found;
+}
+QWidget* target(PracticeWindow* window, int n)
+{
+    return part(window, QStringLiteral("target%1").arg(n));
+}
+
+// A level started as the set-up starts one, on these facts, with the keyboard in its window.
 PracticeWindow* practiceWith(const QStringList& pool, int level = 1)
 {
-    PracticeWindow* window = front<PracticeWindow>();
     practice::ReviewChoice choice;
     choice.addition = true;
     choice.level = level;
     choice.name = QStringLiteral("Ann");
-    window->begin(practice::PracticeSession::withPool(choice, pool));
+    PracticeWindow* window = ReviewFlow::startLevel(practice::PracticeSession::withPool(choice, pool));
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the practice window did not become the active window");
     return window;
 }
 
 // A question put up by the keyboard: the first target and Enter.
 void presentByKeys(PracticeWindow* window)
 {
-    window->Target[1]->setFocus(Qt::TabFocusReason);
+    target(window, 1)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
 }
 
 void endPause(PracticeWindow* window)
 {
-    QTimer* running = window->CorrectTimer->isActive() ? window->CorrectTimer : window->WrongTimer;
-    QVERIFY(running->isActive());
-    for (int tick = 0; tick < 2; ++tick)
-        running == window->CorrectTimer ? window->CorrectTimer_Timer() : window->WrongTimer_Timer();
+    QVERIFY(window->findChild<QTimer*>(QStringLiteral("feedbackTimer"))->isActive());
+    TimersTesting::fire(window, "feedbackTimer", 2);
 }
 
 bool padShown(PracticeWindow* window)
 {
-    for (auto* row : {&window->DigitA, &window->DigitB, &window->DigitC})
-        for (PictureButton* button : *row)
-            if (button->isVisibleTo(window))
+    for (const char* place : Places) {
+        for (int digit = 0; digit <= 9; ++digit) {
+            if (part(window, QString::fromLatin1(place) + QStringLiteral("Digit") + QString::number(digit))
+                    ->isVisibleTo(window))
                 return true;
+        }
+    }
     return false;
 }
 
@@ -60,13 +77,12 @@ bool padShown(PracticeWindow* window)
 QString placesShown(PracticeWindow* window)
 {
     QString shown;
-    const std::array<Picture*, 10>* tiles[] = {&window->Hundred, &window->Ten, &window->One};
-    Picture* blanks[] = {window->HundredBlank, window->TenBlank, window->OneBlank};
-    for (int place = 0; place < 3; ++place) {
-        if (blanks[place]->isVisibleTo(window))
+    for (const char* place : Places) {
+        const QString stem = QString::fromLatin1(place);
+        if (part(window, stem + QStringLiteral("Blank"))->isVisibleTo(window))
             shown += QLatin1Char('-');
         for (int digit = 0; digit <= 9; ++digit)
-            if ((*tiles[place])[digit]->isVisibleTo(window))
+            if (part(window, stem + QStringLiteral("Tile") + QString::number(digit))->isVisibleTo(window))
                 shown += QString::number(digit);
     }
     return shown;
@@ -102,14 +118,14 @@ private slots:
         QFETCH(int, move);
         QFETCH(int, give);
         PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12")});
-        window->Target[1]->setFocus(Qt::TabFocusReason);
+        target(window, 1)->setFocus(Qt::TabFocusReason);
         press(move);
-        QCOMPARE(focusName(), QStringLiteral("Target2"));
+        QCOMPARE(focusName(), QStringLiteral("target2"));
         press(give);
         QVERIFY(window->session().awaitingAnswer());
         QCOMPARE(window->session().question(), QStringLiteral("3  x  4 "));
         // Enter now checks: the focus waits on Check Answer, not on Exit or a used-up target.
-        QCOMPARE(focusName(), QStringLiteral("CheckAns"));
+        QCOMPARE(focusName(), QStringLiteral("checkAnswerButton"));
     }
 
     void digitKeysFillThePadHighestPlaceFirst_data()
@@ -152,7 +168,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, places);
         QFETCH(bool, right);
-        PracticeWindow* window = practiceWith({fact});
+        // Two copies, so the level does not end with this answer.
+        PracticeWindow* window = practiceWith({fact, fact});
         presentByKeys(window);
         for (QChar key : keys) {
             if (key == QLatin1Char('<'))
@@ -166,7 +183,7 @@ private slots:
         }
         QCOMPARE(placesShown(window), places);
         press(Qt::Key_Return);
-        QVERIFY(window->inFeedbackPause());
+        QVERIFY(window->session().inFeedbackPause());
         QCOMPARE(window->session().correctCount(), right ? 1 : 0);
         QCOMPARE(window->session().incorrectCount(), right ? 0 : 1);
     }
@@ -190,11 +207,11 @@ private slots:
         presentByKeys(window);
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
-        QVERIFY(window->inFeedbackPause());
+        QVERIFY(window->session().inFeedbackPause());
         const QStringList answered = window->session().questions();
 
         press(key, held);
-        QVERIFY(window->inFeedbackPause());
+        QVERIFY(window->session().inFeedbackPause());
         QCOMPARE(window->session().questions(), answered);
         QCOMPARE(window->session().correctCount(), 1);
         QVERIFY(!window->session().awaitingAnswer());
@@ -236,7 +253,7 @@ private slots:
         for (int repeat = 0; repeat < 5; ++repeat)
             press(Qt::Key_Return, true);
         endPause(window);
-        QCOMPARE(focusName(), QStringLiteral("Target1"));
+        QCOMPARE(focusName(), QStringLiteral("target1"));
         for (int repeat = 0; repeat < 5; ++repeat)
             press(Qt::Key_Return, true);
         QVERIFY(!window->session().awaitingAnswer());
@@ -257,13 +274,13 @@ private slots:
     {
         QFETCH(QString, typed);
         PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
-        window->Target[4]->setFocus(Qt::TabFocusReason);
+        target(window, 4)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         typeDigits(typed);
         press(Qt::Key_Return);
         endPause(window);
         // Never on Exit, where the next Enter would leave the level.
-        QCOMPARE(focusName(), QStringLiteral("Target4"));
+        QCOMPARE(focusName(), QStringLiteral("target4"));
     }
 
     void escapeOnAnOfferIsStay_data()
@@ -290,23 +307,23 @@ private slots:
                              : static_cast<Form*>(Forms::find(QStringLiteral("EasierLevelOffer")));
         QVERIFY(offer);
         QVERIFY(QTest::qWaitForWindowActive(offer));
-        QCOMPARE(focusName(), QStringLiteral("StayButton"));
+        QCOMPARE(focusName(), QStringLiteral("stayButton"));
         press(Qt::Key_Escape);
         QVERIFY(!Forms::isOpen(offer));
         QVERIFY(Forms::isOpen(window));
         QCOMPARE(window->session().choice().level, 2);
         // The level goes on: the pause runs out and the keyboard is back on a target.
-        QVERIFY(window->Target[1]->isVisible());
+        QVERIFY(target(window, 1)->isVisible());
         endPause(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QCOMPARE(focusName(), QStringLiteral("Target1"));
+        QCOMPARE(focusName(), QStringLiteral("target1"));
     }
 
     void escapeOnAreYouSureIsNo()
     {
         PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
-        window->ExitButton->setFocus(Qt::TabFocusReason);
+        part(window, QStringLiteral("exitButton"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         auto* sure = static_cast<Form*>(Forms::find(QStringLiteral("ConfirmQuitNotice")));
         QVERIFY(sure);
@@ -316,7 +333,7 @@ private slots:
         QVERIFY(Forms::isOpen(window));
         QVERIFY(QTest::qWaitForWindowActive(window));
         // The question is still up: back to answering it.
-        QCOMPARE(focusName(), QStringLiteral("CheckAns"));
+        QCOMPARE(focusName(), QStringLiteral("checkAnswerButton"));
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
         QCOMPARE(window->session().correctCount(), 1);
