@@ -91,6 +91,10 @@ void Form::showEvent(QShowEvent* event)
 {
     m_shown.start();
     QWidget::showEvent(event);
+    if (!m_drawnAhead) {
+        m_drawnAhead = true;
+        Pictures::drawAhead(this);
+    }
 }
 
 bool Form::takesClicks() const

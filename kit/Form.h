@@ -79,6 +79,7 @@ private:
     layout::Table m_layout;
     QElapsedTimer m_shown;
     bool m_dialog = false;
+    bool m_drawnAhead = false;
     QWidget* m_words = nullptr;
     std::function<void()> m_onEscape;
 };

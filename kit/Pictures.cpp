@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QResource>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QtMath>
 
 #include <array>
@@ -131,6 +132,13 @@ QString path(const QString& name)
 
 QPixmap pixmap(const QString& name, QSize size, qreal dpr, const QString& text)
 {
+    // Qt keeps 10 MB of pixmaps by default: two window backgrounds on a large screen fill that, and
+    // pictures with words then had to be drawn from their SVG again at the next click.
+    static const bool roomy = [] {
+        QPixmapCache::setCacheLimit(qMax(QPixmapCache::cacheLimit(), 96 * 1024));
+        return true;
+    }();
+    Q_UNUSED(roomy);
     const QString key =
         QStringLiteral("rr|%1|%2|%3x%4|%5").arg(name, text).arg(size.width()).arg(size.height()).arg(dpr);
     QPixmap cached;
@@ -192,6 +200,34 @@ QSize naturalSize(const QString& name)
     return *sizes.insert(name, size.isValid() && !size.isEmpty() ? size : QSize());
 }
 
+void drawAhead(QWidget* window)
+{
+    QList<QPointer<QWidget>> pending;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (qobject_cast<Picture*>(widget) || qobject_cast<PictureButton*>(widget))
+            pending.append(widget);
+    }
+    auto* timer = new QTimer(window);
+    timer->setObjectName(QStringLiteral("drawAheadTimer"));
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, pending, next = qsizetype(0)]() mutable {
+        // One picture a turn of the event loop: a click that comes meanwhile is answered first.
+        while (next < pending.size()) {
+            QWidget* widget = pending.at(next++);
+            if (!widget)
+                continue;
+            const qreal dpr = widget->devicePixelRatioF();
+            if (auto* picture = qobject_cast<Picture*>(widget); picture && picture->drawAhead(dpr))
+                return;
+            if (auto* button = qobject_cast<PictureButton*>(widget); button && button->drawAhead(dpr))
+                return;
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
 } // namespace Pictures
 
 bool PictureFace::setPicture(const QString& picture)
@@ -212,16 +248,24 @@ bool PictureFace::setText(const QString& text)
     return true;
 }
 
+bool PictureFace::isDrawnFor(QSize size, qreal dpr) const
+{
+    return !m_drawn.isNull() && m_drawn.devicePixelRatio() == dpr && m_drawn.deviceIndependentSize() == QSizeF(size);
+}
+
+void PictureFace::drawFor(QSize size, qreal dpr)
+{
+    if (!isDrawnFor(size, dpr))
+        m_drawn = Pictures::pixmap(m_picture, size, dpr, m_text);
+}
+
 void PictureFace::paint(QPainter& painter, const QRect& target)
 {
     if (isPrintDevice(painter)) {
         paintVector(painter, target, m_picture, m_text);
         return;
     }
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    if (m_drawn.isNull() || m_drawn.devicePixelRatio() != dpr
-        || m_drawn.deviceIndependentSize() != QSizeF(target.size()))
-        m_drawn = Pictures::pixmap(m_picture, target.size(), dpr, m_text);
+    drawFor(target.size(), painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
     painter.drawPixmap(target.topLeft(), m_drawn);
 }
 
@@ -236,17 +280,25 @@ Picture::Picture(QWidget* parent, const QString& objectName, const QString& pict
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+bool Picture::drawAhead(qreal dpr)
+{
+    if (m_face.isDrawnFor(size(), dpr))
+        return false;
+    m_face.drawFor(size(), dpr);
+    return true;
+}
+
+bool PictureButton::drawAhead(qreal dpr)
+{
+    if (m_face.isDrawnFor(size(), dpr))
+        return false;
+    m_face.drawFor(size(), dpr);
+    return true;
+}
+
 void Picture::setPicture(const QString& picture)
 {
     if (!m_face.setPicture(picture))
-        return;
-    m_composed = QPixmap();
-    update();
-}
-
-void Picture::setTemplateText(const QString& text)
-{
-    if (!m_face.setText(text))
         return;
     m_composed = QPixmap();
     update();

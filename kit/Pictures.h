@@ -14,6 +14,10 @@ QString path(const QString& name);
 QPixmap pixmap(const QString& name, QSize size, qreal dpr, const QString& text = {});
 // The size in pixels the picture's SVG file gives itself, or an invalid size for a missing picture.
 QSize naturalSize(const QString& name);
+// Draws, in the idle turns of the event loop after `window` appears, the face of every picture in it
+// that is not drawn yet, the hidden ones too (the pad's tiles, the feedback banners), so the click
+// that first shows one does not wait for its SVG.
+void drawAhead(QWidget* window);
 } // namespace Pictures
 
 // What a picture widget shows: a picture name and the text for its template, drawn once for the
@@ -31,6 +35,9 @@ public:
     bool setPicture(const QString& picture);
     bool setText(const QString& text);
     void paint(QPainter& painter, const QRect& target);
+    // Whether the face is drawn for `size` on a screen of ratio `dpr`; drawing it if not.
+    bool isDrawnFor(QSize size, qreal dpr) const;
+    void drawFor(QSize size, qreal dpr);
 
 private:
     QString m_picture;
@@ -49,11 +56,12 @@ public:
     QString picture() const { return m_face.picture(); }
     void setPicture(const QString& picture);
     QString templateText() const { return m_face.text(); }
-    void setTemplateText(const QString& text);
     // Draws the picture on its own slice of the window's background picture, as one opaque picture,
     // so that showing or changing it repaints nothing beneath it. Only for a picture with nothing
     // but the background under its see-through parts.
     void setBackdrop(const QString& windowBackground);
+    // Draws the face for the picture's size now if it is not drawn yet; whether it had to.
+    bool drawAhead(qreal dpr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,11 +88,8 @@ public:
             update();
     }
     QString templateText() const { return m_face.text(); }
-    void setTemplateText(const QString& text)
-    {
-        if (m_face.setText(text))
-            update();
-    }
+    // Draws the face for the button's size now if it is not drawn yet; whether it had to.
+    bool drawAhead(qreal dpr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

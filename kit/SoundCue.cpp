@@ -3,6 +3,7 @@
 #include "kit/AppFolder.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -68,24 +69,42 @@ QString resolve(const QString& folder, const QString& cue)
         name.remove(0, 1);
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
-    // The folder is read once and read again only when a cue is not found, so a click that plays
-    // a sound does not list a folder.
-    static QHash<QString, QHash<QString, QString>> listings;
+    // The folder is listed once and again only when it has changed since (a file added, removed or
+    // renamed changes the folder's time), so neither a click that plays a sound nor one whose file
+    // is missing lists a folder. A folder's time moves in coarse steps: a listing taken soon after
+    // a change may miss a second change within the same step, so such a listing is not trusted
+    // with a missing file.
+    struct Listing {
+        QHash<QString, QString> files; // lower-case name -> path
+        QDateTime changed;
+        QDateTime listed;
+    };
+    static QHash<QString, Listing> listings;
+    const QDateTime changed = QFileInfo(folder).lastModified();
+    auto list = [&] {
+        Listing read;
+        read.changed = changed;
+        read.listed = QDateTime::currentDateTimeUtc();
+        const QDir dir(folder);
+        for (const QString& entry : dir.entryList(QDir::Files | QDir::Readable))
+            read.files.insert(entry.toLower(), dir.filePath(entry));
+        return listings.insert(folder, read);
+    };
     const QString key = name.toLower();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto listing = listings.find(folder);
-        if (listing == listings.end() || attempt == 1) {
-            QHash<QString, QString> files;
-            const QDir dir(folder);
-            for (const QString& entry : dir.entryList(QDir::Files | QDir::Readable))
-                files.insert(entry.toLower(), dir.filePath(entry));
-            listing = listings.insert(folder, files);
-        }
-        if (const auto found = listing->constFind(key); found != listing->constEnd()) {
-            if (QFileInfo::exists(*found))
-                return *found;
-        }
-    }
+    auto listing = listings.find(folder);
+    const bool listedNow = listing == listings.end() || listing->changed != changed;
+    if (listedNow)
+        listing = list();
+    auto found = listing->files.constFind(key);
+    if (found != listing->files.constEnd() && QFileInfo::exists(*found))
+        return *found;
+    const bool trusted = found == listing->files.constEnd() && listing->changed.msecsTo(listing->listed) > 2000;
+    if (listedNow || trusted)
+        return {};
+    listing = list();
+    found = listing->files.constFind(key);
+    if (found != listing->files.constEnd() && QFileInfo::exists(*found))
+        return *found;
     return {};
 }
 
