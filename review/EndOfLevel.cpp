@@ -1,6 +1,7 @@
 // The end of a review level: the marks report takes over the record and the practice window goes.
 #include "review/PracticeWindow.h"
 
+#include "core/Clock.h"
 #include "kit/Forms.h"
 #include "review/LevelReportWindow.h"
 
@@ -12,6 +13,8 @@ void PracticeWindow::EndLVL()
     // A report still open from an earlier level would otherwise be filled again, keeping its old
     // date and time and so saving over that level's file.
     Forms::close<LevelReportWindow>();
-    Forms::show<LevelReportWindow>()->showLevel(m_session.record());
+    ReviewResultsFile::Record record = m_session.record();
+    ReviewResultsFile::setDate(record, Clock::now());
+    Forms::show<LevelReportWindow>()->showLevel(record);
     Forms::close(this);
 }
