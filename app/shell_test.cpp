@@ -393,7 +393,7 @@ private slots:
         QFETCH(QString, kept);
         Form* form = window == QLatin1String("TimedTestIntro") ? static_cast<Form*>(Forms::show<TimedTestIntro>())
                                                             : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
-        auto* box = form->findChild<QLineEdit*>(QStringLiteral("StudentNameTXT"));
+        auto* box = form->findChild<QLineEdit*>();
         QVERIFY(box);
         box->clear();
         box->setFocus();

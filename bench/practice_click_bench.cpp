@@ -69,11 +69,8 @@ int main(int argc, char* argv[])
     // A level started as a pupil starts one, then a long pool so it never runs out; level 5
     // makes no level-change offers.
     ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
-    setup->AdditionFact->click();
-    setup->DivisionFact->click();
-    setup->MultiplicationFact->click();
-    setup->Lvl_Click(5);
-    setup->STARTButton_Click();
+    for (const char* face : {"additionFace", "divisionFace", "multiplicationFace", "levelFace5", "startButton"})
+        setup->findChild<PictureButton*>(QLatin1String(face))->click();
     auto* window = Forms::get<PracticeWindow>();
     QStringList pool;
     for (int level = 1; level <= 5; ++level) {

@@ -1,7 +1,6 @@
 #include "core/PracticeSession.h"
 
 #include "core/Clock.h"
-#include "core/DateTexts.h"
 #include "core/PracticeRules.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
@@ -199,10 +198,7 @@ ReviewResultsFile::Record PracticeSession::record() const
 ReviewResultsFile::Record PracticeSession::datedRecord() const
 {
     ReviewResultsFile::Record r = record();
-    const QDateTime now = Clock::now();
-    r.dateText = dateText(now.date());
-    r.dateLine = QStringLiteral("Date: ") + r.dateText;
-    r.timeText = timeText(now.time());
+    ReviewResultsFile::setDate(r, Clock::now());
     return r;
 }
 

@@ -136,7 +136,7 @@ private slots:
         QTemporaryDir dir;
         const SaveOutcome saved = writeResultsFile(
             dir.path(), ReviewResultsFile::fileNamePrefix(), written.name, ReviewResultsFile::fileNameSuffix(written),
-            ReviewResultsFile::lines(written, ReviewResultsFile::layoutFor(written.total)));
+            ReviewResultsFile::lines(written, *ReviewResultsFile::layoutFor(written.total)));
         QVERIFY(saved.saved);
         const Reading reading = readFile(saved.path);
         QVERIFY2(reading.ok, qPrintable(reading.why));

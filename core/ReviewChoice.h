@@ -25,6 +25,27 @@ struct ReviewChoice {
 // (all four when it was all facts), its name, and `nextLevel`.
 ReviewChoice nextChoice(const ReviewChoice& left, int nextLevel);
 
+// The five operation faces of the set-up window, each a plain face with a ticked one on top.
+enum class OperationFace { Addition, Subtraction, Multiplication, Division, AllFacts };
+
+// Whether the choice holds the operation of `face`, so that its ticked face shows.
+bool isChosen(const ReviewChoice& choice, OperationFace face);
+
+// What a click on a face of the set-up window makes of the choice, and whether it clicks aloud.
+struct FaceClick {
+    ReviewChoice choice;
+    bool sounds = true;
+};
+
+// A plain face adds its operation to the ones chosen, and All Facts replaces the four single
+// ones. Any ticked face clears every operation; un-ticking subtraction alone makes no sound.
+// The level and the name stay as they were.
+FaceClick clickOperation(const ReviewChoice& current, OperationFace face, bool ticked);
+
+// A plain level face chooses its level, and its ticked face clears the level: one level at most.
+// A level outside 1 … 5 has no face, and changes nothing.
+FaceClick clickLevel(const ReviewChoice& current, int level, bool ticked);
+
 // Offers of a change of level, made after an answer.
 enum class LevelOffer { None, Easier, Harder };
 

@@ -1,5 +1,9 @@
 #include "core/ReviewResultsFile.h"
 
+#include "core/DateTexts.h"
+
+#include <QDateTime>
+
 namespace ReviewResultsFile {
 
 namespace {
@@ -65,9 +69,29 @@ QString printedPage(const Record& r)
     return html + QStringLiteral("</table>");
 }
 
-Layout layoutFor(const QString& total)
+int rowsForTotal(const QString& total)
 {
-    return total == QLatin1String("40") ? Layout::Forty : Layout::ThirtyNine;
+    bool ok = false;
+    const int value = total.toInt(&ok);
+    // Only the text the report itself writes names a level: no blanks, signs or leading zeros.
+    if (!ok || value < 1 || value > MostRows || QString::number(value) != total)
+        return 0;
+    return value;
+}
+
+std::optional<Layout> layoutFor(const QString& total)
+{
+    const int rows = rowsForTotal(total);
+    if (rows == 0)
+        return std::nullopt;
+    return rows == MostRows ? Layout::Forty : Layout::ThirtyNine;
+}
+
+void setDate(Record& record, const QDateTime& when)
+{
+    record.dateText = dateText(when.date());
+    record.dateLine = QStringLiteral("Date: ") + record.dateText;
+    record.timeText = timeText(when.time());
 }
 
 QStringList lines(const Record& record, Layout layout)

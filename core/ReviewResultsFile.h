@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
+
+class QDateTime;
 
 namespace ReviewResultsFile {
 
@@ -46,10 +49,22 @@ QString fileNameSuffix(const Record& record);
 // shorter; files teachers already keep have this shape, so it stays.
 QString rowLine(int number, const Row& row);
 
+// The longest level, and so the most rows a report and a file hold.
+constexpr int MostRows = 40;
+
+// How many rows a level of `total` questions fills: 1 … 40, or 0 when the text names no such
+// level (empty, "39 ", "040", "forty").
+int rowsForTotal(const QString& total);
+
 // The two layouts differ only in the order of the time line and the facts line.
 enum class Layout { ThirtyNine, Forty };
-// A level of 40 questions takes the 40-question layout; every other length the 39-question one.
-Layout layoutFor(const QString& total);
+// A level of 40 questions takes the 40-question layout, every shorter one the 39-question one.
+// A total that names no level has no file at all.
+std::optional<Layout> layoutFor(const QString& total);
+
+// Dates the record at `when`: one reading of the clock for the date and the time, so the two
+// cannot straddle midnight.
+void setDate(Record& record, const QDateTime& when);
 
 // The printed page of the marks report, naming the level practised: text and a table that fill
 // the page's width.

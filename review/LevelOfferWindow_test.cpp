@@ -27,18 +27,19 @@ namespace {
 PracticeWindow* startLevel(const QString& ops, int level, const QString& name)
 {
     auto* setup = Forms::show<ReviewSetupWindow>();
-    const std::pair<char16_t, const char*> faces[] = {{u'a', "AdditionFact"},
-                                                      {u's', "SubtractionFact"},
-                                                      {u'm', "MultiplicationFact"},
-                                                      {u'd', "DivisionFact"},
-                                                      {u'f', "AllFact"}};
+    const std::pair<char16_t, const char*> faces[] = {{u'a', "additionFace"},
+                                                      {u's', "subtractionFace"},
+                                                      {u'm', "multiplicationFace"},
+                                                      {u'd', "divisionFace"},
+                                                      {u'f', "allFactsFace"}};
     for (const auto& [letter, face] : faces) {
         if (ops.contains(letter))
             setup->findChild<PictureButton*>(QString::fromLatin1(face))->click();
     }
-    setup->Lvl_Click(level);
-    setup->StudentNameTXT->setText(name);
-    setup->STARTButton_Click();
+    if (auto* levelFace = setup->findChild<PictureButton*>(QStringLiteral("levelFace%1").arg(level)))
+        levelFace->click();
+    setup->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(name);
+    setup->findChild<PictureButton*>(QStringLiteral("startButton"))->click();
     return static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)));
 }
 
@@ -387,9 +388,9 @@ private slots:
         PracticeWindow* before = startLevel(QStringLiteral("a"), 3, QStringLiteral("Dan"));
         answerMany(before, harder ? 19 : 0, harder ? 0 : 19);
         auto* setup = Forms::show<ReviewSetupWindow>();
-        setup->findChild<PictureButton*>(QStringLiteral("AllFact"))->click();
-        setup->Lvl_Click(5);
-        setup->StudentNameTXT->setText(QStringLiteral("Eve"));
+        setup->findChild<PictureButton*>(QStringLiteral("allFactsFace"))->click();
+        setup->findChild<PictureButton*>(QStringLiteral("levelFace5"))->click();
+        setup->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(QStringLiteral("Eve"));
         answer(before, harder);
         LevelOfferWindow* window = openOffer();
         QVERIFY(window);

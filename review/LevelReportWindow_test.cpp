@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -26,7 +25,7 @@ const QDateTime LaterEnd(QDate(2026, 12, 11), QTime(9, 5, 0));
 // A practice window whose last question has just been judged: `total` questions, the n-th asked
 // being "n +  1 " (answered right except every fifth, the fourth left blank).
 PracticeWindow* finishedLevel(int total, const QString& name, const QString& addition, const QString& division,
-                             const QStringList& poolLeft = {})
+                              const QStringList& poolLeft = {})
 {
     QList<ReviewResultsFile::Row> rows;
     for (int n = 1; n <= total; ++n) {
@@ -47,6 +46,41 @@ PracticeWindow* finishedLevel(int total, const QString& name, const QString& add
     auto* window = Forms::show<PracticeWindow>();
     window->begin(practice::PracticeSession::answered(choice, rows, 412, poolLeft));
     return window;
+}
+
+// The report's label called `name`; a row's cell is its column's name and the row number.
+QLabel* label(LevelReportWindow* marks, const QString& name)
+{
+    auto* found = marks->findChild<QLabel*>(name);
+    if (!found)
+        qFatal("the report has no label %s", qPrintable(name));
+    return found;
+}
+
+QLabel* cell(LevelReportWindow* marks, const char* column, int row)
+{
+    return label(marks, QLatin1String(column) + QString::number(row));
+}
+
+QList<QLabel*> rowCells(LevelReportWindow* marks, int row)
+{
+    QList<QLabel*> cells;
+    for (const char* column : {"questionCell", "answerCell", "rightAnswerCell", "verdictCell", "secondsCell"})
+        cells << cell(marks, column, row);
+    return cells;
+}
+
+PictureButton* button(LevelReportWindow* marks, const QString& name)
+{
+    auto* found = marks->findChild<PictureButton*>(name);
+    if (!found)
+        qFatal("the report has no button %s", qPrintable(name));
+    return found;
+}
+
+LevelReportWindow* openReport()
+{
+    return static_cast<LevelReportWindow*>(Forms::find(QString::fromLatin1(LevelReportWindow::Kind)));
 }
 
 } // namespace
@@ -80,21 +114,21 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("name") << "StudentNamELBL" << QRect(8, 8, 337, 17);
-        QTest::newRow("date") << "DateLBL" << QRect(8, 32, 337, 17);
-        QTest::newRow("time taken") << "MyTime" << QRect(672, 8, 57, 17);
-        QTest::newRow("score") << "ScoreLBL" << QRect(672, 32, 33, 17);
-        QTest::newRow("total") << "TotalLBL" << QRect(784, 32, 41, 17);
-        QTest::newRow("row 1 question") << "Q1" << QRect(8, 128, 81, 17);
-        QTest::newRow("row 1 verdict") << "Correct1" << QRect(264, 128, 81, 17);
-        QTest::newRow("row 1 seconds") << "Time1" << QRect(352, 128, 57, 17);
-        QTest::newRow("row 20 question") << "Q20" << QRect(8, 507, 81, 17);
-        QTest::newRow("row 21 question") << "Q21" << QRect(424, 128, 81, 17);
-        QTest::newRow("row 21 answer") << "Ans21" << QRect(512, 128, 81, 17);
-        QTest::newRow("row 40 seconds") << "Time40" << QRect(776, 507, 57, 17);
-        QTest::newRow("save") << "SaveResults" << QRect(840, 8, 126, 88);
-        QTest::newRow("print") << "PrintResults" << QRect(840, 104, 126, 88);
-        QTest::newRow("exit") << "ExitButton" << QRect(840, 440, 126, 88);
+        QTest::newRow("name") << "pupilNameLabel" << QRect(8, 8, 337, 17);
+        QTest::newRow("date") << "dateLabel" << QRect(8, 32, 337, 17);
+        QTest::newRow("time taken") << "timeTakenLabel" << QRect(672, 8, 57, 17);
+        QTest::newRow("score") << "scoreLabel" << QRect(672, 32, 33, 17);
+        QTest::newRow("total") << "totalLabel" << QRect(784, 32, 41, 17);
+        QTest::newRow("row 1 question") << "questionCell1" << QRect(8, 128, 81, 17);
+        QTest::newRow("row 1 verdict") << "verdictCell1" << QRect(264, 128, 81, 17);
+        QTest::newRow("row 1 seconds") << "secondsCell1" << QRect(352, 128, 57, 17);
+        QTest::newRow("row 20 question") << "questionCell20" << QRect(8, 507, 81, 17);
+        QTest::newRow("row 21 question") << "questionCell21" << QRect(424, 128, 81, 17);
+        QTest::newRow("row 21 answer") << "answerCell21" << QRect(512, 128, 81, 17);
+        QTest::newRow("row 40 seconds") << "secondsCell40" << QRect(776, 507, 57, 17);
+        QTest::newRow("save") << "saveButton" << QRect(840, 8, 126, 88);
+        QTest::newRow("print") << "printButton" << QRect(840, 104, 126, 88);
+        QTest::newRow("exit") << "exitButton" << QRect(840, 440, 126, 88);
     }
     void layout()
     {
@@ -112,25 +146,42 @@ private slots:
     {
         LevelReportWindow* marks = Forms::show<LevelReportWindow>();
         for (int k = 1; k <= 20; ++k) {
-            const int twipsTop = marks->Q[k]->y() * 15;
-            QVERIFY2(qAbs(twipsTop - (1920 + 300 * (k - 1))) <= 60, qPrintable(QString::number(k)));
-            QCOMPARE(marks->Q[k + 20]->y(), marks->Q[k]->y());
-            for (QLabel* cell : {marks->Ans[k], marks->Cans[k], marks->Correct[k], marks->Time[k]})
-                QCOMPARE(cell->y(), marks->Q[k]->y());
+            const int top = cell(marks, "questionCell", k)->y();
+            QVERIFY2(qAbs(top * 15 - (1920 + 300 * (k - 1))) <= 60, qPrintable(QString::number(k)));
+            QCOMPARE(cell(marks, "questionCell", k + 20)->y(), top);
+            for (QLabel* other : rowCells(marks, k))
+                QCOMPARE(other->y(), top);
         }
     }
 
-    void loadStepPlaysAndDates()
+    // The report opens with its sound; nothing it holds lies in the button column, which the
+    // printed page leaves out.
+    void loadStepPlaysAndKeepsTheButtonColumnClear()
     {
         LevelReportWindow* marks = Forms::show<LevelReportWindow>();
         QCOMPARE(recorder.cues, QStringList{QStringLiteral("\\ENDLVL.WAV")});
-        QCOMPARE(marks->DateLBL->text(), QStringLiteral("Date: Thursday December 10 2026"));
-        QCOMPARE(marks->Date2LBL->text(), QStringLiteral("Thursday December 10 2026"));
-        QCOMPARE(marks->TimeLBL2->text(), QStringLiteral("03-45 PM"));
-        for (QWidget* hidden : {static_cast<QWidget*>(marks->Facts[0]), static_cast<QWidget*>(marks->Facts[3]),
-                                static_cast<QWidget*>(marks->TimeLBL2), static_cast<QWidget*>(marks->Date2LBL),
-                                static_cast<QWidget*>(marks->StudentNameTXT)})
-            QVERIFY(hidden->isHidden());
+        for (QLabel* shown : marks->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(shown->geometry().right() < 838, qPrintable(shown->objectName()));
+    }
+
+    // The date texts are the core's (ReviewResultsFile_test); the report draws the record's, and
+    // reads no clock of its own: a record without a date shows none.
+    void drawsTheRecordsDate_data()
+    {
+        QTest::addColumn<QString>("dateLine");
+        QTest::newRow("dated") << "Date: Friday December 11 2026";
+        QTest::newRow("without a date") << "";
+    }
+    void drawsTheRecordsDate()
+    {
+        QFETCH(QString, dateLine);
+        LevelReportWindow* marks = Forms::show<LevelReportWindow>();
+        ReviewResultsFile::Record record;
+        record.dateLine = dateLine;
+        record.total = QStringLiteral("39");
+        marks->showLevel(record);
+        QCOMPARE(label(marks, "dateLabel")->text(), dateLine);
+        QCOMPARE(marks->record().dateLine, dateLine);
     }
 
     void endOfLevelFillsTheLevelsOwnRows_data()
@@ -147,52 +198,50 @@ private slots:
             finishedLevel(total, QStringLiteral("Anna"), QStringLiteral("YES"), QStringLiteral("YES"));
         ReviewFlow::endLevel(practice);
         QVERIFY(!Forms::isOpen(practice.data()));
-        auto* marks = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
+        LevelReportWindow* marks = openReport();
         QVERIFY(marks);
         QVERIFY(marks->isVisible());
 
         for (int n = 1; n <= LevelReportWindow::Rows; ++n) {
-            for (QLabel* cell : {marks->Q[n], marks->Ans[n], marks->Cans[n], marks->Correct[n], marks->Time[n]})
-                QCOMPARE(cell->isHidden(), n > total);
+            for (QLabel* rowCell : rowCells(marks, n))
+                QCOMPARE(rowCell->isHidden(), n > total);
         }
         // In the order asked: 1 … 20 down the left block, 21 on down the right.
-        QCOMPARE(marks->Q[1]->text(), QStringLiteral("1 +  1 "));
-        QCOMPARE(marks->Q[20]->text(), QStringLiteral("20 +  1 "));
-        QCOMPARE(marks->Q[21]->text(), QStringLiteral("21 +  1 "));
-        QCOMPARE(marks->Q[total]->text(), QStringLiteral("%1 +  1 ").arg(total));
-        QCOMPARE(marks->Ans[4]->text(), QStringLiteral("No Answer"));
-        QCOMPARE(marks->Correct[4]->text(), QStringLiteral("Incorrect"));
-        QCOMPARE(marks->Ans[5]->text(), QStringLiteral("0"));
-        QCOMPARE(marks->Cans[5]->text(), QStringLiteral("6"));
-        QCOMPARE(marks->Correct[6]->text(), QStringLiteral("Correct"));
-        QCOMPARE(marks->Time[6]->text(), QStringLiteral("6"));
-        QCOMPARE(marks->TotalLBL->text(), QString::number(total));
-        QCOMPARE(marks->MyTime->text(), QStringLiteral("412"));
-        QCOMPARE(marks->StudentNamELBL->text(), QStringLiteral("Student Name: Anna"));
-        QCOMPARE(marks->StudentNameTXT->text(), QStringLiteral("Anna"));
+        QCOMPARE(cell(marks, "questionCell", 1)->text(), QStringLiteral("1 +  1 "));
+        QCOMPARE(cell(marks, "questionCell", 20)->text(), QStringLiteral("20 +  1 "));
+        QCOMPARE(cell(marks, "questionCell", 21)->text(), QStringLiteral("21 +  1 "));
+        QCOMPARE(cell(marks, "questionCell", total)->text(), QStringLiteral("%1 +  1 ").arg(total));
+        QCOMPARE(cell(marks, "answerCell", 4)->text(), QStringLiteral("No Answer"));
+        QCOMPARE(cell(marks, "verdictCell", 4)->text(), QStringLiteral("Incorrect"));
+        QCOMPARE(cell(marks, "answerCell", 5)->text(), QStringLiteral("0"));
+        QCOMPARE(cell(marks, "rightAnswerCell", 5)->text(), QStringLiteral("6"));
+        QCOMPARE(cell(marks, "verdictCell", 6)->text(), QStringLiteral("Correct"));
+        QCOMPARE(cell(marks, "secondsCell", 6)->text(), QStringLiteral("6"));
+        QCOMPARE(label(marks, "totalLabel")->text(), QString::number(total));
+        QCOMPARE(label(marks, "timeTakenLabel")->text(), QStringLiteral("412"));
+        QCOMPARE(label(marks, "pupilNameLabel")->text(), QStringLiteral("Student Name: Anna"));
+        QCOMPARE(marks->record().name, QStringLiteral("Anna"));
         // Addition and division: the middle two words empty, each word with its own blanks.
-        QCOMPARE(marks->Facts[0]->text(), QStringLiteral(" Addition "));
-        QCOMPARE(marks->Facts[1]->text(), QString());
-        QCOMPARE(marks->Facts[2]->text(), QString());
-        QCOMPARE(marks->Facts[3]->text(), QStringLiteral(" Division "));
-        QVERIFY(marks->Facts[0]->isHidden());
+        QCOMPARE(
+            marks->record().operations,
+            (std::array<QString, 4>{QStringLiteral(" Addition "), QString(), QString(), QStringLiteral(" Division ")}));
     }
 
     void scoreRowReadsAsTheLevelEnded()
     {
         ReviewFlow::endLevel(
             finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QStringLiteral("No Division")));
-        auto* marks = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
+        LevelReportWindow* marks = openReport();
         // 39 questions: every fifth wrong (7) and the blank fourth.
-        QCOMPARE(marks->ScoreLBL->text(), QStringLiteral("31"));
-        QCOMPARE(marks->Label3->text(), QStringLiteral("OUT OF"));
-        QCOMPARE(marks->Facts[3]->text(), QString());
+        QCOMPARE(label(marks, "scoreLabel")->text(), QStringLiteral("31"));
+        QCOMPARE(label(marks, "outOfCaption")->text(), QStringLiteral("OUT OF"));
+        QCOMPARE(marks->record().operations[3], QString());
     }
 
     void questionsLeftMeanNoReport()
     {
         PracticeWindow* practice = finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString(),
-                                                {QStringLiteral("3  x  2 = 6")});
+                                                 {QStringLiteral("3  x  2 = 6")});
         ReviewFlow::endLevel(practice);
         QVERIFY(Forms::isOpen(practice));
         QVERIFY(!Forms::find(QStringLiteral("LevelReportWindow")));
@@ -202,27 +251,27 @@ private slots:
     void aNewLevelGetsAFreshReport()
     {
         ReviewFlow::endLevel(finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString()));
-        QPointer<LevelReportWindow> first = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
+        QPointer<LevelReportWindow> first = openReport();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         now = LaterEnd;
         ReviewFlow::endLevel(finishedLevel(40, QStringLiteral("Ben"), QStringLiteral("YES"), QStringLiteral("YES")));
-        auto* second = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
+        LevelReportWindow* second = openReport();
         QVERIFY(second);
         QVERIFY(second != first.data());
         QVERIFY(first.isNull() || !Forms::isOpen(first.data()));
         QCOMPARE(Forms::openForms().count(), 1);
-        QCOMPARE(second->TimeLBL2->text(), QStringLiteral("09-05 AM"));
-        QCOMPARE(second->DateLBL->text(), QStringLiteral("Date: Friday December 11 2026"));
-        QCOMPARE(second->StudentNameTXT->text(), QStringLiteral("Ben"));
+        QCOMPARE(second->record().timeText, QStringLiteral("09-05 AM"));
+        QCOMPARE(label(second, "dateLabel")->text(), QStringLiteral("Date: Friday December 11 2026"));
+        QCOMPARE(second->record().name, QStringLiteral("Ben"));
         QCOMPARE(recorder.cues.count(QStringLiteral("\\ENDLVL.WAV")), 2);
     }
 
-    // The page leaves out the button column and the hidden fields; the window comes back as it was.
+    // The page leaves out the button column; the window comes back as it was.
     void printedPage()
     {
         ReviewFlow::endLevel(finishedLevel(40, QStringLiteral("Anna"), QStringLiteral("YES"), QString()));
-        auto* marks = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
+        LevelReportWindow* marks = openReport();
         const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
         QSize printedSize;
         QStringList shownWhilePrinting;
@@ -238,7 +287,7 @@ private slots:
             printer->setOutputFileName(pdf);
             return printer;
         });
-        marks->PrintResults_Click();
+        button(marks, "printButton")->click();
 
         QCOMPARE(printedSize.width(), 838); // 12570 twips: ends before the buttons at 12600
         QCOMPARE(shownWhilePrinting, QStringList());
@@ -256,11 +305,9 @@ private slots:
         QVERIFY(marks->record().level >= 1);
 
         QCOMPARE(marks->width(), 973);
-        QVERIFY(!marks->SaveResults->isHidden());
-        QVERIFY(!marks->PrintResults->isHidden());
-        QVERIFY(!marks->ExitButton->isHidden());
-        QVERIFY(marks->StudentNameTXT->isHidden());
-        QVERIFY(marks->Date2LBL->isHidden());
+        QVERIFY(!button(marks, "saveButton")->isHidden());
+        QVERIFY(!button(marks, "printButton")->isHidden());
+        QVERIFY(!button(marks, "exitButton")->isHidden());
         QCOMPARE(Forms::openForms().count(), 1); // printed, so no notice
     }
 
@@ -268,7 +315,7 @@ private slots:
     {
         auto* marks = Forms::show<LevelReportWindow>();
         auto* other = Forms::show<PracticeWindow>();
-        marks->ExitButton_Click();
+        button(marks, "exitButton")->click();
         QVERIFY(!Forms::isOpen(marks));
         QVERIFY(Forms::isOpen(other));
     }

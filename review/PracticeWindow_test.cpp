@@ -391,10 +391,10 @@ private slots:
             quint32 seed = 2024;
             const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
             ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
-            setup->AdditionFact->click();
-            setup->Lvl_Click(5); // no level-change offers at level 5
-            setup->StudentNameTXT->setText(QStringLiteral("Ann"));
-            setup->STARTButton_Click();
+            setup->findChild<PictureButton*>(QStringLiteral("additionFace"))->click();
+            setup->findChild<PictureButton*>(QStringLiteral("levelFace5"))->click(); // no level-change offers at 5
+            setup->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(QStringLiteral("Ann"));
+            setup->findChild<PictureButton*>(QStringLiteral("startButton"))->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             PracticeWindow* window = Forms::get<PracticeWindow>();
             QCOMPARE(window->session().pool().size(), 39);

@@ -1,5 +1,6 @@
 #include "review/ReviewSetupWindow.h"
 
+#include "core/PupilName.h"
 #include "kit/NameBox.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
@@ -12,45 +13,35 @@
 
 namespace {
 
+using practice::OperationFace;
+
 const layout::Place Layout[] = {
-    {"FactsBack", 140, 840},
-    {"TypeBack", 120, 3720},
-    {"ChooseLevelBack", 6000, 3720},
-    {"AdditionFact", 360, 1440},
-    {"SubtractionFact", 3000, 1440},
-    {"MultiplicationFact", 5640, 1440},
-    {"DivisionFact", 8400, 1440},
-    {"AllFact", 11040, 1440},
-    // Below the client area: the pupil never sees the presentation choices.
-    {"NumberFact", 360, 8280, 1995, 1680},
-    {"BaseTenFact", 3000, 8280, 1995, 1680},
-    {"Lvl1", 7680, 5640},
-    {"Lvl2", 8520, 5640},
-    {"Lvl3", 9360, 5640},
-    {"Lvl4", 10200, 5640},
-    {"Lvl5", 11040, 5640},
-    {"StudentNameTXT", 600, 4560, 4815, 615},
-    {"EraseName", 1200, 5220},
-    {"PlayAsAClass", 600, 6240},
-    {"GoBackButton", 9120, 6650},
-    {"STARTButton", 11400, 6650},
+    {"factsPanel", 140, 840},         {"namePanel", 120, 3720},          {"levelPanel", 6000, 3720},
+    {"additionFace", 360, 1440},      {"subtractionFace", 3000, 1440},   {"multiplicationFace", 5640, 1440},
+    {"divisionFace", 8400, 1440},     {"allFactsFace", 11040, 1440},     {"levelFace1", 7680, 5640},
+    {"levelFace2", 8520, 5640},       {"levelFace3", 9360, 5640},        {"levelFace4", 10200, 5640},
+    {"levelFace5", 11040, 5640},      {"nameBox", 600, 4560, 4815, 615}, {"eraseNameButton", 1200, 5220},
+    {"playAsClassButton", 600, 6240}, {"goBackButton", 9120, 6650},      {"startButton", 11400, 6650},
 };
 
-const char* const LevelNames[6] = {"", "Lvl1", "Lvl2", "Lvl3", "Lvl4", "Lvl5"};
+const char* const LevelFaceNames[6] = {"", "levelFace1", "levelFace2", "levelFace3", "levelFace4", "levelFace5"};
 
-struct OperationFace {
+struct OperationFacePicture {
     const char* name;
     const char* picture;
     const char* words;
-    bool practice::ReviewChoice::*chosen;
 };
-const OperationFace Operations[] = {
-    {"AdditionFact", "review/op_addition", "Addition", &practice::ReviewChoice::addition},
-    {"SubtractionFact", "review/op_subtraction", "Subtraction", &practice::ReviewChoice::subtraction},
-    {"MultiplicationFact", "review/op_multiplication", "Multiplication", &practice::ReviewChoice::multiplication},
-    {"DivisionFact", "review/op_division", "Division", &practice::ReviewChoice::division},
-    {"AllFact", "review/op_allfacts", "All Facts", &practice::ReviewChoice::allFacts},
+// In the order of practice::OperationFace.
+const OperationFacePicture OperationFaces[] = {
+    {"additionFace", "review/op_addition", "Addition"},
+    {"subtractionFace", "review/op_subtraction", "Subtraction"},
+    {"multiplicationFace", "review/op_multiplication", "Multiplication"},
+    {"divisionFace", "review/op_division", "Division"},
+    {"allFactsFace", "review/op_allfacts", "All Facts"},
 };
+
+const QString OperationClick = QStringLiteral("\\Click1.WAV");
+const QString LevelClick = QStringLiteral("\\Click2.WAV");
 
 void showPair(PictureButton* plain, PictureButton* ticked, bool chosen)
 {
@@ -73,195 +64,138 @@ ReviewSetupWindow::ReviewSetupWindow()
     setAccessibleDescription(QStringLiteral("Practise Your Mental Math Facts"));
 
     // Panels first so every face lies on top of them.
-    FactsBack = addPicture("FactsBack", QStringLiteral("review/facts_panel"),
-                           QStringLiteral("Step 1: Choose the facts you want to review"));
-    TypeBack = addPicture("TypeBack", QStringLiteral("review/name_panel"),
-                          QStringLiteral("Step 2: Enter your name, or play as a class"));
-    ChooseLevelBack = addPicture("ChooseLevelBack", QStringLiteral("review/level_panel"),
-                                 QStringLiteral("Step 3: Choose your level. 1 is easiest, 5 is difficult"));
+    addPicture("factsPanel", QStringLiteral("review/facts_panel"),
+               QStringLiteral("Step 1: Choose the facts you want to review"));
+    addPicture("namePanel", QStringLiteral("review/name_panel"),
+               QStringLiteral("Step 2: Enter your name, or play as a class"));
+    addPicture("levelPanel", QStringLiteral("review/level_panel"),
+               QStringLiteral("Step 3: Choose your level. 1 is easiest, 5 is difficult"));
+    createFaces();
 
-    PictureButton** faces[][2] = {{&AdditionFact, &AdditionFactSELECT},
-                                  {&SubtractionFact, &SubtractionFactSELECT},
-                                  {&MultiplicationFact, &MultiplicationFactSELECT},
-                                  {&DivisionFact, &DivisionFactSELECT},
-                                  {&AllFact, &AllFactSELECT}};
-    for (int i = 0; i < 5; ++i) {
-        const OperationFace& operation = Operations[i];
-        const QString picture = QString::fromLatin1(operation.picture);
-        const QString words = QString::fromLatin1(operation.words);
-        const auto chosen = operation.chosen;
-        *faces[i][0] = addButton(operation.name, picture, words, [this, chosen] { chooseOperation(chosen); });
-        const QByteArray tickedName = QByteArray(operation.name) + "SELECT";
-        *faces[i][1] = new PictureButton(this, QString::fromLatin1(tickedName), picture + QStringLiteral("_ticked"),
-                                         Pictures::naturalSize(picture), words + QStringLiteral(", chosen"));
-        (*faces[i][1])->move(placeOf(operation.name).pos());
-        // Un-ticking subtraction is the one that makes no sound.
-        const bool withSound = chosen != &practice::ReviewChoice::subtraction;
-        connect(*faces[i][1], &QAbstractButton::clicked, this, [this, withSound] { clearOperations(withSound); });
-    }
-
-    // The presentation pair keeps no handlers: it is out of reach and only the start step sets it.
-    // Below the client area, it stays hidden, so neither Tab nor a screen reader meets it.
-    auto presentation = [this](const char* name, const QString& picture, const QString& words) {
-        auto* face = new PictureButton(this, QString::fromLatin1(name), picture, placeOf(name).rect().size(), words);
-        face->move(placeOf(name).pos());
-        face->setFocusPolicy(Qt::NoFocus);
-        face->hide();
-        return face;
-    };
-    NumberFact =
-        presentation("NumberFact", QStringLiteral("review/number_fact"), QStringLiteral("Show questions in numbers"));
-    NumberFactSELECT = presentation("NumberFact", QStringLiteral("review/number_fact_ticked"),
-                                    QStringLiteral("Show questions in numbers, chosen"));
-    NumberFactSELECT->setObjectName(QStringLiteral("NumberFactSELECT"));
-    BaseTenFact = presentation("BaseTenFact", QStringLiteral("review/baseten_fact"),
-                               QStringLiteral("Show questions in base-ten blocks"));
-    BaseTenFactSELECT = presentation("BaseTenFact", QStringLiteral("review/baseten_fact_ticked"),
-                                     QStringLiteral("Show questions in base-ten blocks, chosen"));
-    BaseTenFactSELECT->setObjectName(QStringLiteral("BaseTenFactSELECT"));
-
-    for (int level = 1; level <= 5; ++level) {
-        const QString digit = QString::number(level);
-        const QString words = QStringLiteral("Level ") + digit;
-        Lvl[level] = addButton(
-            LevelNames[level], QStringLiteral("review/level_face"), words, [this, level] { Lvl_Click(level); }, digit);
-        LvlSELECT[level] = addButton(
-            LevelNames[level], QStringLiteral("review/level_face_ticked"), words + QStringLiteral(", chosen"),
-            [this, level] { LvlSELECT_Click(level); }, digit);
-        LvlSELECT[level]->setObjectName(QString::fromLatin1(LevelNames[level]) + QStringLiteral("SELECT"));
-    }
-
-    StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
-    NameBox::refuseControlCharacters(StudentNameTXT);
-    StudentNameTXT->setAccessibleName(QStringLiteral("Student Name"));
-    StudentNameTXT->setText(QStringLiteral("Student Name"));
+    nameBox = place(new QLineEdit(this), "nameBox");
+    NameBox::refuseControlCharacters(nameBox);
+    nameBox->setAccessibleName(QStringLiteral("Student Name"));
+    nameBox->setText(QStringLiteral("Student Name"));
     QFont nameFont(QStringLiteral("Liberation Sans"));
     nameFont.setBold(true);
     nameFont.setPixelSize(22);
-    StudentNameTXT->setFont(nameFont);
+    nameBox->setFont(nameFont);
 
-    EraseName = addButton("EraseName", QStringLiteral("review/erase_name_button"), QStringLiteral("Erase Name"),
-                          &ReviewSetupWindow::EraseName_Click);
-    PlayAsAClass = addButton("PlayAsAClass", QStringLiteral("review/class_play_button"),
-                             QStringLiteral("Play As A Class"), &ReviewSetupWindow::PlayAsAClass_Click);
-    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_button"), QStringLiteral("Go Back"),
-                             &ReviewSetupWindow::GoBackButton_Click);
-    STARTButton = addButton("STARTButton", QStringLiteral("review/start_button"), QStringLiteral("Start"),
-                            &ReviewSetupWindow::STARTButton_Click);
+    eraseNameButton = addButton("eraseNameButton", QStringLiteral("review/erase_name_button"),
+                                QStringLiteral("Erase Name"), &ReviewSetupWindow::eraseName);
+    playAsClassButton = addButton("playAsClassButton", QStringLiteral("review/class_play_button"),
+                                  QStringLiteral("Play As A Class"), &ReviewSetupWindow::playAsClass);
+    goBackButton = addButton("goBackButton", QStringLiteral("notices/go_back_button"), QStringLiteral("Go Back"),
+                             &ReviewSetupWindow::goBack);
+    startButton = addButton("startButton", QStringLiteral("review/start_button"), QStringLiteral("Start"),
+                            &ReviewSetupWindow::startLevel);
 
     // Tab follows the three steps: the facts, the name, the level, then Go Back and Start.
     QList<QWidget*> order;
-    for (int i = 0; i < 5; ++i)
-        order << *faces[i][0] << *faces[i][1];
-    order << StudentNameTXT << EraseName << PlayAsAClass;
+    for (const FacePair& faces : operationFaces)
+        order << faces.plain << faces.chosen;
+    order << nameBox << eraseNameButton << playAsClassButton;
     for (int level = 1; level <= 5; ++level)
-        order << Lvl[level] << LvlSELECT[level];
-    order << GoBackButton << STARTButton;
+        order << levelFaces[level].plain << levelFaces[level].chosen;
+    order << goBackButton << startButton;
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+}
+
+void ReviewSetupWindow::createFaces()
+{
+    for (int i = 0; i < 5; ++i) {
+        const OperationFacePicture& face = OperationFaces[i];
+        const QString picture = QString::fromLatin1(face.picture);
+        const QString words = QString::fromLatin1(face.words);
+        const auto operation = OperationFace(i);
+        operationFaces[i].plain =
+            addButton(face.name, picture, words, [this, operation] { chooseOperation(operation, false); });
+        // The ticked face takes the plain face's size, whatever its own picture's.
+        auto* chosen = new PictureButton(this, QString::fromLatin1(face.name) + QStringLiteral("Chosen"),
+                                         picture + QStringLiteral("_ticked"), Pictures::naturalSize(picture),
+                                         words + QStringLiteral(", chosen"));
+        chosen->move(placeOf(face.name).pos());
+        connect(chosen, &QAbstractButton::clicked, this, [this, operation] { chooseOperation(operation, true); });
+        operationFaces[i].chosen = chosen;
+    }
+    for (int level = 1; level <= 5; ++level) {
+        const QString digit = QString::number(level);
+        const QString words = QStringLiteral("Level ") + digit;
+        levelFaces[level].plain = addButton(
+            LevelFaceNames[level], QStringLiteral("review/level_face"), words,
+            [this, level] { chooseLevel(level, false); }, digit);
+        levelFaces[level].chosen = addButton(
+            LevelFaceNames[level], QStringLiteral("review/level_face_ticked"), words + QStringLiteral(", chosen"),
+            [this, level] { chooseLevel(level, true); }, digit);
+        levelFaces[level].chosen->setObjectName(QString::fromLatin1(LevelFaceNames[level]) + QStringLiteral("Chosen"));
+    }
 }
 
 practice::ReviewChoice ReviewSetupWindow::choice() const
 {
     practice::ReviewChoice current = m_choice;
-    current.name = StudentNameTXT->text();
+    current.name = nameBox->text();
     return current;
 }
 
 void ReviewSetupWindow::Form_Load()
 {
-    OptionsSetup();
-    BaseTenFactSELECT->hide();
-    BaseTenFact->hide();
-    StudentNameTXT->clear();
-}
-
-void ReviewSetupWindow::OptionsSetup()
-{
     m_choice = {};
     showChoice();
+    nameBox->clear();
 }
 
 void ReviewSetupWindow::showChoice()
 {
-    showPair(AdditionFact, AdditionFactSELECT, m_choice.addition);
-    showPair(SubtractionFact, SubtractionFactSELECT, m_choice.subtraction);
-    showPair(MultiplicationFact, MultiplicationFactSELECT, m_choice.multiplication);
-    showPair(DivisionFact, DivisionFactSELECT, m_choice.division);
-    showPair(AllFact, AllFactSELECT, m_choice.allFacts);
+    for (int i = 0; i < 5; ++i)
+        showPair(operationFaces[i].plain, operationFaces[i].chosen, practice::isChosen(m_choice, OperationFace(i)));
     for (int level = 1; level <= 5; ++level)
-        showPair(Lvl[level], LvlSELECT[level], m_choice.level == level);
+        showPair(levelFaces[level].plain, levelFaces[level].chosen, m_choice.level == level);
 }
 
-// --- Choosing operations ---
-
-void ReviewSetupWindow::chooseOperation(bool practice::ReviewChoice::*operation)
+void ReviewSetupWindow::chooseOperation(OperationFace face, bool ticked)
 {
-    // A single operation joins the others already chosen; all facts, once chosen, stays chosen.
-    // All facts replaces the four single operations.
-    if (operation == &practice::ReviewChoice::allFacts)
-        m_choice.addition = m_choice.subtraction = m_choice.multiplication = m_choice.division = false;
-    m_choice.*operation = true;
+    const practice::FaceClick click = practice::clickOperation(m_choice, face, ticked);
+    m_choice = click.choice;
     showChoice();
-    SoundCue(QStringLiteral("\\Click1.WAV"));
+    if (click.sounds)
+        SoundCue(OperationClick);
 }
 
-void ReviewSetupWindow::clearOperations(bool withSound)
+void ReviewSetupWindow::chooseLevel(int level, bool ticked)
 {
-    m_choice.addition = m_choice.subtraction = m_choice.multiplication = m_choice.division = false;
-    m_choice.allFacts = false;
+    const practice::FaceClick click = practice::clickLevel(m_choice, level, ticked);
+    m_choice = click.choice;
     showChoice();
-    if (withSound)
-        SoundCue(QStringLiteral("\\Click1.WAV"));
+    if (click.sounds)
+        SoundCue(LevelClick);
 }
 
-// --- Choosing the level ---
-
-void ReviewSetupWindow::Lvl_Click(int level)
+void ReviewSetupWindow::eraseName()
 {
-    if (level < 1 || level > 5)
-        return;
-    m_choice.level = level;
-    showChoice();
-    SoundCue(QStringLiteral("\\Click2.WAV"));
+    nameBox->clear();
 }
 
-void ReviewSetupWindow::LvlSELECT_Click(int level)
+void ReviewSetupWindow::playAsClass()
 {
-    if (level < 1 || level > 5)
-        return;
-    m_choice.level = 0;
-    showChoice();
-    SoundCue(QStringLiteral("\\Click2.WAV"));
+    nameBox->setText(pupil::className());
 }
 
-// --- Name and leaving ---
-
-void ReviewSetupWindow::EraseName_Click()
-{
-    StudentNameTXT->clear();
-}
-
-void ReviewSetupWindow::PlayAsAClass_Click()
-{
-    StudentNameTXT->setText(QStringLiteral("Class"));
-}
-
-void ReviewSetupWindow::GoBackButton_Click()
+void ReviewSetupWindow::goBack()
 {
     Forms::close(this);
 }
 
-// --- The start step ---
-
-void ReviewSetupWindow::STARTButton_Click()
+void ReviewSetupWindow::startLevel()
 {
     if (!m_choice.anyOperation()) {
         Forms::show<NoFactsNotice>();
         return;
     }
-    if (StudentNameTXT->text().isEmpty())
-        StudentNameTXT->setText(QStringLiteral("Class"));
+    const QString name = pupil::reviewName(nameBox->text());
+    if (name != nameBox->text())
+        nameBox->setText(name);
 
     // A level already running ends here, unsaved: its window closes and a fresh one takes this
     // choice, so one pupil's answers never run on into another's level.
@@ -272,7 +206,8 @@ void ReviewSetupWindow::STARTButton_Click()
 void ReviewSetupWindow::returnFocus()
 {
     // Back from the notice that no facts were chosen: to the first of them.
-    for (PictureButton* face : {AdditionFact, AdditionFactSELECT}) {
+    const FacePair& first = operationFaces[0];
+    for (PictureButton* face : {first.plain, first.chosen}) {
         if (face->isVisible())
             face->setFocus(Qt::TabFocusReason);
     }
@@ -281,9 +216,9 @@ void ReviewSetupWindow::returnFocus()
 void ReviewSetupWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() == StudentNameTXT) {
+    if (enter && focusWidget() == nameBox) {
         if (!event->isAutoRepeat())
-            STARTButton_Click();
+            startLevel();
         return;
     }
     Form::keyPressEvent(event);

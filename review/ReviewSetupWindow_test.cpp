@@ -18,59 +18,62 @@
 #include <QTimer>
 
 namespace {
-// Clicks by the names the pupil sees: "add", "sub", "multi", "div", "all", a trailing "*" for
-// the ticked face; "L3" for a level, "L3*" for its ticked face.
+// The set-up's control called `name`, as a pupil reaches it.
+template <class T = PictureButton> T* control(ReviewSetupWindow* setup, const QString& name)
+{
+    auto* found = setup->findChild<T*>(name);
+    if (!found)
+        qFatal("the set-up has no control %s", qPrintable(name));
+    return found;
+}
+
+QLineEdit* nameBox(ReviewSetupWindow* setup)
+{
+    return control<QLineEdit>(setup, QStringLiteral("nameBox"));
+}
+
+// The plain faces by the names the pupil sees: "add", "sub", "multi", "div", "all"; "L3" for a
+// level. The ticked face is the same name with "Chosen".
+QString faceName(const QString& stem)
+{
+    if (stem.startsWith(QLatin1Char('L')))
+        return QStringLiteral("levelFace") + stem.mid(1);
+    const std::pair<const char*, const char*> faces[] = {{"add", "additionFace"},
+                                                         {"sub", "subtractionFace"},
+                                                         {"multi", "multiplicationFace"},
+                                                         {"div", "divisionFace"},
+                                                         {"all", "allFactsFace"}};
+    for (const auto& [short_name, face] : faces)
+        if (stem == QLatin1String(short_name))
+            return QLatin1String(face);
+    qFatal("unknown choice %s", qPrintable(stem));
+}
+
+// Clicks a face: "add" for the plain face, "add*" for the ticked one, "L3" and "L3*" for level 3.
 void clickChoice(ReviewSetupWindow* setup, const QString& choice)
 {
     const bool ticked = choice.endsWith(QLatin1Char('*'));
     const QString stem = ticked ? choice.chopped(1) : choice;
-    if (stem.startsWith(QLatin1Char('L'))) {
-        const int level = stem.mid(1).toInt();
-        ticked ? setup->LvlSELECT_Click(level) : setup->Lvl_Click(level);
-        return;
-    }
-    const std::pair<const char*, const char*> faces[] = {{"add", "AdditionFact"},
-                                                         {"sub", "SubtractionFact"},
-                                                         {"multi", "MultiplicationFact"},
-                                                         {"div", "DivisionFact"},
-                                                         {"all", "AllFact"}};
-    for (const auto& [short_name, face] : faces) {
-        if (stem == QLatin1String(short_name)) {
-            const QString name = QString::fromLatin1(face) + (ticked ? QStringLiteral("SELECT") : QString());
-            auto* button = setup->findChild<PictureButton*>(name);
-            QVERIFY2(button, qPrintable(name));
-            button->click();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("unknown choice ") + choice));
+    control(setup, faceName(stem) + (ticked ? QStringLiteral("Chosen") : QString()))->click();
 }
 
 // What the window shows as chosen, in the same words.
 QStringList chosenNow(ReviewSetupWindow* setup)
 {
     QStringList chosen;
-    const std::pair<const char*, PictureButton*> operations[] = {{"add", setup->AdditionFactSELECT},
-                                                                 {"sub", setup->SubtractionFactSELECT},
-                                                                 {"multi", setup->MultiplicationFactSELECT},
-                                                                 {"div", setup->DivisionFactSELECT},
-                                                                 {"all", setup->AllFactSELECT}};
-    const std::pair<const char*, PictureButton*> plains[] = {{"add", setup->AdditionFact},
-                                                             {"sub", setup->SubtractionFact},
-                                                             {"multi", setup->MultiplicationFact},
-                                                             {"div", setup->DivisionFact},
-                                                             {"all", setup->AllFact}};
-    for (int i = 0; i < 5; ++i) {
+    for (const char* operation : {"add", "sub", "multi", "div", "all"}) {
+        const QString name = faceName(QLatin1String(operation));
         // The plain face may stay shown beneath a ticked one; some face must always be shown.
-        const bool ticked = operations[i].second->isVisibleTo(setup);
-        if (!ticked && !plains[i].second->isVisibleTo(setup))
-            return {QStringLiteral("no face of ") + QLatin1String(operations[i].first)};
+        const bool ticked = control(setup, name + QStringLiteral("Chosen"))->isVisibleTo(setup);
+        if (!ticked && !control(setup, name)->isVisibleTo(setup))
+            return {QStringLiteral("no face of ") + QLatin1String(operation)};
         if (ticked)
-            chosen << QLatin1String(operations[i].first);
+            chosen << QLatin1String(operation);
     }
     for (int level = 1; level <= 5; ++level) {
-        const bool ticked = setup->LvlSELECT[level]->isVisibleTo(setup);
-        if (ticked == setup->Lvl[level]->isVisibleTo(setup))
+        const QString name = faceName(QStringLiteral("L%1").arg(level));
+        const bool ticked = control(setup, name + QStringLiteral("Chosen"))->isVisibleTo(setup);
+        if (ticked == control(setup, name)->isVisibleTo(setup))
             return {QStringLiteral("both or neither faces of level %1").arg(level)};
         if (ticked)
             chosen << QStringLiteral("L%1").arg(level);
@@ -100,11 +103,12 @@ bool isDrawnFrom(QStringList pool, QStringList source)
 class SetupTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
-    SeamGuard fixedSeeds, fixedSound;
+    SeamGuard fixedSeeds, fixedSound, noClickGuard;
 private slots:
     void init()
     {
         recorder.cues.clear();
+        noClickGuard = Form::fixClickGuard(0);
         fixedSound = Sound::fixBackend(&recorder);
         quint32 seed = 1;
         fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
@@ -115,15 +119,20 @@ private slots:
     {
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
         QCOMPARE(chosenNow(setup), QStringList{});
-        QCOMPARE(setup->StudentNameTXT->text(), QString());
-        QVERIFY(!setup->BaseTenFact->isVisibleTo(setup));
-        QVERIFY(!setup->BaseTenFactSELECT->isVisibleTo(setup));
+        QCOMPARE(nameBox(setup)->text(), QString());
+        // Nothing shown lies outside the client area.
+        for (QWidget* child : setup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(setup))
+                QVERIFY2(setup->rect().contains(child->geometry()), qPrintable(child->objectName()));
         QCOMPARE(setup->size(), QSize(901, 539));
-        QCOMPARE(setup->AllFactSELECT->geometry(), QRect(736, 96, 133, 112));
-        QCOMPARE(setup->Lvl[5]->geometry(), QRect(736, 376, 45, 46));
-        QCOMPARE(setup->STARTButton->geometry(), QRect(760, 443, 126, 88));
+        QCOMPARE(control(setup, "allFactsFaceChosen")->geometry(), QRect(736, 96, 133, 112));
+        QCOMPARE(control(setup, "levelFace5")->geometry(), QRect(736, 376, 45, 46));
+        QCOMPARE(control(setup, "startButton")->geometry(), QRect(760, 443, 126, 88));
     }
 
+    // The rules of every face are the core's (ReviewChoice_test); the window shows what they
+    // chose and plays their sounds: Click1 for the operations, Click2 for the levels, and none
+    // for un-ticking subtraction.
     void choosingRules_data()
     {
         QTest::addColumn<QStringList>("clicks");
@@ -131,23 +140,9 @@ private slots:
         QTest::addColumn<QStringList>("sounds");
         const QString c1 = QStringLiteral("\\Click1.WAV");
         const QString c2 = QStringLiteral("\\Click2.WAV");
-        QTest::newRow("operations add up")
-            << QStringList{"add", "div", "sub"} << QStringList{"add", "sub", "div"} << QStringList{c1, c1, c1};
-        QTest::newRow("all facts clears the four")
-            << QStringList{"add", "multi", "all"} << QStringList{"all"} << QStringList{c1, c1, c1};
-        QTest::newRow("an operation after all facts keeps it")
-            << QStringList{"all", "add"} << QStringList{"add", "all"} << QStringList{c1, c1};
-        QTest::newRow("a ticked face clears every operation")
-            << QStringList{"add", "div", "all", "multi", "div*"} << QStringList{} << QStringList{c1, c1, c1, c1, c1};
-        QTest::newRow("ticked all facts clears too")
-            << QStringList{"all", "sub", "all*"} << QStringList{} << QStringList{c1, c1, c1};
-        QTest::newRow("ticked subtraction clears silently")
-            << QStringList{"add", "sub", "sub*"} << QStringList{} << QStringList{c1, c1};
-        QTest::newRow("levels are exclusive") << QStringList{"L2", "L4"} << QStringList{"L4"} << QStringList{c2, c2};
-        QTest::newRow("a ticked level clears the level")
-            << QStringList{"L3", "L3*"} << QStringList{} << QStringList{c2, c2};
-        QTest::newRow("level and operations are apart")
-            << QStringList{"L5", "add", "add*"} << QStringList{"L5"} << QStringList{c2, c1, c1};
+        QTest::newRow("operations, a level, and subtraction un-ticked")
+            << QStringList{"add", "sub", "L3", "sub*", "div"} << QStringList{"div", "L3"}
+            << QStringList{c1, c1, c2, c1};
     }
     void choosingRules()
     {
@@ -159,40 +154,42 @@ private slots:
             clickChoice(setup, click);
         QCOMPARE(chosenNow(setup), chosen);
         QCOMPARE(recorder.cues, sounds);
+        QCOMPARE(setup->choice().division, true);
+        QCOMPARE(setup->choice().level, 3);
     }
 
     void clicksReachTheHandlers()
     {
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
-        setup->findChild<PictureButton*>(QStringLiteral("MultiplicationFact"))->click();
-        setup->findChild<PictureButton*>(QStringLiteral("Lvl2"))->click();
+        QTest::mouseClick(control(setup, "multiplicationFace"), Qt::LeftButton);
+        QTest::mouseClick(control(setup, "levelFace2"), Qt::LeftButton);
         QCOMPARE(chosenNow(setup), (QStringList{"multi", "L2"}));
-        setup->findChild<PictureButton*>(QStringLiteral("Lvl2SELECT"))->click();
-        setup->findChild<PictureButton*>(QStringLiteral("MultiplicationFactSELECT"))->click();
+        QTest::mouseClick(control(setup, "levelFace2Chosen"), Qt::LeftButton);
+        QTest::mouseClick(control(setup, "multiplicationFaceChosen"), Qt::LeftButton);
         QCOMPARE(chosenNow(setup), QStringList{});
     }
 
     void nameButtons()
     {
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
-        setup->PlayAsAClass_Click();
-        QCOMPARE(setup->StudentNameTXT->text(), QStringLiteral("Class"));
-        setup->EraseName_Click();
-        QCOMPARE(setup->StudentNameTXT->text(), QString());
+        control(setup, "playAsClassButton")->click();
+        QCOMPARE(nameBox(setup)->text(), QStringLiteral("Class"));
+        control(setup, "eraseNameButton")->click();
+        QCOMPARE(nameBox(setup)->text(), QString());
         QCOMPARE(recorder.cues, QStringList{});
     }
 
     void startWithoutAnOperationOnlyReminds()
     {
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
-        setup->Lvl_Click(2);
-        setup->StudentNameTXT->setText(QStringLiteral("Ann"));
-        setup->STARTButton_Click();
+        clickChoice(setup, QStringLiteral("L2"));
+        nameBox(setup)->setText(QStringLiteral("Ann"));
+        control(setup, "startButton")->click();
         QVERIFY(Forms::isOpen<NoFactsNotice>());
         QVERIFY(Forms::isOpen(setup));
         QVERIFY(!Forms::isOpen<PracticeWindow>());
         QCOMPARE(chosenNow(setup), QStringList{"L2"});
-        QCOMPARE(setup->StudentNameTXT->text(), QStringLiteral("Ann"));
+        QCOMPARE(nameBox(setup)->text(), QStringLiteral("Ann"));
     }
 
     // The pool a start leaves behind, for each kind of choice.
@@ -247,8 +244,8 @@ private slots:
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
         for (const QString& click : clicks)
             clickChoice(setup, click);
-        setup->StudentNameTXT->setText(QStringLiteral("Ann"));
-        setup->STARTButton_Click();
+        nameBox(setup)->setText(QStringLiteral("Ann"));
+        control(setup, "startButton")->click();
 
         QVERIFY(!Forms::isOpen(setup));
         auto* practice = Forms::get<PracticeWindow>();
@@ -283,7 +280,7 @@ private slots:
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
         clickChoice(setup, QStringLiteral("all"));
         clickChoice(setup, QStringLiteral("add"));
-        setup->STARTButton_Click();
+        control(setup, "startButton")->click();
         auto* practice = Forms::get<PracticeWindow>();
         // Addition's list holds its bank of 40 and all facts' ten, and goes into the pool twice.
         const QStringList whole = practice::buildPool(practice->session().choice());
@@ -305,8 +302,8 @@ private slots:
         QFETCH(QString, handed);
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
         clickChoice(setup, QStringLiteral("div"));
-        setup->StudentNameTXT->setText(typed);
-        setup->STARTButton_Click();
+        nameBox(setup)->setText(typed);
+        control(setup, "startButton")->click();
         QCOMPARE(Forms::get<PracticeWindow>()->session().choice().name, handed);
     }
 
@@ -317,8 +314,8 @@ private slots:
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
         clickChoice(setup, QStringLiteral("add"));
         clickChoice(setup, QStringLiteral("L1"));
-        setup->StudentNameTXT->setText(QStringLiteral("Dan"));
-        setup->STARTButton_Click();
+        nameBox(setup)->setText(QStringLiteral("Dan"));
+        control(setup, "startButton")->click();
         QPointer<PracticeWindow> dan = Forms::get<PracticeWindow>();
         for (int n = 0; n < 2; ++n) {
             dan->findChild<QAbstractButton*>(QStringLiteral("target1"))->click();
@@ -331,8 +328,8 @@ private slots:
         setup = Forms::show<ReviewSetupWindow>();
         clickChoice(setup, QStringLiteral("sub"));
         clickChoice(setup, QStringLiteral("L2"));
-        setup->StudentNameTXT->setText(QStringLiteral("Eve"));
-        setup->STARTButton_Click();
+        nameBox(setup)->setText(QStringLiteral("Eve"));
+        control(setup, "startButton")->click();
 
         QTRY_VERIFY(dan.isNull());
         auto* eve = Forms::get<PracticeWindow>();
@@ -353,7 +350,7 @@ private slots:
     {
         ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
         clickChoice(setup, QStringLiteral("add"));
-        setup->GoBackButton_Click();
+        control(setup, "goBackButton")->click();
         QVERIFY(!Forms::isOpen(setup));
         QVERIFY(!Forms::isOpen<PracticeWindow>());
     }
@@ -366,7 +363,7 @@ private slots:
             ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
             clickChoice(setup, QStringLiteral("add"));
             clickChoice(setup, QStringLiteral("sub"));
-            setup->STARTButton_Click();
+            control(setup, "startButton")->click();
             const QStringList pool = Forms::get<PracticeWindow>()->session().pool();
             FormsTesting::closeAll();
             return pool;

@@ -346,19 +346,19 @@ private slots:
     {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("Addition") << "AdditionFact"
+        QTest::newRow("Addition") << "additionFace"
                                   << "addition";
-        QTest::newRow("Subtraction") << "SubtractionFact"
+        QTest::newRow("Subtraction") << "subtractionFace"
                                      << "subtraction";
-        QTest::newRow("Multiplication") << "MultiplicationFact"
+        QTest::newRow("Multiplication") << "multiplicationFace"
                                         << "multiplication";
-        QTest::newRow("Division") << "DivisionFact"
+        QTest::newRow("Division") << "divisionFace"
                                   << "division";
-        QTest::newRow("All Facts") << "AllFact"
+        QTest::newRow("All Facts") << "allFactsFace"
                                    << "allFacts";
-        QTest::newRow("Level 1") << "Lvl1"
+        QTest::newRow("Level 1") << "levelFace1"
                                  << "level 1";
-        QTest::newRow("Level 5") << "Lvl5"
+        QTest::newRow("Level 5") << "levelFace5"
                                  << "level 5";
     }
     void everyChoiceByTabAndSpace()
@@ -378,13 +378,13 @@ private slots:
             return operations.value(chosen);
         };
         // Reached by Tab from the first face.
-        setup->AdditionFact->setFocus(Qt::TabFocusReason);
+        setup->findChild<QWidget*>(QStringLiteral("additionFace"))->setFocus(Qt::TabFocusReason);
         for (int step = 0; step < 20 && focusName() != face; ++step)
             press(Qt::Key_Tab);
         QCOMPARE(focusName(), face);
         press(Qt::Key_Space);
         QVERIFY(held());
-        QCOMPARE(focusName(), face + QStringLiteral("SELECT"));
+        QCOMPARE(focusName(), face + QStringLiteral("Chosen"));
         press(Qt::Key_Space);
         QVERIFY(!held());
         QCOMPARE(focusName(), face);
@@ -394,25 +394,26 @@ private slots:
     void tabGoesThroughTheStepsInOrder()
     {
         ReviewSetupWindow* setup = front<ReviewSetupWindow>();
-        setup->AdditionFact->setFocus(Qt::TabFocusReason);
+        setup->findChild<QWidget*>(QStringLiteral("additionFace"))->setFocus(Qt::TabFocusReason);
         QStringList visited{focusName()};
         for (int step = 0; step < 14; ++step) {
             press(Qt::Key_Tab);
             visited << focusName();
         }
         QCOMPARE(visited,
-                 (QStringList{"AdditionFact", "SubtractionFact", "MultiplicationFact", "DivisionFact", "AllFact",
-                              "StudentNameTXT", "EraseName", "PlayAsAClass", "Lvl1", "Lvl2", "Lvl3", "Lvl4", "Lvl5",
-                              "GoBackButton", "STARTButton"}));
+                 (QStringList{"additionFace", "subtractionFace", "multiplicationFace", "divisionFace", "allFactsFace",
+                              "nameBox", "eraseNameButton", "playAsClassButton", "levelFace1", "levelFace2",
+                              "levelFace3", "levelFace4", "levelFace5", "goBackButton", "startButton"}));
     }
 
     void enterInTheNameBoxIsStart()
     {
         ReviewSetupWindow* setup = front<ReviewSetupWindow>();
-        setup->AdditionFact->setFocus(Qt::TabFocusReason);
+        setup->findChild<QWidget*>(QStringLiteral("additionFace"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
-        setup->StudentNameTXT->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(setup->StudentNameTXT, QStringLiteral("Zoe"));
+        auto* nameBox = setup->findChild<QLineEdit*>(QStringLiteral("nameBox"));
+        nameBox->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(nameBox, QStringLiteral("Zoe"));
         press(Qt::Key_Return, true); // a held Enter's repeats start nothing
         QVERIFY(Forms::isOpen(setup));
         press(Qt::Key_Return);
@@ -427,7 +428,7 @@ private slots:
     void afterNoFactsTheFocusIsOnTheFacts()
     {
         ReviewSetupWindow* setup = front<ReviewSetupWindow>();
-        setup->STARTButton->setFocus(Qt::TabFocusReason);
+        setup->findChild<QWidget*>(QStringLiteral("startButton"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         Form* notice = Forms::find(QStringLiteral("NoFactsNotice"));
         QVERIFY(notice);
@@ -435,7 +436,7 @@ private slots:
         press(Qt::Key_Escape);
         QVERIFY(!Forms::isOpen(notice));
         QVERIFY(QTest::qWaitForWindowActive(setup));
-        QCOMPARE(focusName(), QStringLiteral("AdditionFact"));
+        QCOMPARE(focusName(), QStringLiteral("additionFace"));
     }
 
 private:

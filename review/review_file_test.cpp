@@ -135,6 +135,12 @@ const QByteArray File40 =
     + "40 -  1 " "              39          39                3            Correct\r\n";
 // clang-format on
 
+// Save Results, as a pupil clicks it.
+void save(LevelReportWindow* marks)
+{
+    marks->findChild<PictureButton*>(QStringLiteral("saveButton"))->click();
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -157,7 +163,7 @@ class ReviewFileTest : public QObject {
 
     // A marks report as the end of a level leaves it, with a fixed date and time.
     LevelReportWindow* report(const QString& name, const QString& total, const QString& score, const QString& seconds,
-                     const std::array<bool, 4>& practised)
+                              const std::array<bool, 4>& practised)
     {
         LevelReportWindow* marks = Forms::show<LevelReportWindow>();
         ReviewResultsFile::Record record;
@@ -170,7 +176,7 @@ class ReviewFileTest : public QObject {
         record.timeTaken = seconds;
         for (int i = 0; i < 4; ++i)
             record.operations[i] = ReviewResultsFile::operationWord(i, practised[i]);
-        const int count = LevelReportWindow::rowsForTotal(total);
+        const int count = ReviewResultsFile::rowsForTotal(total);
         for (int i = 0; i < count; ++i)
             record.rows.append(FortyRows[i]);
         marks->showLevel(record);
@@ -220,16 +226,17 @@ private slots:
         QFETCH(QList<bool>, practised);
         QFETCH(QString, fileName);
         QFETCH(QByteArray, contents);
-        LevelReportWindow* marks = report(name, total, score, seconds, {practised[0], practised[1], practised[2], practised[3]});
+        LevelReportWindow* marks =
+            report(name, total, score, seconds, {practised[0], practised[1], practised[2], practised[3]});
         QVERIFY(!QDir(results()).exists());
-        marks->SaveResults_Click();
+        save(marks);
         QCOMPARE(QDir(results()).entryList(QDir::Files), QStringList{fileName});
         QCOMPARE(readAll(QDir(results()).filePath(fileName)), contents);
         QVERIFY(Forms::isOpen<SaveCompleteNotice>());
 
         // A second save from the same report replaces the file with the same bytes.
         Forms::close<SaveCompleteNotice>();
-        marks->SaveResults_Click();
+        save(marks);
         QCOMPARE(QDir(results()).entryList(QDir::Files), QStringList{fileName});
         QCOMPARE(readAll(QDir(results()).filePath(fileName)), contents);
         QVERIFY(Forms::isOpen<SaveCompleteNotice>());
@@ -239,8 +246,8 @@ private slots:
     void shorterLevelWritesItsOwnRows()
     {
         LevelReportWindow* marks = report(QStringLiteral("Ben"), QStringLiteral("38"), QStringLiteral("34"),
-                                 QStringLiteral("300"), {false, true, false, false});
-        marks->SaveResults_Click();
+                                          QStringLiteral("300"), {false, true, false, false});
+        save(marks);
         const QString fileName =
             QStringLiteral("Radezo Ruda REVIEW Test Ben- Thursday December 10 202603-45 PM Subtraction .txt");
         const QByteArray bytes = readAll(QDir(results()).filePath(fileName));
@@ -258,7 +265,7 @@ private slots:
     void noLevelNoFile()
     {
         // A report that was never filled from a level has nothing to save.
-        Forms::show<LevelReportWindow>()->SaveResults_Click();
+        save(Forms::show<LevelReportWindow>());
         QVERIFY(!QDir(results()).exists());
         QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("LevelReportWindow")});
     }
@@ -268,8 +275,8 @@ private slots:
     {
         const QString name = QStringLiteral("..\\..\\A/B:C*?\"<>|");
         LevelReportWindow* marks = report(name, QStringLiteral("39"), QStringLiteral("35"), QStringLiteral("412"),
-                                 {true, false, false, false});
-        marks->SaveResults_Click();
+                                          {true, false, false, false});
+        save(marks);
         const QStringList files = QDir(results()).entryList(QDir::Files);
         QCOMPARE(files,
                  QStringList{QStringLiteral(
@@ -288,59 +295,11 @@ private slots:
         // Nor in the user's documents folder, where results go when the results folder fails.
         const SeamGuard noDocuments = AppFolder::fixFallbackFolder(results() + QStringLiteral("/Radezo Ruda"));
         LevelReportWindow* marks = report(QStringLiteral("Ann"), QStringLiteral("39"), QStringLiteral("35"),
-                                 QStringLiteral("412"), {true, false, false, false});
-        marks->SaveResults_Click();
+                                          QStringLiteral("412"), {true, false, false, false});
+        save(marks);
         QVERIFY(Forms::isOpen<SaveFailedNotice>());
         QVERIFY(!Forms::isOpen<SaveCompleteNotice>());
         QFile::remove(results());
-    }
-
-    void rowNineAndRowTenSeparators_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("row 9") << 9 << "6  +  8               15           14                 9             Incorrect";
-        QTest::newRow("row 10") << 10 << "6  +  8               15          14                9            Incorrect";
-        QTest::newRow("row 40") << 40 << "6  +  8               15          14                9            Incorrect";
-    }
-    void rowNineAndRowTenSeparators()
-    {
-        QFETCH(int, number);
-        QFETCH(QString, line);
-        QCOMPARE(ReviewResultsFile::rowLine(number, FortyRows[1]), line);
-    }
-
-    void operationWordsInNameAndFactsLine_data()
-    {
-        QTest::addColumn<QList<bool>>("practised");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QString>("factsLine");
-        QTest::newRow("addition") << QList<bool>{true, false, false, false}
-                                  << "- Thursday December 10 202603-45 PM Addition .txt"
-                                  << "Math Facts Reviewed -  Addition ";
-        QTest::newRow("addition and subtraction")
-            << QList<bool>{true, true, false, false} << "- Thursday December 10 202603-45 PM Addition  Subtraction .txt"
-            << "Math Facts Reviewed -  Addition  Subtraction ";
-        QTest::newRow("multiplication and division")
-            << QList<bool>{false, false, true, true}
-            << "- Thursday December 10 202603-45 PM Multiplication  Division .txt"
-            << "Math Facts Reviewed -  Multiplication  Division ";
-        QTest::newRow("none") << QList<bool>{false, false, false, false} << "- Thursday December 10 202603-45 PM.txt"
-                              << "Math Facts Reviewed - ";
-    }
-    void operationWordsInNameAndFactsLine()
-    {
-        QFETCH(QList<bool>, practised);
-        QFETCH(QString, suffix);
-        QFETCH(QString, factsLine);
-        ReviewResultsFile::Record record;
-        record.dateText = QStringLiteral("Thursday December 10 2026");
-        record.timeText = QStringLiteral("03-45 PM");
-        for (int i = 0; i < 4; ++i)
-            record.operations[i] = ReviewResultsFile::operationWord(i, practised[i]);
-        QCOMPARE(ReviewResultsFile::fileNameSuffix(record), suffix);
-        QCOMPARE(ReviewResultsFile::lines(record, ReviewResultsFile::Layout::ThirtyNine).at(2), factsLine);
-        QCOMPARE(ReviewResultsFile::lines(record, ReviewResultsFile::Layout::Forty).at(1), factsLine);
     }
 };
 
