@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "kit/Forms.h"
 #include "testsupport/FormsTesting.h"
+#include "testsupport/TimersTesting.h"
 #include "kit/SoundCue.h"
 #include "notices/AboutWindow.h"
 #include "notices/ConfirmQuitNotice.h"
@@ -95,9 +96,9 @@ TimedTestWindow* answering()
 {
     TimedTestWindow* test = Forms::show<TimedTestWindow>();
     test->begin(QStringLiteral("Kim"));
-    while (!test->Ans[1]->isEnabled()) {
-        test->PopTimer_Timer();
-        test->ScrollTime_Timer();
+    while (!FormsTesting::child<QLineEdit>(test, "answerBoxes", 1)->isEnabled()) {
+        TimersTesting::fire(test, "popInTimer");
+        TimersTesting::fire(test, "clockTimer");
     }
     return test;
 }
@@ -160,12 +161,13 @@ private slots:
         QTest::addColumn<QString>("words"); // a dialog's text, as it begins
         const int window = QAccessible::Window;
         const int dialog = QAccessible::Dialog;
-        for (const char* kind :
-             {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow", "ReviewSetupWindow", "PracticeWindow", "LevelReportWindow"})
+        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow",
+                                 "ReviewSetupWindow", "PracticeWindow", "LevelReportWindow"})
             QTest::newRow(kind) << kind << window << "";
-        QTest::newRow("HarderLevelOffer") << "HarderLevelOffer" << dialog
-                                   << "Hi There! Would you like to try a more challenging level?";
-        QTest::newRow("EasierLevelOffer") << "EasierLevelOffer" << dialog << "Hi There! Would you like to try an easier level?";
+        QTest::newRow("HarderLevelOffer")
+            << "HarderLevelOffer" << dialog << "Hi There! Would you like to try a more challenging level?";
+        QTest::newRow("EasierLevelOffer")
+            << "EasierLevelOffer" << dialog << "Hi There! Would you like to try an easier level?";
         QTest::newRow("AboutWindow") << "AboutWindow" << dialog << "About. This program is meant to help pupils";
         QTest::newRow("ConfirmQuitNotice") << "ConfirmQuitNotice" << dialog << "Are you sure you want to quit?";
         QTest::newRow("NoNameNotice") << "NoNameNotice" << dialog << "Whoops? No name was entered.";
@@ -174,7 +176,8 @@ private slots:
         QTest::newRow("SaveFailedNotice") << "SaveFailedNotice" << dialog << "Not Saved.";
         QTest::newRow("PrintFailedNotice") << "PrintFailedNotice" << dialog << "Not Printed.";
         QTest::newRow("NoFactsNotice") << "NoFactsNotice" << dialog << "Uh Oh!";
-        QTest::newRow("UnansweredNotice") << "UnansweredNotice" << dialog << "Whoops! Some of the questions are still unanswered.";
+        QTest::newRow("UnansweredNotice")
+            << "UnansweredNotice" << dialog << "Whoops! Some of the questions are still unanswered.";
     }
     void eachWindowIsAWindowOrADialogUnderItsCaption()
     {
@@ -243,7 +246,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, name);
         TimedTestWindow* test = answering();
-        QAccessibleInterface* box = reader(test->Ans[row]);
+        QAccessibleInterface* box = reader(FormsTesting::child<QLineEdit>(test, "answerBoxes", row));
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->text(QAccessible::Name), name);
     }
@@ -323,7 +326,7 @@ private slots:
         Form* form = nullptr;
         if (state == QLatin1String("intro name")) {
             auto* intro = Forms::show<TimedTestIntro>();
-            intro->NextButton_Click();
+            FormsTesting::child<PictureButton>(intro, "nextButton")->click();
             form = intro;
         } else if (state.startsWith(QLatin1String("practice "))) {
             PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
