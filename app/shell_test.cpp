@@ -171,22 +171,23 @@ private slots:
         QCOMPARE(main->size(), QSize(733, 485));
         struct Place {
             PictureButton* button;
-            QRect rect;
+            QSize size;
             QString words;
         };
         const Place places[] = {
             {child<PictureButton>(main, "startTestButton"),
-             {80, 104, 425, 88},
+             {425, 88},
              QStringLiteral("Start Radezo Ruda Practice Assessment")},
-            {child<PictureButton>(main, "reviewButton"), {80, 200, 425, 88}, {}},
-            {child<PictureButton>(main, "aboutButton"), {80, 296, 425, 88}, QStringLiteral("About This Program")},
-            {child<PictureButton>(main, "exitButton"), {600, 392, 126, 88}, QStringLiteral("Exit")},
-            {child<PictureButton>(main, "testThumbnail"), {520, 104, 126, 81}, {}},
-            {child<PictureButton>(main, "reviewThumbnail"), {512, 200, 145, 91}, {}},
-            {child<PictureButton>(main, "aboutThumbnail"), {544, 304, 92, 76}, {}},
+            {child<PictureButton>(main, "reviewButton"), {425, 88}, {}},
+            {child<PictureButton>(main, "aboutButton"), {425, 88}, QStringLiteral("About This Program")},
+            {child<PictureButton>(main, "exitButton"), {126, 88}, QStringLiteral("Exit")},
+            {child<PictureButton>(main, "testThumbnail"), {126, 81}, {}},
+            {child<PictureButton>(main, "reviewThumbnail"), {145, 91}, {}},
+            {child<PictureButton>(main, "aboutThumbnail"), {92, 76}, {}},
         };
         for (const Place& place : places) {
-            QCOMPARE(place.button->geometry(), place.rect);
+            // Where it stands is the layout test's; its picture gives its size.
+            QCOMPARE(place.button->size(), place.size);
             if (!place.words.isEmpty())
                 QCOMPARE(place.button->accessibleName(), place.words);
         }

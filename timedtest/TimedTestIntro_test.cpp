@@ -81,8 +81,8 @@ private slots:
         QVERIFY(!child<PictureButton>(intro, "startTestButton")->isVisibleTo(intro));
         QVERIFY(child<QTimer>(intro, "animationTimer")->isActive());
         QCOMPARE(child<QTimer>(intro, "animationTimer")->interval(), 50);
-        QCOMPARE(child<PictureButton>(intro, "nextButton")->geometry(), twips::rect(8400, 5880, 1890, 1320));
-        QCOMPARE(child<PictureButton>(intro, "goBackButton")->pos(), twips::pos(6360, 5880));
+        // Where the buttons stand is the layout test's; the picture gives Next its size.
+        QCOMPARE(child<PictureButton>(intro, "nextButton")->size(), twips::size(1890, 1320));
     }
 
     // The whole schedule is the core's; these rows show the window draws each kind of step.

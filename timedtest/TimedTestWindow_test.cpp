@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProperty>
 #include <QTest>
 #include <QTimer>
 
@@ -229,6 +230,28 @@ private slots:
             QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), QString());
             QCOMPARE(child<QLabel>(done, "verdictLabels", n)->text(), QStringLiteral("Incorrect"));
         }
+    }
+
+    // The time-out is the moment the clock stops: marking the test and building the results
+    // window come after it, so they never hold the clock up.
+    void theClockStopsBeforeTheResultsWindowIsBuilt()
+    {
+        TimedTestWindow* test = answering(QStringLiteral("Sam"));
+        auto* clock = child<QTimer>(test, "clockTimer");
+        int stops = 0;
+        bool resultsWhenStopped = true;
+        const QPropertyNotifier stopped = clock->bindableActive().addNotifier([&] {
+            if (clock->isActive())
+                return;
+            ++stops;
+            resultsWhenStopped = Forms::isOpen<TimedTestResultsWindow>();
+        });
+        clockTicks(test, 61);
+        QCOMPARE(stops, 0);
+        clockTicks(test, 1);
+        QCOMPARE(stops, 1);
+        QVERIFY(!resultsWhenStopped);
+        QVERIFY(results());
     }
 
     void doneBeforeTheClockStartsTakesNoTime()
