@@ -13,10 +13,9 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"Start", 1200, 1560},        {"MentalMathPracticeButton", 1200, 3000},
-    {"AboutButton", 1200, 4440},  {"ExitButton", 9000, 5880},
-    {"MainMenuSHOT", 7800, 1560}, {"ReviewSHOT", 7680, 3000},
-    {"AboutSHOT", 8160, 4560},
+    {"startTestButton", 1200, 1560}, {"reviewButton", 1200, 3000},  {"aboutButton", 1200, 4440},
+    {"exitButton", 9000, 5880},      {"testThumbnail", 7800, 1560}, {"reviewThumbnail", 7680, 3000},
+    {"aboutThumbnail", 8160, 4560},
 };
 } // namespace
 
@@ -26,39 +25,38 @@ MainMenu::MainMenu()
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Kelbo Radezo Ruda Brightway"));
-    Start = addButton("Start", QStringLiteral("shell/start_button"),
-                      QStringLiteral("Start Radezo Ruda Practice Assessment"), &MainMenu::Start_Click);
-    MentalMathPracticeButton =
-        addButton("MentalMathPracticeButton", QStringLiteral("shell/practice_button"),
-                  QStringLiteral("Practise Your Mental Math Facts"), &MainMenu::MentalMathPracticeButton_Click);
-    AboutButton = addButton("AboutButton", QStringLiteral("shell/about_button"), QStringLiteral("About This Program"),
-                            &MainMenu::AboutButton_Click);
-    ExitButton =
-        addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"), &MainMenu::ExitButton_Click);
-    MainMenuSHOT = addButton("MainMenuSHOT", QStringLiteral("shell/test_thumbnail"), QStringLiteral("The timed test"),
-                             &MainMenu::Start_Click);
-    ReviewSHOT = addButton("ReviewSHOT", QStringLiteral("shell/review_thumbnail"), QStringLiteral("The facts review"),
-                           &MainMenu::MentalMathPracticeButton_Click);
-    AboutSHOT = addButton("AboutSHOT", QStringLiteral("shell/about_thumbnail"), QStringLiteral("About this program"),
-                          &MainMenu::AboutButton_Click);
+    startTestButton = addButton("startTestButton", QStringLiteral("shell/start_button"),
+                                QStringLiteral("Start Radezo Ruda Practice Assessment"), &MainMenu::openTimedTest);
+    reviewButton = addButton("reviewButton", QStringLiteral("shell/practice_button"),
+                             QStringLiteral("Practise Your Mental Math Facts"), &MainMenu::openReview);
+    aboutButton = addButton("aboutButton", QStringLiteral("shell/about_button"), QStringLiteral("About This Program"),
+                            &MainMenu::openAbout);
+    exitButton =
+        addButton("exitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"), &MainMenu::exitProgram);
+    testThumbnail = addButton("testThumbnail", QStringLiteral("shell/test_thumbnail"), QStringLiteral("The timed test"),
+                              &MainMenu::openTimedTest);
+    reviewThumbnail = addButton("reviewThumbnail", QStringLiteral("shell/review_thumbnail"),
+                                QStringLiteral("The facts review"), &MainMenu::openReview);
+    aboutThumbnail = addButton("aboutThumbnail", QStringLiteral("shell/about_thumbnail"),
+                               QStringLiteral("About this program"), &MainMenu::openAbout);
 }
 
-void MainMenu::Start_Click()
+void MainMenu::openTimedTest()
 {
     Forms::show<TimedTestIntro>();
 }
 
-void MainMenu::MentalMathPracticeButton_Click()
+void MainMenu::openReview()
 {
     Forms::show<ReviewSetupWindow>();
 }
 
-void MainMenu::AboutButton_Click()
+void MainMenu::openAbout()
 {
     Forms::show<AboutWindow>();
 }
 
-void MainMenu::ExitButton_Click()
+void MainMenu::exitProgram()
 {
     Forms::unloadAllForms(this);
     Forms::close(this);

@@ -9,22 +9,22 @@ public:
     static constexpr const char* Kind = "MainMenu";
     MainMenu();
 
-    PictureButton* Start;
-    PictureButton* MentalMathPracticeButton;
-    PictureButton* AboutButton;
-    PictureButton* ExitButton;
-    PictureButton* MainMenuSHOT;
-    PictureButton* ReviewSHOT;
-    PictureButton* AboutSHOT;
-
-    void Start_Click();
-    void MentalMathPracticeButton_Click();
-    void AboutButton_Click();
-    void ExitButton_Click();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void openTimedTest();
+    void openReview();
+    void openAbout();
+    // Closes every window: the program ends.
+    void exitProgram();
+
+    PictureButton* startTestButton;
+    PictureButton* reviewButton;
+    PictureButton* aboutButton;
+    PictureButton* exitButton;
+    PictureButton* testThumbnail;
+    PictureButton* reviewThumbnail;
+    PictureButton* aboutThumbnail;
     bool m_painted = false;
 };

@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "kit/Forms.h"
 #include "testsupport/FormsTesting.h"
+#include "testsupport/TimersTesting.h"
 #include "kit/SoundCue.h"
 #include "notices/AboutWindow.h"
 #include "notices/ConfirmQuitNotice.h"
@@ -106,9 +107,9 @@ TimedTestWindow* answering()
 {
     TimedTestWindow* test = Forms::show<TimedTestWindow>();
     test->begin(QStringLiteral("Kim"));
-    while (!test->Ans[1]->isEnabled()) {
-        test->PopTimer_Timer();
-        test->ScrollTime_Timer();
+    while (!FormsTesting::child<QLineEdit>(test, "answerBoxes", 1)->isEnabled()) {
+        TimersTesting::fire(test, "popInTimer");
+        TimersTesting::fire(test, "clockTimer");
     }
     return test;
 }
@@ -257,7 +258,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, name);
         TimedTestWindow* test = answering();
-        QAccessibleInterface* box = reader(test->Ans[row]);
+        QAccessibleInterface* box = reader(FormsTesting::child<QLineEdit>(test, "answerBoxes", row));
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->text(QAccessible::Name), name);
     }
@@ -337,7 +338,7 @@ private slots:
         Form* form = nullptr;
         if (state == QLatin1String("intro name")) {
             auto* intro = Forms::show<TimedTestIntro>();
-            intro->NextButton_Click();
+            FormsTesting::child<PictureButton>(intro, "nextButton")->click();
             form = intro;
         } else if (state.startsWith(QLatin1String("practice "))) {
             PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});

@@ -31,8 +31,9 @@ private slots:
         // A notice over the menu, closed from the keyboard; the desktop makes the menu active again.
         UnansweredNotice* notice = Forms::show<UnansweredNotice>();
         QVERIFY(QTest::qWaitForWindowActive(notice));
-        QTest::keyClick(notice->button(), Qt::Key_Shift);
-        notice->dismiss();
+        auto* goBack = FormsTesting::child<PictureButton>(notice, "goBackButton");
+        QTest::keyClick(goBack, Qt::Key_Shift);
+        goBack->click();
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QCOMPARE(QApplication::focusWidget(), first);

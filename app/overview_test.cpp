@@ -5,6 +5,7 @@
 #include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
+#include "testsupport/SampleRecords.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,44 +17,27 @@
 
 namespace {
 
+// A test of `right` answers right from the first row on, the rest wrong.
 void writeTest(const QString& folder, const QString& name, const QString& date, const QString& time, int right)
 {
-    TimedTest::Results r;
-    r.name = name;
-    r.date = date;
-    r.time = time;
-    r.timeTaken = QStringLiteral("30");
-    for (int i = 0; i < TimedTest::Rows; ++i) {
-        const QString correct = TimedTest::correctAnswers().at(i);
-        const QString answer = i < right ? correct : QStringLiteral("1000");
-        r.rows[std::size_t(i)] = {TimedTest::questions().at(i), answer, correct, TimedTest::verdict(answer, correct)};
-    }
-    r.score = QString::number(right);
-    r.total = QStringLiteral("15");
-    QVERIFY(writeResultsFile(folder, TimedTest::resultsFilePrefix(), name, TimedTest::resultsFileSuffix(date, time),
-                             TimedTest::resultsLines(r))
-                .saved);
+    const TimedTest::Results r =
+        SampleRecords::timedTest(name, date, time, QStringLiteral("30"), [right](int i, const QString& correct) {
+            return i < right ? correct : QStringLiteral("1000");
+        });
+    QVERIFY(SampleRecords::writeTimedTest(folder, r).saved);
 }
 
 // A review of three facts: "7  x  8" wrong and slow, "2  x  2" right and quick, "9  x  9" as told.
 void writeReview(const QString& folder, const QString& name, bool nineRight, int nineSeconds)
 {
-    ReviewResultsFile::Record r;
-    r.name = name;
-    r.dateText = QStringLiteral("Friday December 11 2026");
-    r.dateLine = QStringLiteral("Date: ") + r.dateText;
-    r.timeText = QStringLiteral("10-00 AM");
-    r.operations[2] = ReviewResultsFile::operationWord(2, true);
-    r.timeTaken = QStringLiteral("60");
-    r.rows << ReviewResultsFile::Row{"7  x  8 ", "54", "56", "9", "Incorrect"}
-           << ReviewResultsFile::Row{"2  x  2 ", "4", "4", "1", "Correct"}
-           << ReviewResultsFile::Row{"9  x  9 ", nineRight ? "81" : "80", "81", QString::number(nineSeconds),
-                                     nineRight ? "Correct" : "Incorrect"};
-    r.score = QString::number(nineRight ? 2 : 1);
-    r.total = QStringLiteral("3");
-    QVERIFY(writeResultsFile(folder, ReviewResultsFile::fileNamePrefix(), name, ReviewResultsFile::fileNameSuffix(r),
-                             ReviewResultsFile::lines(r, ReviewResultsFile::Layout::ThirtyNine))
-                .saved);
+    const ReviewResultsFile::Record r = SampleRecords::review(
+        name, QStringLiteral("Friday December 11 2026"), QStringLiteral("10-00 AM"), {false, false, true, false},
+        QStringLiteral("60"),
+        {SampleRecords::reviewRow(QStringLiteral("7  x  8 "), QStringLiteral("54"), QStringLiteral("56"), 9),
+         SampleRecords::reviewRow(QStringLiteral("2  x  2 "), QStringLiteral("4"), QStringLiteral("4"), 1),
+         SampleRecords::reviewRow(QStringLiteral("9  x  9 "), nineRight ? QStringLiteral("81") : QStringLiteral("80"),
+                                  QStringLiteral("81"), nineSeconds)});
+    QVERIFY(SampleRecords::writeReview(folder, r).saved);
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 
+using FormsTesting::child;
+
 namespace {
 
 // A window kind of the tests' own that counts its load handler runs.
@@ -79,14 +81,14 @@ private slots:
         noClickGuard = {};
         MainMenu* main = Forms::show<MainMenu>();
         QTest::qWait(Form::ClickGuardMs + 50);
-        QTest::mouseClick(main->findChild<PictureButton*>(QStringLiteral("AboutButton")), Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(main, "aboutButton"), Qt::LeftButton);
         auto* about = static_cast<AboutWindow*>(Forms::find(QStringLiteral("AboutWindow")));
         QVERIFY(about);
-        QTest::mouseDClick(about->OkButton, Qt::LeftButton);
-        QTest::mouseClick(about->OkButton, Qt::LeftButton);
+        QTest::mouseDClick(child<PictureButton>(about, "okButton"), Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(about, "okButton"), Qt::LeftButton);
         QVERIFY(Forms::isOpen<AboutWindow>());
         QTest::qWait(Form::ClickGuardMs + 50);
-        QTest::mouseClick(about->OkButton, Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(about, "okButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<AboutWindow>());
     }
 
@@ -149,7 +151,7 @@ private slots:
         Forms::setOnLastClosed([&ended] { ++ended; });
         MainMenu* main = Forms::show<MainMenu>();
         Forms::show<AboutWindow>();
-        main->ExitButton_Click();
+        child<PictureButton>(main, "exitButton")->click();
         QCOMPARE(FormsTesting::openKinds(), QStringList());
         QTRY_COMPARE(ended, 1);
 
@@ -169,20 +171,23 @@ private slots:
         QCOMPARE(main->size(), QSize(733, 485));
         struct Place {
             PictureButton* button;
-            QRect rect;
+            QSize size;
             QString words;
         };
         const Place places[] = {
-            {main->Start, {80, 104, 425, 88}, QStringLiteral("Start Radezo Ruda Practice Assessment")},
-            {main->MentalMathPracticeButton, {80, 200, 425, 88}, {}},
-            {main->AboutButton, {80, 296, 425, 88}, QStringLiteral("About This Program")},
-            {main->ExitButton, {600, 392, 126, 88}, QStringLiteral("Exit")},
-            {main->MainMenuSHOT, {520, 104, 126, 81}, {}},
-            {main->ReviewSHOT, {512, 200, 145, 91}, {}},
-            {main->AboutSHOT, {544, 304, 92, 76}, {}},
+            {child<PictureButton>(main, "startTestButton"),
+             {425, 88},
+             QStringLiteral("Start Radezo Ruda Practice Assessment")},
+            {child<PictureButton>(main, "reviewButton"), {425, 88}, {}},
+            {child<PictureButton>(main, "aboutButton"), {425, 88}, QStringLiteral("About This Program")},
+            {child<PictureButton>(main, "exitButton"), {126, 88}, QStringLiteral("Exit")},
+            {child<PictureButton>(main, "testThumbnail"), {126, 81}, {}},
+            {child<PictureButton>(main, "reviewThumbnail"), {145, 91}, {}},
+            {child<PictureButton>(main, "aboutThumbnail"), {92, 76}, {}},
         };
         for (const Place& place : places) {
-            QCOMPARE(place.button->geometry(), place.rect);
+            // Where it stands is the layout test's; its picture gives its size.
+            QCOMPARE(place.button->size(), place.size);
             if (!place.words.isEmpty())
                 QCOMPARE(place.button->accessibleName(), place.words);
         }
@@ -193,22 +198,22 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Start") << "Start"
+        QTest::newRow("Start") << "startTestButton"
                                << "TimedTestIntro"
                                << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
-        QTest::newRow("test thumbnail") << "MainMenuSHOT"
+        QTest::newRow("test thumbnail") << "testThumbnail"
                                         << "TimedTestIntro"
                                         << "Welcome To The Grade 5 Practice Assessment - Radezo Ruda";
-        QTest::newRow("practice") << "MentalMathPracticeButton"
+        QTest::newRow("practice") << "reviewButton"
                                   << "ReviewSetupWindow"
                                   << "Welcome To Radezo Ruda Review";
-        QTest::newRow("review thumbnail") << "ReviewSHOT"
+        QTest::newRow("review thumbnail") << "reviewThumbnail"
                                           << "ReviewSetupWindow"
                                           << "Welcome To Radezo Ruda Review";
-        QTest::newRow("AboutWindow") << "AboutButton"
-                               << "AboutWindow"
-                               << "About Kelbo Radezo Ruda Brightway";
-        QTest::newRow("about thumbnail") << "AboutSHOT"
+        QTest::newRow("AboutWindow") << "aboutButton"
+                                     << "AboutWindow"
+                                     << "About Kelbo Radezo Ruda Brightway";
+        QTest::newRow("about thumbnail") << "aboutThumbnail"
                                          << "AboutWindow"
                                          << "About Kelbo Radezo Ruda Brightway";
     }
@@ -266,11 +271,11 @@ private slots:
     void pictureButtonIsPressedByKeyboard()
     {
         MainMenu* main = Forms::show<MainMenu>();
-        QSignalSpy clicks(main->AboutButton, &QAbstractButton::clicked);
-        QTest::keyClick(main->AboutButton, Qt::Key_Space);
-        QTest::keyClick(main->AboutButton, Qt::Key_Return);
+        QSignalSpy clicks(child<PictureButton>(main, "aboutButton"), &QAbstractButton::clicked);
+        QTest::keyClick(child<PictureButton>(main, "aboutButton"), Qt::Key_Space);
+        QTest::keyClick(child<PictureButton>(main, "aboutButton"), Qt::Key_Return);
         QCOMPARE(clicks.size(), 2);
-        QVERIFY(main->AboutButton->focusPolicy() & Qt::TabFocus);
+        QVERIFY(child<PictureButton>(main, "aboutButton")->focusPolicy() & Qt::TabFocus);
     }
 
     void soundCuesMatchFilesWithoutRegardToCase()
@@ -348,7 +353,7 @@ private slots:
         auto* notice = static_cast<PrintedToFileNotice*>(Forms::find(QStringLiteral("PrintedToFileNotice")));
         QVERIFY(notice && notice->isVisible());
         // The notice names the file and, under it, the folder.
-        QCOMPARE(notice->FileLBL->text(),
+        QCOMPARE(child<QLabel>(notice, "fileLabel")->text(),
                  QFileInfo(outcome.pdfPath).fileName() + QStringLiteral("\nFolder: ")
                      + QDir::toNativeSeparators(dir.filePath(QStringLiteral("DovuveDedoVedod"))));
     }
@@ -392,8 +397,8 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
         Form* form = window == QLatin1String("TimedTestIntro") ? static_cast<Form*>(Forms::show<TimedTestIntro>())
-                                                            : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
-        auto* box = form->findChild<QLineEdit*>();
+                                                                : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("nameBox"));
         QVERIFY(box);
         box->clear();
         box->setFocus();
@@ -443,9 +448,9 @@ private slots:
         // The notice names the folder: where the file is, or where it could not be written.
         const QString folder = savedIn == QLatin1String("documents") ? documents : AppFolder::resultsFolder();
         auto* notice = static_cast<Notice*>(Forms::openForms().constLast());
-        QVERIFY(notice->folderLabel()->isVisible());
-        QCOMPARE(notice->folderLabel()->toolTip(), QDir::toNativeSeparators(folder));
-        QVERIFY(notice->folderLabel()->text().startsWith(QStringLiteral("Folder: ")));
+        QVERIFY(child<QLabel>(notice, "folderLabel")->isVisible());
+        QCOMPARE(child<QLabel>(notice, "folderLabel")->toolTip(), QDir::toNativeSeparators(folder));
+        QVERIFY(child<QLabel>(notice, "folderLabel")->text().startsWith(QStringLiteral("Folder: ")));
         if (outcome.saved)
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Radezo Ruda Test A_B.txt")});
     }

@@ -7,6 +7,7 @@
 #include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
+#include "testsupport/SampleRecords.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,52 +25,33 @@ const QStringList Pupils{"Anna", "Ben",  "Cara", "Dan", "Eve",  "Finn",     "Gus
 void writeOne(const QString& folder, int n, QRandomGenerator& random)
 {
     const QString pupil = Pupils[n % Pupils.size()];
-    const QDate date = QDate(2026, 9, 1).addDays(n / 40);
     const QString time = QStringLiteral("%1-%2 %3")
                              .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
                              .arg(random.bounded(60), 2, 10, QLatin1Char('0'))
                              .arg(random.bounded(2) ? QStringLiteral("PM") : QStringLiteral("AM"));
+    const QString date = dateText(QDate(2026, 9, 1).addDays(n / 40), QLocale(QLocale::English));
     if (n % 3 == 0) {
-        TimedTest::Results r;
-        r.name = pupil;
-        r.date = dateText(date, QLocale(QLocale::English));
-        r.time = time;
-        r.timeTaken = QString::number(20 + random.bounded(40));
-        int score = 0;
-        for (int i = 0; i < TimedTest::Rows; ++i) {
-            const QString right = TimedTest::correctAnswers().at(i);
-            const QString answer = random.bounded(5) ? right : QStringLiteral("3");
-            score += answer == right;
-            r.rows[std::size_t(i)] = {TimedTest::questions().at(i), answer, right, TimedTest::verdict(answer, right)};
-        }
-        r.score = QString::number(score);
-        r.total = QStringLiteral("15");
-        writeResultsFile(folder, TimedTest::resultsFilePrefix(), pupil, TimedTest::resultsFileSuffix(r.date, r.time),
-                         TimedTest::resultsLines(r));
+        SampleRecords::writeTimedTest(
+            folder,
+            SampleRecords::timedTest(
+                pupil, date, time, QString::number(20 + random.bounded(40)),
+                [&random](int, const QString& right) { return random.bounded(5) ? right : QStringLiteral("3"); }));
         return;
     }
-    ReviewResultsFile::Record r;
-    r.name = pupil;
-    r.dateText = dateText(date, QLocale(QLocale::English));
-    r.dateLine = QStringLiteral("Date: ") + r.dateText;
-    r.timeText = time;
-    r.operations[std::size_t(n % 4)] = ReviewResultsFile::operationWord(n % 4, true);
-    r.timeTaken = QString::number(300 + random.bounded(400));
-    int score = 0;
+    QList<ReviewResultsFile::Row> facts;
     for (int i = 0; i < 39; ++i) {
         const int a = 1 + random.bounded(12), b = 1 + random.bounded(12);
         const int right = a * b;
         const bool hard = (a == 7 || b == 8) && random.bounded(2);
-        const QString answer = hard ? QString::number(right + 1) : QString::number(right);
-        score += !hard;
-        r.rows << ReviewResultsFile::Row{QStringLiteral("%1  x  %2 ").arg(a).arg(b), answer, QString::number(right),
-                                         QString::number(hard ? 6 + random.bounded(9) : 1 + random.bounded(5)),
-                                         hard ? QStringLiteral("Incorrect") : QStringLiteral("Correct")};
+        facts << SampleRecords::reviewRow(QStringLiteral("%1  x  %2 ").arg(a).arg(b),
+                                          QString::number(hard ? right + 1 : right), QString::number(right),
+                                          hard ? 6 + random.bounded(9) : 1 + random.bounded(5));
     }
-    r.score = QString::number(score);
-    r.total = QStringLiteral("39");
-    writeResultsFile(folder, ReviewResultsFile::fileNamePrefix(), pupil, ReviewResultsFile::fileNameSuffix(r),
-                     ReviewResultsFile::lines(r, ReviewResultsFile::Layout::ThirtyNine));
+    std::array<bool, 4> operations{};
+    operations[std::size_t(n % 4)] = true;
+    SampleRecords::writeReview(
+        folder,
+        SampleRecords::review(pupil, date, time, operations, QString::number(300 + random.bounded(400)), facts));
 }
 
 } // namespace

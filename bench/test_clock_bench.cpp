@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProperty>
 #include <QTimer>
 
 #include <atomic>
@@ -41,18 +42,27 @@ int main(int argc, char* argv[])
     qint64 timeOut = -1;
     TimedTestWindow* test = Forms::show<TimedTestWindow>();
     test->begin(QStringLiteral("Bench"));
+    auto* clockTimer = test->findChild<QTimer*>(QStringLiteral("clockTimer"));
+    if (!clockTimer) {
+        std::printf("the test window has no clock timer\n");
+        return 1;
+    }
     // Connected after the window's own handler, so it sees the tick's result.
-    QObject::connect(test->ScrollTime, &QTimer::timeout, &app, [&, test = QPointer<TimedTestWindow>(test)] {
+    QObject::connect(clockTimer, &QTimer::timeout, &app, [&, test = QPointer<TimedTestWindow>(test)] {
         const qint64 now = clock.nsecsElapsed();
-        if (!test)
-            return;
-        if (test->session().clockCount() == 59)
+        if (test && test->session().clockCount() == 59)
             shows60 = now;
-        if (!Forms::isOpen(test)) {
+    });
+    // The time-out is the moment the clock stops on its last tick: what the window does after that
+    // (marking the test, building the results window) is not the clock's error.
+    const QPropertyNotifier stopped =
+        clockTimer->bindableActive().addNotifier([&, test = QPointer<TimedTestWindow>(test)] {
+            const qint64 now = clock.nsecsElapsed();
+            if (timeOut >= 0 || !test || test->session().clockCount() >= 0)
+                return;
             timeOut = now;
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
-        }
-    });
+        });
     std::printf("running the test clock%s; this takes about 65 s\n", busy ? " with the other core busy" : "");
     std::fflush(stdout);
     app.exec();

@@ -4,6 +4,7 @@
 #include "core/ResultsReader.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
+#include "testsupport/SampleRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,52 +15,28 @@ using namespace ResultsReader;
 
 namespace {
 
+// Every third answer wrong, every fifth left empty.
 TimedTest::Results timedTest(const QString& name)
 {
-    TimedTest::Results r;
-    r.name = name;
-    r.date = QStringLiteral("Thursday December 10 2026");
-    r.time = QStringLiteral("03-45 PM");
-    r.timeTaken = QStringLiteral("42");
-    int score = 0;
-    for (int n = 0; n < TimedTest::Rows; ++n) {
-        const QString right = TimedTest::correctAnswers().at(n);
-        // Every third answer wrong, every fifth left empty.
-        const QString answer = n % 5 == 4 ? QString() : n % 3 == 0 ? right + QLatin1Char('1') : right;
-        r.rows[std::size_t(n)] = {TimedTest::questions().at(n), answer, right, TimedTest::verdict(answer, right)};
-        score += answer == right;
-    }
-    r.score = QString::number(score);
-    r.total = QStringLiteral("15");
-    return r;
+    return SampleRecords::timedTest(name, QStringLiteral("Thursday December 10 2026"), QStringLiteral("03-45 PM"),
+                                    QStringLiteral("42"), [](int n, const QString& right) {
+                                        return n % 5 == 4 ? QString() : n % 3 == 0 ? right + QLatin1Char('1') : right;
+                                    });
 }
 
+// Halves and ones alternately; every fourth answer wrong, every seventh not answered.
 ReviewResultsFile::Record review(const QString& name, int rows, std::array<bool, 4> operations)
 {
-    ReviewResultsFile::Record r;
-    r.name = name;
-    r.dateText = QStringLiteral("Friday December 11 2026");
-    r.dateLine = QStringLiteral("Date: ") + r.dateText;
-    r.timeText = QStringLiteral("12-05 AM");
-    for (int i = 0; i < 4; ++i)
-        r.operations[std::size_t(i)] = ReviewResultsFile::operationWord(i, operations[std::size_t(i)]);
-    r.timeTaken = QStringLiteral("612");
-    int score = 0;
+    QList<ReviewResultsFile::Row> facts;
     for (int n = 0; n < rows; ++n) {
-        const bool wrong = n % 4 == 1;
-        const bool none = n % 7 == 3;
         const QString right = QString::number(n + 2);
         const QString question =
             n % 2 ? QStringLiteral("%1 \u00F7  2 ").arg(2 * (n + 2)) : QStringLiteral("1  x  %1 ").arg(n + 2);
-        const QString answer = none ? QStringLiteral("No Answer") : wrong ? QString::number(n + 3) : right;
-        const bool correct = !none && !wrong;
-        score += correct;
-        r.rows << ReviewResultsFile::Row{question, answer, right, QString::number(n % 13),
-                                         correct ? QStringLiteral("Correct") : QStringLiteral("Incorrect")};
+        const QString answer = n % 7 == 3 ? QStringLiteral("No Answer") : n % 4 == 1 ? QString::number(n + 3) : right;
+        facts << SampleRecords::reviewRow(question, answer, right, n % 13);
     }
-    r.score = QString::number(score);
-    r.total = QString::number(rows);
-    return r;
+    return SampleRecords::review(name, QStringLiteral("Friday December 11 2026"), QStringLiteral("12-05 AM"),
+                                 operations, QStringLiteral("612"), facts);
 }
 
 } // namespace

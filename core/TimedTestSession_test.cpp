@@ -167,6 +167,8 @@ private slots:
                                        << "Incorrect";
         QTest::newRow("leading zero") << 1 << "020"
                                       << "Incorrect";
+        QTest::newRow("7 and a blank in row 2") << 2 << "7 "
+                                                << "Incorrect";
         QTest::newRow("54 in row 3") << 3 << "54"
                                      << "Correct";
         QTest::newRow("54 in row 12") << 12 << "54"

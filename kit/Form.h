@@ -34,6 +34,8 @@ public:
     static SeamGuard fixClickGuard(int ms);
     // A notice or an offer: a dialog to assistive technology, which reads its words as its text.
     bool isDialog() const { return m_dialog; }
+    // Every control's name and place in this window, as its code laid them out.
+    layout::Table layoutTable() const { return m_layout; }
     // The window is in front again after a notice over it closed: the focus goes to the control
     // the pupil most likely wants next. By default the control that had it keeps it.
     virtual void returnFocus() { }

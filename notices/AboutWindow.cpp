@@ -5,10 +5,10 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"TitleBanner", 1920, 165},
-    {"Image2", 270, 5490},
-    {"WebsiteLink", 1680, 4680},
-    {"OkButton", 7380, 5640},
+    {"titleBanner", 1920, 165},
+    {"versionPlate", 270, 5490},
+    {"websiteLink", 1680, 4680},
+    {"okButton", 7380, 5640},
 };
 } // namespace
 
@@ -20,22 +20,23 @@ AboutWindow::AboutWindow()
     markAsDialog(QStringLiteral(
         "About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
         "does not replace learning in the classroom."));
-    TitleBanner = addPicture("TitleBanner", QStringLiteral("notices/about_title_banner"),
+    titleBanner = addPicture("titleBanner", QStringLiteral("notices/about_title_banner"),
                              QStringLiteral("Kelbo Radezo Ruda Brightway"));
-    Image2 = addPicture("Image2", QStringLiteral("notices/version_plate"), QStringLiteral("Version 1.0"));
-    WebsiteLink = addButton("WebsiteLink", QStringLiteral("notices/website_link"),
+    versionPlate = addPicture("versionPlate", QStringLiteral("notices/version_plate"), QStringLiteral("Version 1.0"));
+    websiteLink = addButton("websiteLink", QStringLiteral("notices/website_link"),
                             QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
-                            &AboutWindow::WebsiteLink_Click);
-    OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &AboutWindow::OkButton_Click);
-    onEscape([this] { OkButton_Click(); });
+                            &AboutWindow::openMakerPage);
+    okButton =
+        addButton("okButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &AboutWindow::closeAbout);
+    onEscape([this] { closeAbout(); });
 }
 
-void AboutWindow::OkButton_Click()
+void AboutWindow::closeAbout()
 {
     Forms::close(this);
 }
 
-void AboutWindow::WebsiteLink_Click()
+void AboutWindow::openMakerPage()
 {
     WebPage::openMakerPage();
 }

@@ -7,10 +7,13 @@ class AboutWindow : public Form {
 public:
     static constexpr const char* Kind = "AboutWindow";
     AboutWindow();
-    Picture* TitleBanner;
-    Picture* Image2;
-    PictureButton* OkButton;
-    PictureButton* WebsiteLink;
-    void OkButton_Click();
-    void WebsiteLink_Click();
+
+private:
+    void closeAbout();
+    void openMakerPage();
+
+    Picture* titleBanner;
+    Picture* versionPlate;
+    PictureButton* okButton;
+    PictureButton* websiteLink;
 };

@@ -6,8 +6,8 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"NoButton", 1080, 2640},
-    {"YesButton", 4200, 2640},
+    {"noButton", 1080, 2640},
+    {"yesButton", 4200, 2640},
 };
 } // namespace
 
@@ -17,12 +17,12 @@ ConfirmQuitNotice::ConfirmQuitNotice()
 {
     useLayout(Layout);
     markAsDialog(QStringLiteral("Are you sure you want to quit?"));
-    NoButton =
-        addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &ConfirmQuitNotice::NoButton_Click);
-    YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
-                          &ConfirmQuitNotice::YesButton_Click);
+    noButton = addButton("noButton", QStringLiteral("notices/no_button"), QStringLiteral("No"),
+                         &ConfirmQuitNotice::keepPractising);
+    yesButton = addButton("yesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
+                          &ConfirmQuitNotice::quitToMainMenu);
     // Escape is No: the practice goes on.
-    onEscape([this] { NoButton_Click(); });
+    onEscape([this] { keepPractising(); });
 }
 
 void ConfirmQuitNotice::Form_Load()
@@ -30,14 +30,14 @@ void ConfirmQuitNotice::Form_Load()
     SoundCue(QStringLiteral("\\Pop.WAV"));
 }
 
-void ConfirmQuitNotice::YesButton_Click()
+void ConfirmQuitNotice::quitToMainMenu()
 {
     Forms::unloadAllForms(this);
     Forms::close(this);
     Forms::show<MainMenu>();
 }
 
-void ConfirmQuitNotice::NoButton_Click()
+void ConfirmQuitNotice::keepPractising()
 {
     Forms::close(this);
 }

@@ -7,9 +7,12 @@ class ConfirmQuitNotice : public Form {
 public:
     static constexpr const char* Kind = "ConfirmQuitNotice";
     ConfirmQuitNotice();
-    PictureButton* YesButton;
-    PictureButton* NoButton;
     void Form_Load() override;
-    void YesButton_Click();
-    void NoButton_Click();
+
+private:
+    void quitToMainMenu();
+    void keepPractising();
+
+    PictureButton* yesButton;
+    PictureButton* noButton;
 };

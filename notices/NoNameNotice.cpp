@@ -5,8 +5,8 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"ClassPlayButton", 480, 2640},
-    {"GoBackButton", 480, 4080},
+    {"playAsClassButton", 480, 2640},
+    {"goBackButton", 480, 4080},
 };
 } // namespace
 
@@ -16,19 +16,19 @@ NoNameNotice::NoNameNotice()
 {
     useLayout(Layout);
     markAsDialog(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
-    ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("notices/class_play_button"),
-                                QStringLiteral("Play As A Class"), [this] { ClassPlayButton_Click(); });
-    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_enter_name_button"),
-                             QStringLiteral("Go Back And Enter A Name"), [this] { GoBackButton_Click(); });
-    onEscape([this] { GoBackButton_Click(); });
+    playAsClassButton = addButton("playAsClassButton", QStringLiteral("notices/class_play_button"),
+                                  QStringLiteral("Play As A Class"), [this] { playAsClass(); });
+    goBackButton = addButton("goBackButton", QStringLiteral("notices/go_back_enter_name_button"),
+                             QStringLiteral("Go Back And Enter A Name"), [this] { goBack(); });
+    onEscape([this] { goBack(); });
 }
 
-void NoNameNotice::GoBackButton_Click()
+void NoNameNotice::goBack()
 {
     Forms::close(this);
 }
 
-void NoNameNotice::ClassPlayButton_Click()
+void NoNameNotice::playAsClass()
 {
     // The notice stays open behind the test; its Go Back closes it later.
     Forms::get<TimedTestIntro>()->startAs(QStringLiteral("Class"));

@@ -7,8 +7,11 @@ class NoNameNotice : public Form {
 public:
     static constexpr const char* Kind = "NoNameNotice";
     NoNameNotice();
-    PictureButton* GoBackButton;
-    PictureButton* ClassPlayButton;
-    void GoBackButton_Click();
-    void ClassPlayButton_Click();
+
+private:
+    void goBack();
+    void playAsClass();
+
+    PictureButton* goBackButton;
+    PictureButton* playAsClassButton;
 };

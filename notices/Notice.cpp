@@ -10,12 +10,12 @@ Notice::Notice(const Look& look)
     : Form(look.kind, QString::fromUtf8(look.caption), Pictures::naturalSize(QString::fromLatin1(look.background)),
            QString::fromLatin1(look.background))
     , m_look(look)
+    , m_places{layout::Place{look.button, look.buttonLeft, look.buttonTop}, look.where}
 {
-    const layout::Place place[] = {{look.button, look.buttonLeft, look.buttonTop}};
-    useLayout(place);
+    useLayout(layout::Table(m_places.data(), look.where.name ? 2 : 1));
     markAsDialog(QString::fromUtf8(look.words));
-    m_button = addButton(look.button, QString::fromLatin1(look.buttonPicture), QString::fromUtf8(look.buttonWords),
-                         [this] { dismiss(); });
+    addButton(look.button, QString::fromLatin1(look.buttonPicture), QString::fromUtf8(look.buttonWords),
+              [this] { dismiss(); });
     if (look.where.name) {
         m_folder = new QLabel(this);
         m_folder->setObjectName(QString::fromLatin1(look.where.name));
@@ -27,7 +27,6 @@ Notice::Notice(const Look& look)
         m_folder->hide();
     }
     onEscape([this] { dismiss(); });
-    useLayout({});
 }
 
 QString folderWords(const QLabel* label, const QString& folder, int lines)

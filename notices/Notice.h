@@ -3,6 +3,8 @@
 // Notice::Look; its window is the picture at the picture's own size with the button on it.
 #include "kit/Form.h"
 
+#include <array>
+
 class QLabel;
 
 class Notice : public Form {
@@ -26,17 +28,17 @@ public:
 
     explicit Notice(const Look& look);
 
-    PictureButton* button() const { return m_button; }
     void Form_Load() override;
-    // What the button does: closes the notice.
-    void dismiss();
     // Names the folder the notice speaks of, in words a pupil can read out to the teacher.
     void setFolder(const QString& folder);
-    QLabel* folderLabel() const { return m_folder; }
 
 private:
+    // What the button does: closes the notice.
+    void dismiss();
+
     const Look& m_look;
-    PictureButton* m_button;
+    // The button's place, and the folder's where the notice has one.
+    std::array<layout::Place, 2> m_places;
     QLabel* m_folder = nullptr;
 };
 
@@ -59,32 +61,33 @@ inline constexpr Notice::Look SaveCompleteNotice{
     "Results Saved",
     "notices/savecomplete_background",
     "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
-    "OkButton",
+    "okButton",
     "notices/ok_button",
     "OK",
     2640,
     4560,
     nullptr,
     nullptr,
-    {"FolderLBL", 300, 3525, 7155, 300}};
-inline constexpr Notice::Look SaveFailedNotice{"SaveFailedNotice",
-                                         "Results Not Saved",
-                                         "notices/savefailed_background",
-                                         "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
-                                         "OkButton",
-                                         "notices/ok_button",
-                                         "OK",
-                                         2640,
-                                         4560,
-                                         nullptr,
-                                         nullptr,
-                                         {"FolderLBL", 300, 3660, 7155, 600}};
+    {"folderLabel", 300, 3525, 7155, 300}};
+inline constexpr Notice::Look SaveFailedNotice{
+    "SaveFailedNotice",
+    "Results Not Saved",
+    "notices/savefailed_background",
+    "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
+    "okButton",
+    "notices/ok_button",
+    "OK",
+    2640,
+    4560,
+    nullptr,
+    nullptr,
+    {"folderLabel", 300, 3660, 7155, 600}};
 inline constexpr Notice::Look PrintFailedNotice{
     "PrintFailedNotice",
     "Not Printed",
     "notices/printfailed_background",
     "Not Printed. Sorry! The page could not be printed. Please tell your teacher.",
-    "OkButton",
+    "okButton",
     "notices/ok_button",
     "OK",
     2640,
@@ -94,7 +97,7 @@ inline constexpr Notice::Look NoFactsNotice{
     "Please Choose The Math Facts",
     "notices/nofacts_background",
     "Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.",
-    "OkButton",
+    "okButton",
     "notices/ok_button",
     "OK",
     3000,
@@ -106,7 +109,7 @@ inline constexpr Notice::Look UnansweredNotice{
     "Whoops",
     "notices/opps_background",
     "Whoops! Some of the questions are still unanswered. There is still time to answer them!",
-    "GoBackButton",
+    "goBackButton",
     "notices/go_back_button",
     "Go Back",
     4500,

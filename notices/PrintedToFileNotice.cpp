@@ -10,8 +10,8 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"FileLBL", 450, 3000, 6855, 1350},
-    {"OkButton", 2640, 4560},
+    {"fileLabel", 450, 3000, 6855, 1350},
+    {"okButton", 2640, 4560},
 };
 } // namespace
 
@@ -21,26 +21,26 @@ PrintedToFileNotice::PrintedToFileNotice()
 {
     useLayout(Layout);
     markAsDialog(QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
-    FileLBL = place(new QLabel(this), "FileLBL");
-    FileLBL->setAlignment(Qt::AlignCenter);
-    FileLBL->setWordWrap(true);
-    FileLBL->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    FileLBL->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
-    OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"),
-                         &PrintedToFileNotice::OkButton_Click);
-    onEscape([this] { OkButton_Click(); });
+    fileLabel = place(new QLabel(this), "fileLabel");
+    fileLabel->setAlignment(Qt::AlignCenter);
+    fileLabel->setWordWrap(true);
+    fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fileLabel->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
+    okButton =
+        addButton("okButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &PrintedToFileNotice::dismiss);
+    onEscape([this] { dismiss(); });
 }
 
 void PrintedToFileNotice::setFilePath(const QString& path)
 {
     const QFileInfo file(path);
-    FileLBL->ensurePolished();
+    fileLabel->ensurePolished();
     // The file name wraps at its blanks; the folder takes one line under it.
-    FileLBL->setText(file.fileName() + QLatin1Char('\n') + folderWords(FileLBL, file.path(), 1));
-    FileLBL->setToolTip(QDir::toNativeSeparators(path));
+    fileLabel->setText(file.fileName() + QLatin1Char('\n') + folderWords(fileLabel, file.path(), 1));
+    fileLabel->setToolTip(QDir::toNativeSeparators(path));
 }
 
-void PrintedToFileNotice::OkButton_Click()
+void PrintedToFileNotice::dismiss()
 {
     Forms::close(this);
 }

@@ -9,8 +9,11 @@ class PrintedToFileNotice : public Form {
 public:
     static constexpr const char* Kind = "PrintedToFileNotice";
     PrintedToFileNotice();
-    PictureButton* OkButton;
-    QLabel* FileLBL;
     void setFilePath(const QString& path);
-    void OkButton_Click();
+
+private:
+    void dismiss();
+
+    PictureButton* okButton;
+    QLabel* fileLabel;
 };

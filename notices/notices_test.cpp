@@ -16,6 +16,8 @@
 
 #include <QTest>
 
+using FormsTesting::child;
+
 class NoticesTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
@@ -34,32 +36,32 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QRect>("place");
+        // Where each button stands is the layout test's; here its size, which its picture gives.
+        QTest::addColumn<QSize>("buttonSize");
         QTest::newRow("UnansweredNotice") << "UnansweredNotice"
-                              << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(300, 200, 126, 88);
+                                          << "Whoops" << QSize(450, 301) << "goBackButton" << QSize(126, 88);
         QTest::newRow("NoNameNotice back") << "NoNameNotice"
-                                     << "No Name Entered" << QSize(517, 382) << "GoBackButton"
-                                     << QRect(32, 272, 448, 88);
-        QTest::newRow("NoNameNotice class") << "NoNameNotice"
-                                      << "No Name Entered" << QSize(517, 382) << "ClassPlayButton"
-                                      << QRect(32, 176, 448, 88);
+                                           << "No Name Entered" << QSize(517, 382) << "goBackButton" << QSize(448, 88);
+        QTest::newRow("NoNameNotice class")
+            << "NoNameNotice"
+            << "No Name Entered" << QSize(517, 382) << "playAsClassButton" << QSize(448, 88);
         QTest::newRow("SaveCompleteNotice") << "SaveCompleteNotice"
-                                      << "Results Saved" << QSize(517, 382) << "OkButton" << QRect(176, 304, 155, 60);
+                                            << "Results Saved" << QSize(517, 382) << "okButton" << QSize(155, 60);
         QTest::newRow("NoFactsNotice") << "NoFactsNotice"
-                                 << "Please Choose The Math Facts" << QSize(548, 354) << "OkButton"
-                                 << QRect(200, 264, 155, 60);
-        QTest::newRow("ConfirmQuitNotice yes") << "ConfirmQuitNotice"
-                                        << "Are You Sure You Want To Quit?" << QSize(480, 284) << "YesButton"
-                                        << QRect(280, 176, 126, 88);
-        QTest::newRow("ConfirmQuitNotice no") << "ConfirmQuitNotice"
-                                       << "Are You Sure You Want To Quit?" << QSize(480, 284) << "NoButton"
-                                       << QRect(72, 176, 126, 88);
+                                       << "Please Choose The Math Facts" << QSize(548, 354) << "okButton"
+                                       << QSize(155, 60);
+        QTest::newRow("ConfirmQuitNotice yes")
+            << "ConfirmQuitNotice"
+            << "Are You Sure You Want To Quit?" << QSize(480, 284) << "yesButton" << QSize(126, 88);
+        QTest::newRow("ConfirmQuitNotice no")
+            << "ConfirmQuitNotice"
+            << "Are You Sure You Want To Quit?" << QSize(480, 284) << "noButton" << QSize(126, 88);
         QTest::newRow("About OK") << "AboutWindow"
-                                  << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "OkButton"
-                                  << QRect(492, 376, 155, 60);
+                                  << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "okButton"
+                                  << QSize(155, 60);
         QTest::newRow("About link") << "AboutWindow"
-                                    << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "WebsiteLink"
-                                    << QRect(112, 312, 427, 52);
+                                    << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "websiteLink"
+                                    << QSize(427, 52);
     }
     void layouts()
     {
@@ -67,21 +69,21 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, client);
         QFETCH(QString, button);
-        QFETCH(QRect, place);
+        QFETCH(QSize, buttonSize);
         Form* form = showByKind(kind);
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->size(), client);
         auto* pressed = form->findChild<PictureButton*>(button);
         QVERIFY(pressed);
-        QCOMPARE(pressed->geometry(), place);
+        QCOMPARE(pressed->size(), buttonSize);
     }
 
     void singleButtonNoticesCloseThemselves()
     {
-        Forms::show<UnansweredNotice>()->dismiss();
-        Forms::show<SaveCompleteNotice>()->dismiss();
-        Forms::show<AboutWindow>()->OkButton_Click();
-        Forms::show<NoNameNotice>()->GoBackButton_Click();
+        child<PictureButton>(Forms::show<UnansweredNotice>(), "goBackButton")->click();
+        child<PictureButton>(Forms::show<SaveCompleteNotice>(), "okButton")->click();
+        child<PictureButton>(Forms::show<AboutWindow>(), "okButton")->click();
+        child<PictureButton>(Forms::show<NoNameNotice>(), "goBackButton")->click();
         QVERIFY(Forms::openForms().isEmpty());
     }
 
@@ -97,7 +99,7 @@ private slots:
     {
         NoFactsNotice* notice = Forms::show<NoFactsNotice>();
         QCOMPARE(recorder.cues, QStringList{QStringLiteral("\\OPEN.WAV")});
-        notice->button()->click();
+        child<PictureButton>(notice, "okButton")->click();
         QCOMPARE(recorder.cues, (QStringList{QStringLiteral("\\OPEN.WAV"), QStringLiteral("\\CLOSE.WAV")}));
         QVERIFY(!Forms::isOpen<NoFactsNotice>());
     }
@@ -110,7 +112,7 @@ private slots:
         Forms::show<UnansweredNotice>();
         ConfirmQuitNotice* sure = Forms::show<ConfirmQuitNotice>();
         QCOMPARE(recorder.cues, QStringList{QStringLiteral("\\Pop.WAV")});
-        sure->YesButton_Click();
+        child<PictureButton>(sure, "yesButton")->click();
         const QList<Form*> open = Forms::openForms();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->kind(), QStringLiteral("MainMenu"));
@@ -123,7 +125,7 @@ private slots:
     {
         Forms::show<MainMenu>();
         Forms::show<AboutWindow>();
-        Forms::show<ConfirmQuitNotice>()->NoButton_Click();
+        child<PictureButton>(Forms::show<ConfirmQuitNotice>(), "noButton")->click();
         QCOMPARE(Forms::openForms().size(), 2);
         QVERIFY(!Forms::isOpen<ConfirmQuitNotice>());
     }
@@ -132,7 +134,7 @@ private slots:
     {
         QList<QUrl> opened;
         const SeamGuard fixedOpener = WebPage::fixOpener([&opened](const QUrl& url) { opened << url; });
-        Forms::show<AboutWindow>()->WebsiteLink_Click();
+        child<PictureButton>(Forms::show<AboutWindow>(), "websiteLink")->click();
         QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromLatin1(WebPage::MakerPage))});
         QVERIFY(Forms::isOpen<AboutWindow>());
     }

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace FormsTesting {
 
 // Closes every window and lets the closed ones be discarded at once.
@@ -21,6 +23,28 @@ inline QStringList openKinds()
     for (Form* form : Forms::openForms())
         kinds << form->kind();
     return kinds;
+}
+
+// The control of `form` named `name` (the window's member of that name), or row `row` of a family
+// of controls (`name` followed by the row: "answerBoxes3"). A name the window does not have ends
+// the test at once: every later line would only stumble over the missing control.
+template <class T> T* child(const QObject* form, const QString& name)
+{
+    T* found = form->findChild<T*>(name);
+    if (!found) {
+        qCritical("%s has no %s named %s", qPrintable(form->objectName()), T::staticMetaObject.className(),
+                  qPrintable(name));
+        std::abort();
+    }
+    return found;
+}
+template <class T> T* child(const QObject* form, const char* name)
+{
+    return child<T>(form, QString::fromLatin1(name));
+}
+template <class T> T* child(const QObject* form, const char* name, int row)
+{
+    return child<T>(form, QString::fromLatin1(name) + QString::number(row));
 }
 
 } // namespace FormsTesting

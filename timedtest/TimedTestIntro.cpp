@@ -1,5 +1,6 @@
 #include "timedtest/TimedTestIntro.h"
 
+#include "core/PupilName.h"
 #include "kit/NameBox.h"
 #include "kit/Forms.h"
 #include "app/MainMenu.h"
@@ -11,109 +12,26 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <map>
-#include <vector>
-
 namespace {
 
-enum Marker { PurpleBar, GreenBar, YellowBar, RedBar };
-
-// One change the animation makes on a tick.
-struct Step {
-    enum What { Page, ShowMarker, HideMarker, ShowTime60, Stop } what;
-    int value = 0; // page number or marker
-    int left = 0, top = 0; // where a shown marker goes
-};
-
-using Schedule = std::map<int, std::vector<Step>>;
-
-void blink(Schedule& s, Marker m, int left, int top, std::initializer_list<int> shown,
-           std::initializer_list<int> hidden)
-{
-    for (int tick : shown)
-        s[tick].push_back({Step::ShowMarker, m, left, top});
-    for (int tick : hidden)
-        s[tick].push_back({Step::HideMarker, m});
-}
-
-// A sweep: the marker shows at each Left in turn, one tick apiece, from `firstTick` on.
-void slide(Schedule& s, Marker m, int firstTick, int top, const std::vector<int>& lefts)
-{
-    int tick = firstTick;
-    for (int left : lefts)
-        s[tick++].push_back({Step::ShowMarker, m, left, top});
-}
-
-// `count` Lefts starting at `from`, `by` apart.
-std::vector<int> run(int from, int by, int count)
-{
-    std::vector<int> lefts;
-    for (int i = 0; i < count; ++i)
-        lefts.push_back(from + by * i);
-    return lefts;
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Each marker sweeps the line that the next page adds, so the line appears as the sweep ends.
-const Schedule& schedule()
-{
-    static const Schedule table = [] {
-        Schedule s;
-        s[1].push_back({Step::Page, 1});
-
-        blink(s, PurpleBar, 380, 1150, {10, 20, 30}, {15, 25});
-        slide(s, PurpleBar, 31, 1150, run(380, 400, 15) + run(6480, 500, 6)); // 31 … 51
-        s[52].push_back({Step::Page, 2});
-        s[52].push_back({Step::HideMarker, PurpleBar});
-
-        blink(s, GreenBar, 360, 1800, {62, 72, 83, 93}, {67, 77, 88});
-        slide(s, GreenBar, 94, 1800, std::vector<int>{760, 1160} + run(1660, 400, 21)); // 94 … 116
-        slide(s, GreenBar, 117, 2350,
-              std::vector<int>{360, 760, 1160, 1560, 2060, 2460} + run(3260, 400, 9)); // 117 … 131
-        s[132].push_back({Step::Page, 3});
-        s[132].push_back({Step::HideMarker, GreenBar});
-        s[133].push_back({Step::ShowTime60});
-
-        blink(s, YellowBar, 360, 3000, {134, 154, 174, 184, 194}, {144, 164, 179, 189});
-        slide(s, YellowBar, 195, 3000, run(760, 400, 9) + run(3960, 400, 14)); // 195 … 217
-        slide(s, YellowBar, 218, 3600, run(360, 400, 10)); // 218 … 227
-        s[228].push_back({Step::Page, 4});
-        s[228].push_back({Step::HideMarker, YellowBar});
-
-        blink(s, RedBar, 360, 4320, {241, 251}, {236, 246, 256});
-        slide(s, RedBar, 261, 4320, run(3560, 400, 16)); // 261 … 276
-        slide(s, RedBar, 277, 4800, run(360, 400, 13)); // 277 … 289
-        s[290].push_back({Step::Page, 5});
-        s[290].push_back({Step::HideMarker, RedBar});
-        s[290].push_back({Step::Stop});
-        return s;
-    }();
-    return table;
-}
-
 constexpr layout::Place Places[] = {
-    {"IMG1", 0, 0},
-    {"IMG2", 0, 0},
-    {"IMG3", 0, 0},
-    {"IMG4", 0, 0},
-    {"IMG5", 0, 0},
+    {"rulesPages1", 0, 0},
+    {"rulesPages2", 0, 0},
+    {"rulesPages3", 0, 0},
+    {"rulesPages4", 0, 0},
+    {"rulesPages5", 0, 0},
     // The markers are moved by the animation; these are the first places it shows them at.
-    {"Purple", 380, 1150},
-    {"Green", 360, 1800},
-    {"Yellow", 360, 3000},
-    {"Red", 360, 4320},
-    {"Time60", 8280, 120},
-    {"EnterName", 1320, 1560},
-    {"StudentNameTXT", 3000, 2400, 4800, 720},
-    {"ClassPlayButton", 2040, 3840},
-    {"GoBackButton", 6360, 5880},
-    {"NextButton", 8400, 5880},
-    {"STARTButton", 8400, 5880},
+    {"purpleMarker", 380, 1150},
+    {"greenMarker", 360, 1800},
+    {"yellowMarker", 360, 3000},
+    {"redMarker", 360, 4320},
+    {"sixtySecondsPlate", 8280, 120},
+    {"enterNamePrompt", 1320, 1560},
+    {"nameBox", 3000, 2400, 4800, 720},
+    {"playAsClassButton", 2040, 3840},
+    {"goBackButton", 6360, 5880},
+    {"nextButton", 8400, 5880},
+    {"startTestButton", 8400, 5880},
 };
 
 } // namespace
@@ -136,120 +54,129 @@ TimedTestIntro::TimedTestIntro()
         "to answer ALL of the questions. - Please answer each question in the box / line provided. "
         "Hint: Please answer the questions you can do easily first.",
     };
-    static const char* const pageNames[] = {"", "IMG1", "IMG2", "IMG3", "IMG4", "IMG5"};
+    static const char* const pageNames[] = {"",           "rulesPages1", "rulesPages2", "rulesPages3", "rulesPages4",
+                                            "rulesPages5"};
     // Created first so that every other control lies over the page.
     for (int n = 1; n <= 5; ++n)
-        IMG[n] = addPicture(pageNames[n], QStringLiteral("timedtest/intro_page%1").arg(n),
-                            QString::fromLatin1(pageWords[n]));
+        rulesPages[n] = addPicture(pageNames[n], QStringLiteral("timedtest/intro_page%1").arg(n),
+                                   QString::fromLatin1(pageWords[n]));
     auto marker = [this](const char* name, const char* picture) {
         Picture* bar = addPicture(name, QString::fromLatin1(picture));
         bar->setAttribute(Qt::WA_TransparentForMouseEvents);
         return bar;
     };
-    Purple = marker("Purple", "timedtest/marker_purple");
-    Green = marker("Green", "timedtest/marker_green");
-    Yellow = marker("Yellow", "timedtest/marker_yellow");
-    Red = marker("Red", "timedtest/marker_red");
+    purpleMarker = marker("purpleMarker", "timedtest/marker_purple");
+    greenMarker = marker("greenMarker", "timedtest/marker_green");
+    yellowMarker = marker("yellowMarker", "timedtest/marker_yellow");
+    redMarker = marker("redMarker", "timedtest/marker_red");
 
-    Time60 = addPicture("Time60", QStringLiteral("timedtest/time60"), QStringLiteral("60 seconds"));
-    EnterName =
-        addPicture("EnterName", QStringLiteral("timedtest/enter_name"), QStringLiteral("Please enter your name. OR"));
+    sixtySecondsPlate =
+        addPicture("sixtySecondsPlate", QStringLiteral("timedtest/time60"), QStringLiteral("60 seconds"));
+    enterNamePrompt = addPicture("enterNamePrompt", QStringLiteral("timedtest/enter_name"),
+                                 QStringLiteral("Please enter your name. OR"));
 
-    StudentNameTXT = place(new QLineEdit(this), "StudentNameTXT");
-    NameBox::refuseControlCharacters(StudentNameTXT);
-    StudentNameTXT->setAccessibleName(QStringLiteral("Your name"));
-    StudentNameTXT->setText(QStringLiteral("Student Name"));
+    nameBox = place(new QLineEdit(this), "nameBox");
+    NameBox::refuseControlCharacters(nameBox);
+    nameBox->setAccessibleName(QStringLiteral("Your name"));
+    nameBox->setText(QStringLiteral("Student Name"));
 
-    ClassPlayButton = addButton("ClassPlayButton", QStringLiteral("timedtest/class_play_button"),
-                                QStringLiteral("Play As A Class"), &TimedTestIntro::ClassPlayButton_Click);
-    GoBackButton = addButton("GoBackButton", QStringLiteral("notices/go_back_button"), QStringLiteral("Go Back"),
-                             &TimedTestIntro::GoBackButton_Click);
-    NextButton = addButton("NextButton", QStringLiteral("timedtest/next_button"), QStringLiteral("Next"),
-                           &TimedTestIntro::NextButton_Click);
-    STARTButton = addButton("STARTButton", QStringLiteral("timedtest/start_test_button"), QStringLiteral("Start Test"),
-                            &TimedTestIntro::STARTButton_Click);
+    playAsClassButton = addButton("playAsClassButton", QStringLiteral("timedtest/class_play_button"),
+                                  QStringLiteral("Play As A Class"), &TimedTestIntro::playAsClass);
+    goBackButton = addButton("goBackButton", QStringLiteral("notices/go_back_button"), QStringLiteral("Go Back"),
+                             &TimedTestIntro::goBack);
+    nextButton = addButton("nextButton", QStringLiteral("timedtest/next_button"), QStringLiteral("Next"),
+                           &TimedTestIntro::askForName);
+    startTestButton = addButton("startTestButton", QStringLiteral("timedtest/start_test_button"),
+                                QStringLiteral("Start Test"), &TimedTestIntro::startTest);
 
-    ScrollTime = makeTimer("ScrollTime", 50);
-    connect(ScrollTime, &QTimer::timeout, this, &TimedTestIntro::ScrollTime_Timer);
+    animationTimer = makeTimer("animationTimer", 50);
+    connect(animationTimer, &QTimer::timeout, this, &TimedTestIntro::animationTick);
 }
 
 void TimedTestIntro::Form_Load()
 {
-    for (QWidget* w : {static_cast<QWidget*>(Purple), static_cast<QWidget*>(Green), static_cast<QWidget*>(Yellow),
-                       static_cast<QWidget*>(Red), static_cast<QWidget*>(EnterName), static_cast<QWidget*>(Time60),
-                       static_cast<QWidget*>(STARTButton), static_cast<QWidget*>(ClassPlayButton)})
+    for (QWidget* w : {static_cast<QWidget*>(purpleMarker), static_cast<QWidget*>(greenMarker),
+                       static_cast<QWidget*>(yellowMarker), static_cast<QWidget*>(redMarker),
+                       static_cast<QWidget*>(enterNamePrompt), static_cast<QWidget*>(sixtySecondsPlate),
+                       static_cast<QWidget*>(startTestButton), static_cast<QWidget*>(playAsClassButton)})
         w->hide();
     for (int n = 1; n <= 5; ++n)
-        IMG[n]->hide();
+        rulesPages[n]->hide();
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(26);
-    StudentNameTXT->setFont(font);
-    StudentNameTXT->hide();
-    StudentNameTXT->clear();
-    ScrollCount = QStringLiteral("0");
-    ScrollTime->start();
+    nameBox->setFont(font);
+    nameBox->hide();
+    nameBox->clear();
+    m_animation = {};
+    animationTimer->start();
     // Enter goes on to the name, not back to the main menu.
-    NextButton->setFocus(Qt::TabFocusReason);
+    nextButton->setFocus(Qt::TabFocusReason);
 }
 
 void TimedTestIntro::showPage(int page)
 {
     for (int n = 1; n <= 5; ++n)
         if (n != page)
-            IMG[n]->hide();
-    IMG[page]->show();
+            rulesPages[n]->hide();
+    rulesPages[page]->show();
 }
 
-void TimedTestIntro::ScrollTime_Timer()
+Picture* TimedTestIntro::marker(TimedTest::Marker which) const
 {
-    const int tick = ScrollCount.toInt() + 1;
-    ScrollCount = QString::number(tick);
-    const auto found = schedule().find(tick);
-    if (found == schedule().end())
-        return;
-    Picture* const markers[] = {Purple, Green, Yellow, Red};
-    for (const Step& step : found->second) {
+    switch (which) {
+    case TimedTest::Marker::Purple: return purpleMarker;
+    case TimedTest::Marker::Green: return greenMarker;
+    case TimedTest::Marker::Yellow: return yellowMarker;
+    case TimedTest::Marker::Red: return redMarker;
+    }
+    return purpleMarker;
+}
+
+void TimedTestIntro::animationTick()
+{
+    using TimedTest::IntroStep;
+    for (const IntroStep& step : m_animation.tick()) {
         switch (step.what) {
-        case Step::Page: showPage(step.value); break;
-        case Step::ShowMarker:
-            markers[step.value]->move(twips::pos(step.left, step.top));
-            markers[step.value]->show();
+        case IntroStep::ShowPage: showPage(step.value); break;
+        case IntroStep::ShowMarker:
+            marker(step.marker)->move(twips::pos(step.left, step.top));
+            marker(step.marker)->show();
             break;
-        case Step::HideMarker: markers[step.value]->hide(); break;
-        case Step::ShowTime60: Time60->show(); break;
-        case Step::Stop: ScrollTime->stop(); break;
+        case IntroStep::HideMarker: marker(step.marker)->hide(); break;
+        case IntroStep::ShowTime60: sixtySecondsPlate->show(); break;
+        case IntroStep::Stop: animationTimer->stop(); break;
         }
     }
 }
 
-void TimedTestIntro::NextButton_Click()
+void TimedTestIntro::askForName()
 {
     // A marker or the 60 plate showing at this moment stays where it is.
-    ScrollTime->stop();
+    animationTimer->stop();
     showPage(1);
-    EnterName->show();
-    StudentNameTXT->show();
-    ClassPlayButton->show();
-    NextButton->hide();
-    STARTButton->show();
-    StudentNameTXT->setFocus();
+    enterNamePrompt->show();
+    nameBox->show();
+    playAsClassButton->show();
+    nextButton->hide();
+    startTestButton->show();
+    nameBox->setFocus();
 }
 
-void TimedTestIntro::STARTButton_Click()
+void TimedTestIntro::startTest()
 {
     // Only an empty box is refused; blanks or the words "Student Name" are a name like any other.
-    const QString name = StudentNameTXT->text();
-    if (name.isEmpty()) {
+    const QString name = nameBox->text();
+    if (pupil::nameMissing(name)) {
         Forms::show<NoNameNotice>();
         return;
     }
     startAs(name);
 }
 
-void TimedTestIntro::ClassPlayButton_Click()
+void TimedTestIntro::playAsClass()
 {
-    StudentNameTXT->setText(QStringLiteral("Class"));
-    STARTButton_Click();
+    nameBox->setText(pupil::className());
+    startTest();
 }
 
 void TimedTestIntro::startAs(const QString& name)
@@ -261,7 +188,7 @@ void TimedTestIntro::startAs(const QString& name)
     Forms::close(this);
 }
 
-void TimedTestIntro::GoBackButton_Click()
+void TimedTestIntro::goBack()
 {
     Forms::close(this);
     Forms::show<MainMenu>();
@@ -270,16 +197,16 @@ void TimedTestIntro::GoBackButton_Click()
 void TimedTestIntro::returnFocus()
 {
     // Back from the no-name notice: to the name box.
-    if (StudentNameTXT->isVisible())
-        StudentNameTXT->setFocus(Qt::TabFocusReason);
+    if (nameBox->isVisible())
+        nameBox->setFocus(Qt::TabFocusReason);
 }
 
 void TimedTestIntro::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() == StudentNameTXT && StudentNameTXT->isVisible()) {
+    if (enter && focusWidget() == nameBox && nameBox->isVisible()) {
         if (!event->isAutoRepeat())
-            STARTButton_Click();
+            startTest();
         return;
     }
     Form::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 // The test introduction: the rules page builds up line by line, then the pupil gives a name (or
 // plays as a class) and the test starts.
+#include "core/TimedTestIntroSchedule.h"
 #include "kit/Form.h"
 #include "kit/Pictures.h"
 
@@ -15,31 +16,11 @@ public:
     static constexpr const char* Kind = "TimedTestIntro";
     TimedTestIntro();
 
-    // The rules page at its five stages, IMG[1] … IMG[5].
-    std::array<Picture*, 6> IMG{};
-    Picture* Purple;
-    Picture* Green;
-    Picture* Yellow;
-    Picture* Red;
-    Picture* Time60;
-    Picture* EnterName;
-    QLineEdit* StudentNameTXT;
-    PictureButton* ClassPlayButton;
-    PictureButton* STARTButton;
-    PictureButton* NextButton;
-    PictureButton* GoBackButton;
-    QTimer* ScrollTime;
-    QString ScrollCount = QStringLiteral("0");
-
-    void Form_Load() override;
-    void ScrollTime_Timer();
-    void NextButton_Click();
-    void STARTButton_Click();
-    void ClassPlayButton_Click();
-    void GoBackButton_Click();
-    // Starts the test for `name` (as typed, or "Class") and closes the introduction.
+    const TimedTest::IntroAnimation& animation() const { return m_animation; }
+    // Starts the test for `name` (as typed, or the class) and closes the introduction.
     void startAs(const QString& name);
 
+    void Form_Load() override;
     void returnFocus() override;
 
 protected:
@@ -47,5 +28,28 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void animationTick();
+    void askForName();
+    void startTest();
+    void playAsClass();
+    void goBack();
     void showPage(int page);
+    Picture* marker(TimedTest::Marker which) const;
+
+    // The rules page at its five stages, rulesPages[1] … rulesPages[5].
+    std::array<Picture*, 6> rulesPages{};
+    Picture* purpleMarker;
+    Picture* greenMarker;
+    Picture* yellowMarker;
+    Picture* redMarker;
+    Picture* sixtySecondsPlate;
+    Picture* enterNamePrompt;
+    QLineEdit* nameBox;
+    PictureButton* playAsClassButton;
+    PictureButton* startTestButton;
+    PictureButton* nextButton;
+    PictureButton* goBackButton;
+    QTimer* animationTimer;
+
+    TimedTest::IntroAnimation m_animation;
 };

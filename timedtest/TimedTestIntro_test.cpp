@@ -10,6 +10,7 @@
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,14 @@
 #include <QTest>
 #include <QTimer>
 
+using FormsTesting::child;
+
 namespace {
 
 void ticks(TimedTestIntro* intro, int count)
 {
     for (int i = 0; i < count; ++i)
-        intro->ScrollTime_Timer();
+        TimersTesting::fire(intro, "animationTimer");
 }
 
 // The page that shows (0: none), failing when more than one does.
@@ -30,7 +33,7 @@ int visiblePage(TimedTestIntro* intro)
 {
     int page = 0;
     for (int n = 1; n <= 5; ++n) {
-        if (intro->IMG[n]->isVisibleTo(intro)) {
+        if (child<Picture>(intro, "rulesPages", n)->isVisibleTo(intro)) {
             if (page)
                 return -1;
             page = n;
@@ -42,7 +45,8 @@ int visiblePage(TimedTestIntro* intro)
 QStringList visibleMarkers(TimedTestIntro* intro)
 {
     QStringList names;
-    for (QWidget* marker : {intro->Purple, intro->Green, intro->Yellow, intro->Red})
+    for (QWidget* marker : {child<Picture>(intro, "purpleMarker"), child<Picture>(intro, "greenMarker"),
+                            child<Picture>(intro, "yellowMarker"), child<Picture>(intro, "redMarker")})
         if (marker->isVisibleTo(intro))
             names << marker->objectName();
     return names;
@@ -69,18 +73,19 @@ private slots:
         QCOMPARE(intro->size(), QSize(696, 487));
         QCOMPARE(visiblePage(intro), 0);
         QCOMPARE(visibleMarkers(intro), QStringList());
-        QVERIFY(!intro->Time60->isVisibleTo(intro));
-        QVERIFY(!intro->StudentNameTXT->isVisibleTo(intro));
-        QVERIFY(intro->StudentNameTXT->text().isEmpty());
-        QVERIFY(intro->NextButton->isVisibleTo(intro));
-        QVERIFY(intro->GoBackButton->isVisibleTo(intro));
-        QVERIFY(!intro->STARTButton->isVisibleTo(intro));
-        QVERIFY(intro->ScrollTime->isActive());
-        QCOMPARE(intro->ScrollTime->interval(), 50);
-        QCOMPARE(intro->NextButton->geometry(), twips::rect(8400, 5880, 1890, 1320));
-        QCOMPARE(intro->GoBackButton->pos(), twips::pos(6360, 5880));
+        QVERIFY(!child<Picture>(intro, "sixtySecondsPlate")->isVisibleTo(intro));
+        QVERIFY(!child<QLineEdit>(intro, "nameBox")->isVisibleTo(intro));
+        QVERIFY(child<QLineEdit>(intro, "nameBox")->text().isEmpty());
+        QVERIFY(child<PictureButton>(intro, "nextButton")->isVisibleTo(intro));
+        QVERIFY(child<PictureButton>(intro, "goBackButton")->isVisibleTo(intro));
+        QVERIFY(!child<PictureButton>(intro, "startTestButton")->isVisibleTo(intro));
+        QVERIFY(child<QTimer>(intro, "animationTimer")->isActive());
+        QCOMPARE(child<QTimer>(intro, "animationTimer")->interval(), 50);
+        // Where the buttons stand is the layout test's; the picture gives Next its size.
+        QCOMPARE(child<PictureButton>(intro, "nextButton")->size(), twips::size(1890, 1320));
     }
 
+    // The whole schedule is the core's; these rows show the window draws each kind of step.
     void schedule_data()
     {
         QTest::addColumn<int>("tick");
@@ -92,44 +97,13 @@ private slots:
         auto row = [](int tick, int page, const char* marker, QPoint at, bool time60, bool running = true) {
             QTest::addRow("tick %d", tick) << tick << page << QString::fromLatin1(marker) << at << time60 << running;
         };
-        row(1, 1, "", {}, false);
-        row(9, 1, "", {}, false);
-        row(10, 1, "Purple", {380, 1150}, false);
         row(15, 1, "", {}, false);
-        row(30, 1, "Purple", {380, 1150}, false);
-        row(31, 1, "Purple", {380, 1150}, false);
-        row(40, 1, "Purple", {3980, 1150}, false);
-        row(45, 1, "Purple", {5980, 1150}, false);
-        row(46, 1, "Purple", {6480, 1150}, false);
-        row(51, 1, "Purple", {8980, 1150}, false);
+        row(40, 1, "purpleMarker", {3980, 1150}, false);
         row(52, 2, "", {}, false);
-        row(62, 2, "Green", {360, 1800}, false);
-        row(88, 2, "", {}, false);
-        row(94, 2, "Green", {760, 1800}, false);
-        row(96, 2, "Green", {1660, 1800}, false);
-        row(116, 2, "Green", {9660, 1800}, false);
-        row(117, 2, "Green", {360, 2350}, false);
-        row(121, 2, "Green", {2060, 2350}, false);
-        row(123, 2, "Green", {3260, 2350}, false);
-        row(131, 2, "Green", {6460, 2350}, false);
-        row(132, 3, "", {}, false);
+        row(121, 2, "greenMarker", {2060, 2350}, false);
         row(133, 3, "", {}, true);
-        row(134, 3, "Yellow", {360, 3000}, true);
-        row(189, 3, "", {}, true);
-        row(203, 3, "Yellow", {3960, 3000}, true);
-        row(204, 3, "Yellow", {3960, 3000}, true);
-        row(205, 3, "Yellow", {4360, 3000}, true);
-        row(217, 3, "Yellow", {9160, 3000}, true);
-        row(218, 3, "Yellow", {360, 3600}, true);
-        row(227, 3, "Yellow", {3960, 3600}, true);
-        row(228, 4, "", {}, true);
-        row(236, 4, "", {}, true);
-        row(241, 4, "Red", {360, 4320}, true);
-        row(256, 4, "", {}, true);
-        row(261, 4, "Red", {3560, 4320}, true);
-        row(276, 4, "Red", {9560, 4320}, true);
-        row(277, 4, "Red", {360, 4800}, true);
-        row(289, 4, "Red", {5160, 4800}, true);
+        row(218, 3, "yellowMarker", {360, 3600}, true);
+        row(289, 4, "redMarker", {5160, 4800}, true);
         row(290, 5, "", {}, true, false);
     }
     void schedule()
@@ -142,27 +116,27 @@ private slots:
         QFETCH(bool, running);
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
         ticks(intro, tick);
-        QCOMPARE(intro->ScrollCount, QString::number(tick));
+        QCOMPARE(intro->animation().count(), tick);
         QCOMPARE(visiblePage(intro), page);
         QCOMPARE(visibleMarkers(intro), marker.isEmpty() ? QStringList() : QStringList{marker});
         if (!marker.isEmpty())
             QCOMPARE(intro->findChild<QWidget*>(marker)->pos(), twips::pos(at.x(), at.y()));
-        QCOMPARE(intro->Time60->isVisibleTo(intro), time60);
-        QCOMPARE(intro->ScrollTime->isActive(), running);
+        QCOMPARE(child<Picture>(intro, "sixtySecondsPlate")->isVisibleTo(intro), time60);
+        QCOMPARE(child<QTimer>(intro, "animationTimer")->isActive(), running);
     }
 
     void theAnimationStopsItselfAtTick290()
     {
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
         int handled = 0;
-        while (intro->ScrollTime->isActive() && handled < 1000) {
-            intro->ScrollTime_Timer();
+        while (child<QTimer>(intro, "animationTimer")->isActive() && handled < 1000) {
+            TimersTesting::fire(intro, "animationTimer");
             ++handled;
         }
         QCOMPARE(handled, 290);
-        QCOMPARE(intro->ScrollCount, QStringLiteral("290"));
+        QCOMPARE(intro->animation().count(), 290);
         QCOMPARE(visiblePage(intro), 5);
-        QVERIFY(intro->NextButton->isVisibleTo(intro));
+        QVERIFY(child<PictureButton>(intro, "nextButton")->isVisibleTo(intro));
     }
 
     void nextStopsTheAnimationWhereItIs_data()
@@ -171,7 +145,7 @@ private slots:
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("time60");
-        QTest::newRow("tick 40, purple sweeping") << 40 << "Purple" << QPoint(3980, 1150) << false;
+        QTest::newRow("tick 40, purple sweeping") << 40 << "purpleMarker" << QPoint(3980, 1150) << false;
         QTest::newRow("tick 150, after the 60 plate") << 150 << "" << QPoint() << true;
         QTest::newRow("after the last page") << 290 << "" << QPoint() << true;
     }
@@ -183,23 +157,24 @@ private slots:
         QFETCH(bool, time60);
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
         ticks(intro, tick);
-        intro->NextButton_Click();
-        QVERIFY(!intro->ScrollTime->isActive());
+        child<PictureButton>(intro, "nextButton")->click();
+        QVERIFY(!child<QTimer>(intro, "animationTimer")->isActive());
         QCOMPARE(visiblePage(intro), 1);
         QCOMPARE(visibleMarkers(intro), marker.isEmpty() ? QStringList() : QStringList{marker});
         if (!marker.isEmpty()) {
             QWidget* bar = intro->findChild<QWidget*>(marker);
             QCOMPARE(bar->pos(), twips::pos(at.x(), at.y()));
             // The name prompt lies over the marker it stopped beside.
-            QVERIFY(intro->children().indexOf(intro->EnterName) > intro->children().indexOf(bar));
+            QVERIFY(intro->children().indexOf(child<Picture>(intro, "enterNamePrompt"))
+                    > intro->children().indexOf(bar));
         }
-        QCOMPARE(intro->Time60->isVisibleTo(intro), time60);
-        QVERIFY(intro->EnterName->isVisibleTo(intro));
-        QVERIFY(intro->StudentNameTXT->isVisibleTo(intro));
-        QVERIFY(intro->ClassPlayButton->isVisibleTo(intro));
-        QVERIFY(intro->STARTButton->isVisibleTo(intro));
-        QVERIFY(!intro->NextButton->isVisibleTo(intro));
-        QCOMPARE(intro->StudentNameTXT->font().pointSize(), 26);
+        QCOMPARE(child<Picture>(intro, "sixtySecondsPlate")->isVisibleTo(intro), time60);
+        QVERIFY(child<Picture>(intro, "enterNamePrompt")->isVisibleTo(intro));
+        QVERIFY(child<QLineEdit>(intro, "nameBox")->isVisibleTo(intro));
+        QVERIFY(child<PictureButton>(intro, "playAsClassButton")->isVisibleTo(intro));
+        QVERIFY(child<PictureButton>(intro, "startTestButton")->isVisibleTo(intro));
+        QVERIFY(!child<PictureButton>(intro, "nextButton")->isVisibleTo(intro));
+        QCOMPARE(child<QLineEdit>(intro, "nameBox")->font().pointSize(), 26);
     }
 
     void startingTheTest_data()
@@ -219,48 +194,48 @@ private slots:
         QFETCH(bool, asClass);
         QFETCH(QString, name);
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
-        intro->NextButton_Click();
-        QTest::keyClicks(intro->StudentNameTXT, typed);
+        child<PictureButton>(intro, "nextButton")->click();
+        QTest::keyClicks(child<QLineEdit>(intro, "nameBox"), typed);
         if (asClass)
-            QTest::mouseClick(intro->ClassPlayButton, Qt::LeftButton);
+            QTest::mouseClick(child<PictureButton>(intro, "playAsClassButton"), Qt::LeftButton);
         else
-            QTest::mouseClick(intro->STARTButton, Qt::LeftButton);
+            QTest::mouseClick(child<PictureButton>(intro, "startTestButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<TimedTestIntro>());
         auto* test = static_cast<TimedTestWindow*>(Forms::find(QStringLiteral("TimedTestWindow")));
         QVERIFY(test);
         QVERIFY(test->isVisible());
         QCOMPARE(test->session().name(), name);
         QCOMPARE(test->windowTitle(), QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds  --") + name);
-        QVERIFY(test->PopTimer->isActive());
+        QVERIFY(child<QTimer>(test, "popInTimer")->isActive());
     }
 
     void anEmptyNameAsksAndWaits()
     {
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
-        intro->NextButton_Click();
-        intro->STARTButton_Click();
+        child<PictureButton>(intro, "nextButton")->click();
+        child<PictureButton>(intro, "startTestButton")->click();
         QVERIFY(Forms::isOpen<NoNameNotice>());
         QVERIFY(Forms::isOpen(intro));
         QVERIFY(!Forms::isOpen<TimedTestWindow>());
-        QVERIFY(intro->StudentNameTXT->isVisibleTo(intro));
-        QVERIFY(intro->StudentNameTXT->text().isEmpty());
+        QVERIFY(child<QLineEdit>(intro, "nameBox")->isVisibleTo(intro));
+        QVERIFY(child<QLineEdit>(intro, "nameBox")->text().isEmpty());
     }
 
     void noNamesClassPlayStartsTheTestAndStaysOpen()
     {
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
-        intro->NextButton_Click();
-        intro->STARTButton_Click();
+        child<PictureButton>(intro, "nextButton")->click();
+        child<PictureButton>(intro, "startTestButton")->click();
         auto* notice = static_cast<NoNameNotice*>(Forms::find(QStringLiteral("NoNameNotice")));
         QVERIFY(notice);
-        QTest::mouseClick(notice->ClassPlayButton, Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(notice, "playAsClassButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<TimedTestIntro>());
         QVERIFY(Forms::isOpen(notice));
         auto* test = static_cast<TimedTestWindow*>(Forms::find(QStringLiteral("TimedTestWindow")));
         QVERIFY(test);
         QCOMPARE(test->session().name(), QStringLiteral("Class"));
         QVERIFY(test->windowTitle().endsWith(QStringLiteral("--Class")));
-        notice->GoBackButton_Click();
+        child<PictureButton>(notice, "goBackButton")->click();
         QVERIFY(!Forms::isOpen<NoNameNotice>());
         QVERIFY(Forms::isOpen(test));
     }
@@ -289,36 +264,36 @@ private slots:
         QFETCH(QString, name);
         Forms::show<MainMenu>();
         TimedTestIntro* first = Forms::show<TimedTestIntro>();
-        first->NextButton_Click();
-        QTest::keyClicks(first->StudentNameTXT, QStringLiteral("Finn"));
-        first->STARTButton_Click();
+        child<PictureButton>(first, "nextButton")->click();
+        QTest::keyClicks(child<QLineEdit>(first, "nameBox"), QStringLiteral("Finn"));
+        child<PictureButton>(first, "startTestButton")->click();
         QPointer<TimedTestWindow> finns = static_cast<TimedTestWindow*>(Forms::find(QStringLiteral("TimedTestWindow")));
         QVERIFY(finns);
         for (int i = 0; i < 150; ++i)
-            finns->PopTimer_Timer();
+            TimersTesting::fire(finns, "popInTimer");
         for (int i = 0; i < 5 + 20; ++i)
-            finns->ScrollTime_Timer();
+            TimersTesting::fire(finns, "clockTimer");
         for (int n = 1; n <= 15; ++n)
-            QTest::keyClicks(finns->Ans[n], TimedTest::correctAnswers().at(n - 1));
+            QTest::keyClicks(child<QLineEdit>(finns, "answerBoxes", n), TimedTest::correctAnswers().at(n - 1));
 
         TimedTestIntro* again = Forms::show<TimedTestIntro>();
         QVERIFY(again != first);
-        again->NextButton_Click();
-        QTest::keyClicks(again->StudentNameTXT, typed);
+        child<PictureButton>(again, "nextButton")->click();
+        QTest::keyClicks(child<QLineEdit>(again, "nameBox"), typed);
         if (how == QLatin1String("start")) {
-            QTest::mouseClick(again->STARTButton, Qt::LeftButton);
+            QTest::mouseClick(child<PictureButton>(again, "startTestButton"), Qt::LeftButton);
         } else if (how == QLatin1String("class")) {
-            QTest::mouseClick(again->ClassPlayButton, Qt::LeftButton);
+            QTest::mouseClick(child<PictureButton>(again, "playAsClassButton"), Qt::LeftButton);
         } else {
-            again->STARTButton_Click();
+            child<PictureButton>(again, "startTestButton")->click();
             auto* notice = static_cast<NoNameNotice*>(Forms::find(QStringLiteral("NoNameNotice")));
             QVERIFY(notice);
-            QTest::mouseClick(notice->ClassPlayButton, Qt::LeftButton);
+            QTest::mouseClick(child<PictureButton>(notice, "playAsClassButton"), Qt::LeftButton);
         }
 
         // Finn's test is over, with no results and its clock stopped.
         QVERIFY(!Forms::isOpen(finns));
-        QVERIFY(!finns || !finns->ScrollTime->isActive());
+        QVERIFY(!finns || !child<QTimer>(finns, "clockTimer")->isActive());
         QVERIFY(!Forms::isOpen<TimedTestResultsWindow>());
         QVERIFY(!Forms::isOpen<TimedTestIntro>());
 
@@ -332,26 +307,26 @@ private slots:
         QCOMPARE(fresh->session().popCount(), 200);
         QCOMPARE(fresh->session().clockCount(), 65);
         QCOMPARE(fresh->session().secondsTaken(), 0);
-        QVERIFY(fresh->PopTimer->isActive());
-        QVERIFY(!fresh->ScrollTime->isActive());
+        QVERIFY(child<QTimer>(fresh, "popInTimer")->isActive());
+        QVERIFY(!child<QTimer>(fresh, "clockTimer")->isActive());
         for (int n = 1; n <= 15; ++n) {
-            QVERIFY(!fresh->QBack[n]->isVisibleTo(fresh));
-            QCOMPARE(fresh->Ans[n]->text(), QString());
+            QVERIFY(!child<Picture>(fresh, "rowBars", n)->isVisibleTo(fresh));
+            QCOMPARE(child<QLineEdit>(fresh, "answerBoxes", n)->text(), QString());
         }
 
         // Left to run out, it holds none of Finn's answers and none of his time.
         for (int i = 0; i < 150; ++i)
-            fresh->PopTimer_Timer();
+            TimersTesting::fire(fresh, "popInTimer");
         while (Forms::isOpen(fresh))
-            fresh->ScrollTime_Timer();
+            TimersTesting::fire(fresh, "clockTimer");
         auto* done = static_cast<TimedTestResultsWindow*>(Forms::find(QStringLiteral("TimedTestResultsWindow")));
         QVERIFY(done);
-        QCOMPARE(done->StudentNamELBL->text(), QStringLiteral("Student Name: ") + name);
+        QCOMPARE(child<QLabel>(done, "pupilNameLabel")->text(), QStringLiteral("Student Name: ") + name);
         QCOMPARE(done->results().name, name);
-        QCOMPARE(done->ScoreLBL->text(), QStringLiteral("0"));
-        QCOMPARE(done->MyTime->text(), QStringLiteral("60"));
+        QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(done, "secondsTakenLabel")->text(), QStringLiteral("60"));
         for (int n = 1; n <= 15; ++n)
-            QCOMPARE(done->Ans[n]->text(), QString());
+            QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), QString());
     }
 
     void goBackReturnsToTheMainMenu()
@@ -359,13 +334,13 @@ private slots:
         Forms::show<MainMenu>();
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
         ticks(intro, 60);
-        QTest::mouseClick(intro->GoBackButton, Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(intro, "goBackButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<TimedTestIntro>());
         QVERIFY(Forms::find(QStringLiteral("MainMenu"))->isVisible());
         // Opening it again starts the animation from the start with an empty name.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TimedTestIntro* again = Forms::show<TimedTestIntro>();
-        QCOMPARE(again->ScrollCount, QStringLiteral("0"));
+        QCOMPARE(again->animation().count(), 0);
         QCOMPARE(visiblePage(again), 0);
     }
 

@@ -25,24 +25,24 @@ constexpr int HeadingTop = 1080;
 constexpr int RuleRight = 10560;
 
 constexpr layout::Place Places[] = {
-    {"StudentNamELBL", 120, 120, 5055, LabelHeight},
-    {"TimeLBL", 5880, 120, 2280, LabelHeight},
-    {"MyTime", 8160, 120, 1200, LabelHeight},
-    {"Label1", 9360, 120, 1320, LabelHeight},
-    {"DateLBL", 120, 480, 5055, LabelHeight},
-    {"NumberCorrect", 5880, 480, 2280, LabelHeight},
-    {"ScoreLBL", 8160, 480, 600, LabelHeight},
-    {"Label3", 8760, 480, 1080, LabelHeight},
-    {"TotalLBL", 9840, 480, 720, LabelHeight},
+    {"pupilNameLabel", 120, 120, 5055, LabelHeight},
+    {"timeTakenCaption", 5880, 120, 2280, LabelHeight},
+    {"secondsTakenLabel", 8160, 120, 1200, LabelHeight},
+    {"secondsWordLabel", 9360, 120, 1320, LabelHeight},
+    {"dateLabel", 120, 480, 5055, LabelHeight},
+    {"numberCorrectCaption", 5880, 480, 2280, LabelHeight},
+    {"scoreLabel", 8160, 480, 600, LabelHeight},
+    {"outOfLabel", 8760, 480, 1080, LabelHeight},
+    {"totalLabel", 9840, 480, 720, LabelHeight},
 
-    {"Label4", 120, HeadingTop, 2160, LabelHeight},
-    {"YourAns", 2280, HeadingTop, 2040, LabelHeight},
-    {"Label5", 4320, HeadingTop, 3120, LabelHeight},
-    {"Label6", 7440, HeadingTop, 3120, LabelHeight},
+    {"questionHeading", 120, HeadingTop, 2160, LabelHeight},
+    {"answerHeading", 2280, HeadingTop, 2040, LabelHeight},
+    {"correctAnswerHeading", 4320, HeadingTop, 3120, LabelHeight},
+    {"verdictHeading", 7440, HeadingTop, 3120, LabelHeight},
 
-    {"SaveResults", 10680, 120},
-    {"PrintResults", 10680, 1560},
-    {"ExitButton", 10680, 7320},
+    {"saveButton", 10680, 120},
+    {"printButton", 10680, 1560},
+    {"exitButton", 10680, 7320},
 };
 
 int rowTop(int n)
@@ -53,10 +53,10 @@ int rowTop(int n)
 // The four columns of the fifteen rows; a row's labels lie at its top.
 enum Column { Question, Answer, CorrectAnswer, Verdict };
 constexpr layout::Place Columns[] = {
-    {"Q", 120, 0, 1575, LabelHeight},
-    {"Ans", 2280, 0, 1575, LabelHeight},
-    {"Cans", 4680, 0, 1575, LabelHeight},
-    {"Correct", 7920, 0, 1575, LabelHeight},
+    {"questionLabels", 120, 0, 1575, LabelHeight},
+    {"answerLabels", 2280, 0, 1575, LabelHeight},
+    {"correctAnswerLabels", 4680, 0, 1575, LabelHeight},
+    {"verdictLabels", 7920, 0, 1575, LabelHeight},
 };
 
 QRect rowRect(int n, Column column)
@@ -82,20 +82,20 @@ TimedTestResultsWindow::TimedTestResultsWindow()
 {
     setAccessibleDescription(QStringLiteral("Test results"));
     useLayout(Places);
-    StudentNamELBL = place(makeLabel(QStringLiteral("Student Name:")), "StudentNamELBL");
-    TimeLBL = place(makeLabel(QStringLiteral("Time To Complete:")), "TimeLBL");
-    MyTime = place(makeLabel(QStringLiteral("Seconds")), "MyTime");
-    Label1 = place(makeLabel(QStringLiteral("Seconds")), "Label1");
-    DateLBL = place(makeLabel(QStringLiteral("Date:")), "DateLBL");
-    NumberCorrect = place(makeLabel(QStringLiteral("Number Correct:")), "NumberCorrect");
-    ScoreLBL = place(makeLabel(QStringLiteral("0")), "ScoreLBL");
-    Label3 = place(makeLabel(QStringLiteral("OUT OF")), "Label3");
-    TotalLBL = place(makeLabel(QStringLiteral("15")), "TotalLBL");
+    pupilNameLabel = place(makeLabel(QStringLiteral("Student Name:")), "pupilNameLabel");
+    timeTakenCaption = place(makeLabel(QStringLiteral("Time To Complete:")), "timeTakenCaption");
+    secondsTakenLabel = place(makeLabel(QStringLiteral("Seconds")), "secondsTakenLabel");
+    secondsWordLabel = place(makeLabel(QStringLiteral("Seconds")), "secondsWordLabel");
+    dateLabel = place(makeLabel(QStringLiteral("Date:")), "dateLabel");
+    numberCorrectCaption = place(makeLabel(QStringLiteral("Number Correct:")), "numberCorrectCaption");
+    scoreLabel = place(makeLabel(QStringLiteral("0")), "scoreLabel");
+    outOfLabel = place(makeLabel(QStringLiteral("OUT OF")), "outOfLabel");
+    totalLabel = place(makeLabel(QStringLiteral("15")), "totalLabel");
 
-    Label4 = place(makeLabel(QStringLiteral("Question Asked:")), "Label4");
-    YourAns = place(makeLabel(QStringLiteral("Your Answer:")), "YourAns");
-    Label5 = place(makeLabel(QStringLiteral("Correct Answer:")), "Label5");
-    Label6 = place(makeLabel(QStringLiteral("Correct Or Incorrect:")), "Label6");
+    questionHeading = place(makeLabel(QStringLiteral("Question Asked:")), "questionHeading");
+    answerHeading = place(makeLabel(QStringLiteral("Your Answer:")), "answerHeading");
+    correctAnswerHeading = place(makeLabel(QStringLiteral("Correct Answer:")), "correctAnswerHeading");
+    verdictHeading = place(makeLabel(QStringLiteral("Correct Or Incorrect:")), "verdictHeading");
 
     for (int n = 1; n <= 15; ++n) {
         const QString design = QStringLiteral("Question%1").arg(n);
@@ -105,18 +105,18 @@ TimedTestResultsWindow::TimedTestResultsWindow()
             label->setGeometry(rowRect(n, column));
             return label;
         };
-        Q[n] = rowLabel(Question, design);
-        Ans[n] = rowLabel(Answer, design);
-        Cans[n] = rowLabel(CorrectAnswer, TimedTest::correctAnswers().at(n - 1));
-        Correct[n] = rowLabel(Verdict, design);
+        questionLabels[n] = rowLabel(Question, design);
+        answerLabels[n] = rowLabel(Answer, design);
+        correctAnswerLabels[n] = rowLabel(CorrectAnswer, TimedTest::correctAnswers().at(n - 1));
+        verdictLabels[n] = rowLabel(Verdict, design);
     }
 
-    SaveResults = addButton("SaveResults", QStringLiteral("shell/save_results_button"), QStringLiteral("Save Results"),
-                            &TimedTestResultsWindow::SaveResults_Click);
-    PrintResults = addButton("PrintResults", QStringLiteral("shell/print_results_button"),
-                             QStringLiteral("Print Results"), &TimedTestResultsWindow::PrintResults_Click);
-    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
-                           &TimedTestResultsWindow::ExitButton_Click);
+    saveButton = addButton("saveButton", QStringLiteral("shell/save_results_button"), QStringLiteral("Save Results"),
+                           &TimedTestResultsWindow::saveResultsFile);
+    printButton = addButton("printButton", QStringLiteral("shell/print_results_button"),
+                            QStringLiteral("Print Results"), &TimedTestResultsWindow::printResults);
+    exitButton = addButton("exitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
+                           &TimedTestResultsWindow::closeResults);
 }
 
 QLabel* TimedTestResultsWindow::makeLabel(const QString& caption)
@@ -135,45 +135,45 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results)
 {
     m_results = results;
     m_lastSave = {};
-    StudentNamELBL->setText(QStringLiteral("Student Name: ") + results.name);
-    MyTime->setText(results.timeTaken);
-    DateLBL->setText(QStringLiteral("Date: ") + results.date);
-    ScoreLBL->setText(results.score);
-    TotalLBL->setText(results.total);
+    pupilNameLabel->setText(QStringLiteral("Student Name: ") + results.name);
+    secondsTakenLabel->setText(results.timeTaken);
+    dateLabel->setText(QStringLiteral("Date: ") + results.date);
+    scoreLabel->setText(results.score);
+    totalLabel->setText(results.total);
     for (int n = 1; n <= 15; ++n) {
         const TimedTest::Row& row = results.rows.at(n - 1);
-        Q[n]->setText(row.question);
-        Ans[n]->setText(row.answer);
-        Cans[n]->setText(row.correct);
-        Correct[n]->setText(row.verdict);
+        questionLabels[n]->setText(row.question);
+        answerLabels[n]->setText(row.answer);
+        correctAnswerLabels[n]->setText(row.correct);
+        verdictLabels[n]->setText(row.verdict);
     }
     // The window opens on Save Results, never on Exit: the Enter that finished the test, held
     // down, must not close it unsaved.
-    SaveResults->setFocus(Qt::TabFocusReason);
+    saveButton->setFocus(Qt::TabFocusReason);
 }
 
-void TimedTestResultsWindow::SaveResults_Click()
+void TimedTestResultsWindow::saveResultsFile()
 {
     saveResults(TimedTest::resultsFilePrefix(), m_results.name,
                 TimedTest::resultsFileSuffix(m_results.date, m_results.time), TimedTest::resultsLines(m_results),
                 &m_lastSave);
 }
 
-void TimedTestResultsWindow::PrintResults_Click()
+void TimedTestResultsWindow::printResults()
 {
     // The buttons stay off the page: hide them and narrow the window to the part that is printed.
-    SaveResults->hide();
-    PrintResults->hide();
-    ExitButton->hide();
+    saveButton->hide();
+    printButton->hide();
+    exitButton->hide();
     setFixedWidth(printWidth());
     Printing::printDocument(TimedTest::printedPage(m_results), TimedTest::resultsFilePrefix() + m_results.name);
-    SaveResults->show();
-    PrintResults->show();
-    ExitButton->show();
+    saveButton->show();
+    printButton->show();
+    exitButton->show();
     setFixedWidth(fullWidth());
 }
 
-void TimedTestResultsWindow::ExitButton_Click()
+void TimedTestResultsWindow::closeResults()
 {
     Forms::close(this);
 }

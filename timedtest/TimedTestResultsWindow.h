@@ -16,36 +16,9 @@ public:
     static constexpr const char* Kind = "TimedTestResultsWindow";
     TimedTestResultsWindow();
 
-    QLabel* StudentNamELBL;
-    QLabel* TimeLBL;
-    QLabel* MyTime;
-    QLabel* Label1;
-    QLabel* DateLBL;
-    QLabel* NumberCorrect;
-    QLabel* ScoreLBL;
-    QLabel* Label3;
-    QLabel* TotalLBL;
-    QLabel* Label4;
-    QLabel* YourAns;
-    QLabel* Label5;
-    QLabel* Label6;
-    // Rows 1 … 15 at index 1 … 15.
-    std::array<QLabel*, 16> Q{};
-    std::array<QLabel*, 16> Ans{};
-    std::array<QLabel*, 16> Cans{};
-    std::array<QLabel*, 16> Correct{};
-
-    PictureButton* SaveResults;
-    PictureButton* PrintResults;
-    PictureButton* ExitButton;
-
     // Shows a marked test; the window prints and saves exactly this record.
     void showResults(const TimedTest::Results& results);
     const TimedTest::Results& results() const { return m_results; }
-
-    void SaveResults_Click();
-    void PrintResults_Click();
-    void ExitButton_Click();
 
     // Client widths in pixels: the whole window, and the part that goes on paper.
     static int fullWidth();
@@ -57,6 +30,32 @@ protected:
 private:
     // A label in the window's type, not yet placed.
     QLabel* makeLabel(const QString& caption);
+    void saveResultsFile();
+    void printResults();
+    void closeResults();
+
+    QLabel* pupilNameLabel;
+    QLabel* timeTakenCaption;
+    QLabel* secondsTakenLabel;
+    QLabel* secondsWordLabel;
+    QLabel* dateLabel;
+    QLabel* numberCorrectCaption;
+    QLabel* scoreLabel;
+    QLabel* outOfLabel;
+    QLabel* totalLabel;
+    QLabel* questionHeading;
+    QLabel* answerHeading;
+    QLabel* correctAnswerHeading;
+    QLabel* verdictHeading;
+    // Rows 1 … 15 at index 1 … 15.
+    std::array<QLabel*, 16> questionLabels{};
+    std::array<QLabel*, 16> answerLabels{};
+    std::array<QLabel*, 16> correctAnswerLabels{};
+    std::array<QLabel*, 16> verdictLabels{};
+
+    PictureButton* saveButton;
+    PictureButton* printButton;
+    PictureButton* exitButton;
 
     TimedTest::Results m_results;
     // What this window saved last: a save again replaces that file, and no other.

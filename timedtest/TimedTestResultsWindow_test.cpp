@@ -11,6 +11,7 @@
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+
+using FormsTesting::child;
 
 namespace {
 
@@ -34,18 +37,18 @@ TimedTestResultsWindow* takeTest(const QString& name, const QStringList& answers
     TimedTestWindow* test = Forms::show<TimedTestWindow>();
     test->begin(name);
     for (int i = 0; i < 150; ++i)
-        test->PopTimer_Timer();
+        TimersTesting::fire(test, "popInTimer");
     for (int i = 0; i < 5; ++i)
-        test->ScrollTime_Timer();
+        TimersTesting::fire(test, "clockTimer");
     for (int n = 1; n <= 15; ++n)
-        QTest::keyClicks(test->Ans[n], answers.at(n - 1));
+        QTest::keyClicks(child<QLineEdit>(test, "answerBoxes", n), answers.at(n - 1));
     if (seconds >= 60) {
         while (Forms::isOpen(test))
-            test->ScrollTime_Timer();
+            TimersTesting::fire(test, "clockTimer");
     } else {
         for (int i = 0; i < seconds; ++i)
-            test->ScrollTime_Timer();
-        QTest::mouseClick(test->DoneButton, Qt::LeftButton);
+            TimersTesting::fire(test, "clockTimer");
+        QTest::mouseClick(child<PictureButton>(test, "doneButton"), Qt::LeftButton);
     }
     return results();
 }
@@ -76,19 +79,16 @@ private slots:
         QDir(folder.filePath(QString::fromLatin1(AppFolder::ResultsFolderName))).removeRecursively();
     }
 
+    // The texts themselves are the core's (its table of dates and times); this row shows the window
+    // dates a test by the program's clock.
     void dateAndTimeTexts_data()
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("five past midnight")
-            << QDateTime(QDate(2026, 12, 10), QTime(0, 5)) << "Thursday December 10 2026"
-            << "12-05 AM";
         QTest::newRow("quarter to four") << QDateTime(QDate(2026, 12, 10), QTime(15, 45, 59))
                                          << "Thursday December 10 2026"
                                          << "03-45 PM";
-        QTest::newRow("noon") << QDateTime(QDate(2027, 3, 1), QTime(12, 0)) << "Monday March 1 2027"
-                              << "12-00 PM";
     }
     void dateAndTimeTexts()
     {
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, time);
         const SeamGuard fixedClock = Clock::fixSource([now] { return now; });
         TimedTestResultsWindow* done = takeTest(QStringLiteral("Sam"), QStringList(15, QStringLiteral("1")), 3);
-        QCOMPARE(done->DateLBL->text(), QStringLiteral("Date: ") + date);
+        QCOMPARE(child<QLabel>(done, "dateLabel")->text(), QStringLiteral("Date: ") + date);
         QCOMPARE(done->results().date, date);
         QCOMPARE(done->results().time, time);
         QCOMPARE(done->results().name, QStringLiteral("Sam"));
@@ -180,14 +180,14 @@ private slots:
         QVERIFY(done);
         // The results folder does not exist yet: saving makes it.
         QVERIFY(!QDir(AppFolder::resultsFolder()).exists());
-        QTest::mouseClick(done->SaveResults, Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(done, "saveButton"), Qt::LeftButton);
         QVERIFY(Forms::isOpen<SaveCompleteNotice>());
         const QString path = QDir(AppFolder::resultsFolder()).filePath(fileName);
         QCOMPARE(readAll(path), bytes);
 
         // Saving again from the same window replaces the same file with the same bytes.
         Forms::close<SaveCompleteNotice>();
-        done->SaveResults_Click();
+        child<PictureButton>(done, "saveButton")->click();
         QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files), QStringList{fileName});
         QCOMPARE(readAll(path), bytes);
         QVERIFY(Forms::isOpen<SaveCompleteNotice>());
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QByteArray, firstLine);
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
         TimedTestResultsWindow* done = takeTest(name, QStringList(15, QStringLiteral("9")), 60);
-        done->SaveResults_Click();
+        child<PictureButton>(done, "saveButton")->click();
         QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files), QStringList{fileName});
         const QByteArray bytes = readAll(QDir(AppFolder::resultsFolder()).filePath(fileName));
         QCOMPARE(bytes.left(bytes.indexOf("\r\n")), firstLine);
@@ -233,12 +233,12 @@ private slots:
         const QString first = QStringLiteral("Radezo Ruda Test Anna- Thursday December 10 2026- 03-45 PM.txt");
         const QString second = QStringLiteral("Radezo Ruda Test Anna- Thursday December 10 2026- 03-45 PM (2).txt");
         TimedTestResultsWindow* done = takeTest(QStringLiteral("Anna"), TimedTest::correctAnswers(), 20);
-        done->SaveResults_Click();
-        done->SaveResults_Click();
-        done->ExitButton_Click();
+        child<PictureButton>(done, "saveButton")->click();
+        child<PictureButton>(done, "saveButton")->click();
+        child<PictureButton>(done, "exitButton")->click();
         done = takeTest(QStringLiteral("Anna"), QStringList(15, QStringLiteral("9")), 60);
-        done->SaveResults_Click();
-        done->SaveResults_Click();
+        child<PictureButton>(done, "saveButton")->click();
+        child<PictureButton>(done, "saveButton")->click();
         const QDir results(AppFolder::resultsFolder());
         QCOMPARE(results.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{second, first}));
         QVERIFY(readAll(results.filePath(first)).contains("Number Correct: 15 Out Of 15\r\n"));
@@ -254,33 +254,34 @@ private slots:
         bool buttonsWhilePrinting = true;
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([&] {
             widthWhilePrinting = done->width();
-            buttonsWhilePrinting =
-                done->SaveResults->isVisible() || done->PrintResults->isVisible() || done->ExitButton->isVisible();
+            buttonsWhilePrinting = child<PictureButton>(done, "saveButton")->isVisible()
+                || child<PictureButton>(done, "printButton")->isVisible()
+                || child<PictureButton>(done, "exitButton")->isVisible();
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
             return printer;
         });
-        QTest::mouseClick(done->PrintResults, Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(done, "printButton"), Qt::LeftButton);
 
         QCOMPARE(widthWhilePrinting, TimedTestResultsWindow::printWidth());
         QVERIFY(!buttonsWhilePrinting);
-        QVERIFY(widthWhilePrinting <= done->SaveResults->x());
+        QVERIFY(widthWhilePrinting <= child<PictureButton>(done, "saveButton")->x());
         QCOMPARE(done->width(), TimedTestResultsWindow::fullWidth());
-        QVERIFY(done->SaveResults->isVisible());
-        QVERIFY(done->PrintResults->isVisible());
-        QVERIFY(done->ExitButton->isVisible());
+        QVERIFY(child<PictureButton>(done, "saveButton")->isVisible());
+        QVERIFY(child<PictureButton>(done, "printButton")->isVisible());
+        QVERIFY(child<PictureButton>(done, "exitButton")->isVisible());
         const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
-        QCOMPARE(done->ScoreLBL->text(), QStringLiteral("15"));
+        QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("15"));
     }
 
     void exitLeavesTheMainMenu()
     {
         Forms::show<MainMenu>();
         TimedTestResultsWindow* done = takeTest(QStringLiteral("Sam"), TimedTest::correctAnswers(), 20);
-        QTest::mouseClick(done->ExitButton, Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(done, "exitButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<TimedTestResultsWindow>());
         QCOMPARE(Forms::openForms().size(), 1);
         QVERIFY(!QDir(AppFolder::resultsFolder()).exists());

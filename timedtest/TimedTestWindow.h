@@ -18,38 +18,11 @@ public:
     static constexpr const char* Kind = "TimedTestWindow";
     TimedTestWindow();
 
-    // Rows 1 … 15 at index 1 … 15.
-    std::array<Picture*, 16> QBack{};
-    std::array<QLabel*, 16> Q{};
-    std::array<QLineEdit*, 16> Ans{};
-    std::array<PictureButton*, 16> EraseAnswer{};
-
-    Picture* GetReady;
-    Picture* Three;
-    Picture* Two;
-    Picture* One;
-    Picture* StartBanner;
-    // The clock, one picture per value it shows: "60" … "1" at index 0 … 59, "00" at 60, "--" at 61.
-    std::array<Picture*, 62> TimeTrack{};
-    PictureButton* DoneButton;
-    PictureButton* EraseAllAnswers;
-
-    QTimer* PopTimer;
-    QTimer* ScrollTime;
-
     // A fresh test for `name` (as typed, or "Class"), from the first row of the pop-in on.
     void begin(const QString& name);
     const TimedTest::Session& session() const { return m_session; }
 
     void Form_Load() override;
-    void PopTimer_Timer();
-    void ScrollTime_Timer();
-    void DoneButton_Click();
-    void EraseAllAnswers_Click();
-    void EraseAnswer_Click(int row);
-    // Marks the test in a fresh results window and closes this one.
-    void Finish();
-
     void returnFocus() override;
 
 protected:
@@ -61,10 +34,37 @@ private:
     void createPictures();
     // Back to the state before the pop-in: a new session and nothing of a test on show.
     void restart(const QString& name);
-    void AnswerSetup();
-    void DefaultProg();
+    void hideRows();
+    void showQuestions();
+    void popInTick();
+    void clockTick();
     void draw(const TimedTest::Steps& steps);
+    // I'm Done!: the test is handed in only when every box holds something.
+    void handIn();
+    void eraseAllAnswers();
+    void eraseAnswer(int row);
+    // Marks the test in a fresh results window and closes this one.
+    void finishTest();
     Picture* clockPicture(int value) const;
+
+    // Rows 1 … 15 at index 1 … 15.
+    std::array<Picture*, 16> rowBars{};
+    std::array<QLabel*, 16> questionLabels{};
+    std::array<QLineEdit*, 16> answerBoxes{};
+    std::array<PictureButton*, 16> eraseAnswerButtons{};
+
+    Picture* getReadyBanner;
+    Picture* countdownThree;
+    Picture* countdownTwo;
+    Picture* countdownOne;
+    Picture* startBanner;
+    // The clock, one picture per value it shows: "60" … "1" at index 0 … 59, "00" at 60, "--" at 61.
+    std::array<Picture*, 62> clockFaces{};
+    PictureButton* doneButton;
+    PictureButton* eraseAllButton;
+
+    QTimer* popInTimer;
+    QTimer* clockTimer;
 
     TimedTest::Session m_session;
 };

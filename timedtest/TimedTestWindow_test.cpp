@@ -10,11 +10,15 @@
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProperty>
 #include <QTest>
 #include <QTimer>
+
+using FormsTesting::child;
 
 namespace {
 
@@ -28,13 +32,13 @@ TimedTestWindow* startTest(const QString& name)
 void popIn(TimedTestWindow* test, int count = 150)
 {
     for (int i = 0; i < count; ++i)
-        test->PopTimer_Timer();
+        TimersTesting::fire(test, "popInTimer");
 }
 
 void clockTicks(TimedTestWindow* test, int count)
 {
     for (int i = 0; i < count; ++i)
-        test->ScrollTime_Timer();
+        TimersTesting::fire(test, "clockTimer");
 }
 
 // Up to the moment the pupil can type (tick 5 of the clock timer).
@@ -49,7 +53,7 @@ TimedTestWindow* answering(const QString& name)
 void typeAll(TimedTestWindow* test, const QStringList& answers)
 {
     for (int n = 1; n <= 15; ++n)
-        QTest::keyClicks(test->Ans[n], answers.at(n - 1));
+        QTest::keyClicks(child<QLineEdit>(test, "answerBoxes", n), answers.at(n - 1));
 }
 
 TimedTestResultsWindow* results()
@@ -61,12 +65,15 @@ TimedTestResultsWindow* results()
 QStringList shownClock(TimedTestWindow* test)
 {
     QStringList shown;
-    for (Picture* p : {test->Three, test->Two, test->One})
+    for (Picture* p : {child<Picture>(test, "countdownThree"), child<Picture>(test, "countdownTwo"),
+                       child<Picture>(test, "countdownOne")})
         if (p->isVisibleTo(test))
             shown << p->templateText();
-    for (Picture* p : test->TimeTrack)
+    for (int i = 0; i < 62; ++i) {
+        const Picture* p = child<Picture>(test, "clockFaces", i);
         if (p->isVisibleTo(test))
             shown << p->templateText();
+    }
     return shown;
 }
 
@@ -74,8 +81,8 @@ int rowsShown(TimedTestWindow* test)
 {
     int rows = 0;
     for (int n = 1; n <= 15; ++n) {
-        const bool bar = test->QBack[n]->isVisibleTo(test);
-        if (bar != test->EraseAnswer[n]->isVisibleTo(test))
+        const bool bar = child<Picture>(test, "rowBars", n)->isVisibleTo(test);
+        if (bar != child<PictureButton>(test, "eraseAnswerButtons", n)->isVisibleTo(test))
             return -1;
         if (bar)
             rows = n;
@@ -105,22 +112,22 @@ private slots:
         TimedTestWindow* test = Forms::show<TimedTestWindow>();
         QCOMPARE(test->size(), QSize(837, 516));
         QCOMPARE(test->windowTitle(), QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds "));
-        QCOMPARE(test->QBack[1]->geometry(), QRect(twips::pos(240, 1080), QSize(268, 41)));
-        QCOMPARE(test->QBack[8]->pos(), twips::pos(240, 1080 + 720 * 7));
-        QCOMPARE(test->QBack[9]->pos(), twips::pos(7080, 1320));
-        QCOMPARE(test->QBack[15]->pos(), twips::pos(7080, 1320 + 720 * 6));
-        QCOMPARE(test->Ans[1]->geometry(), twips::rect(240 + 2760, 1080 + 45, 1095, 495));
-        QCOMPARE(test->Ans[9]->geometry(), twips::rect(7080 + 2760, 1320, 1095, 495));
-        QCOMPARE(test->EraseAnswer[15]->pos(), twips::pos(7080 + 4080, 1320 + 720 * 6));
-        QCOMPARE(test->QBack[12]->templateText(), QStringLiteral("Q12)"));
+        QCOMPARE(child<Picture>(test, "rowBars", 1)->geometry(), QRect(twips::pos(240, 1080), QSize(268, 41)));
+        QCOMPARE(child<Picture>(test, "rowBars", 8)->pos(), twips::pos(240, 1080 + 720 * 7));
+        QCOMPARE(child<Picture>(test, "rowBars", 9)->pos(), twips::pos(7080, 1320));
+        QCOMPARE(child<Picture>(test, "rowBars", 15)->pos(), twips::pos(7080, 1320 + 720 * 6));
+        QCOMPARE(child<QLineEdit>(test, "answerBoxes", 1)->geometry(), twips::rect(240 + 2760, 1080 + 45, 1095, 495));
+        QCOMPARE(child<QLineEdit>(test, "answerBoxes", 9)->geometry(), twips::rect(7080 + 2760, 1320, 1095, 495));
+        QCOMPARE(child<PictureButton>(test, "eraseAnswerButtons", 15)->pos(), twips::pos(7080 + 4080, 1320 + 720 * 6));
+        QCOMPARE(child<Picture>(test, "rowBars", 12)->templateText(), QStringLiteral("Q12)"));
         for (int n = 1; n <= 15; ++n) {
             // Everything inside the window.
-            QVERIFY(test->rect().contains(test->EraseAnswer[n]->geometry()));
-            QVERIFY(!test->Ans[n]->isEnabled());
-            QCOMPARE(test->Ans[n]->font().pointSize(), 22);
+            QVERIFY(test->rect().contains(child<PictureButton>(test, "eraseAnswerButtons", n)->geometry()));
+            QVERIFY(!child<QLineEdit>(test, "answerBoxes", n)->isEnabled());
+            QCOMPARE(child<QLineEdit>(test, "answerBoxes", n)->font().pointSize(), 22);
         }
-        QVERIFY(test->rect().contains(test->TimeTrack[0]->geometry()));
-        QVERIFY(test->rect().contains(test->DoneButton->geometry()));
+        QVERIFY(test->rect().contains(child<Picture>(test, "clockFaces", 0)->geometry()));
+        QVERIFY(test->rect().contains(child<PictureButton>(test, "doneButton")->geometry()));
     }
 
     void popIn_data()
@@ -146,14 +153,14 @@ private slots:
         QCOMPARE(rowsShown(test), rows);
         QCOMPARE(recorder.cues, QStringList(rows, QStringLiteral("\\POP.WAV")));
         for (int n = 1; n <= 15; ++n) {
-            QVERIFY(!test->Q[n]->isVisibleTo(test));
-            QVERIFY(!test->Ans[n]->isVisibleTo(test));
+            QVERIFY(!child<QLabel>(test, "questionLabels", n)->isVisibleTo(test));
+            QVERIFY(!child<QLineEdit>(test, "answerBoxes", n)->isVisibleTo(test));
         }
-        QCOMPARE(test->GetReady->isVisibleTo(test), getReady);
-        QCOMPARE(test->PopTimer->isActive(), !getReady);
-        QCOMPARE(test->ScrollTime->isActive(), getReady);
+        QCOMPARE(child<Picture>(test, "getReadyBanner")->isVisibleTo(test), getReady);
+        QCOMPARE(child<QTimer>(test, "popInTimer")->isActive(), !getReady);
+        QCOMPARE(child<QTimer>(test, "clockTimer")->isActive(), getReady);
         if (getReady)
-            QCOMPARE(test->GetReady->pos(), twips::pos(2640, 2280));
+            QCOMPARE(child<Picture>(test, "getReadyBanner")->pos(), twips::pos(2640, 2280));
     }
 
     void countdownAndClock_data()
@@ -185,21 +192,21 @@ private slots:
         QCOMPARE(test->session().clockCount(), 65 - tick);
         QCOMPARE(shownClock(test), shown);
         QCOMPARE(QString::number(test->session().secondsTaken()), seconds);
-        QCOMPARE(test->StartBanner->isVisibleTo(test), tick >= 4);
+        QCOMPARE(child<Picture>(test, "startBanner")->isVisibleTo(test), tick >= 4);
         if (tick >= 4)
-            QCOMPARE(test->StartBanner->pos(), twips::pos(4560, tick == 4 ? 3720 : 0));
-        QCOMPARE(test->GetReady->isVisibleTo(test), !answering);
-        QCOMPARE(test->DoneButton->isVisibleTo(test), answering);
-        QCOMPARE(test->EraseAllAnswers->isVisibleTo(test), answering);
+            QCOMPARE(child<Picture>(test, "startBanner")->pos(), twips::pos(4560, tick == 4 ? 3720 : 0));
+        QCOMPARE(child<Picture>(test, "getReadyBanner")->isVisibleTo(test), !answering);
+        QCOMPARE(child<PictureButton>(test, "doneButton")->isVisibleTo(test), answering);
+        QCOMPARE(child<PictureButton>(test, "eraseAllButton")->isVisibleTo(test), answering);
         for (int n = 1; n <= 15; ++n) {
-            QCOMPARE(test->Ans[n]->isVisibleTo(test), answering);
-            QCOMPARE(test->Ans[n]->isEnabled(), answering);
-            QCOMPARE(test->Q[n]->isVisibleTo(test), answering);
+            QCOMPARE(child<QLineEdit>(test, "answerBoxes", n)->isVisibleTo(test), answering);
+            QCOMPARE(child<QLineEdit>(test, "answerBoxes", n)->isEnabled(), answering);
+            QCOMPARE(child<QLabel>(test, "questionLabels", n)->isVisibleTo(test), answering);
         }
         if (answering)
-            QCOMPARE(test->Q[2]->text(), QStringLiteral("28 \u00F7 4 ="));
+            QCOMPARE(child<QLabel>(test, "questionLabels", 2)->text(), QStringLiteral("28 \u00F7 4 ="));
         QVERIFY(Forms::isOpen(test));
-        QVERIFY(test->ScrollTime->isActive());
+        QVERIFY(child<QTimer>(test, "clockTimer")->isActive());
     }
 
     void timeOutWithNoAnswers()
@@ -208,33 +215,55 @@ private slots:
         Forms::show<UnansweredNotice>(); // left open from an earlier Done; it outlives the test
         clockTicks(test, 61);
         QVERIFY(Forms::isOpen(test));
-        test->ScrollTime_Timer(); // tick 67
+        TimersTesting::fire(test, "clockTimer"); // tick 67
         QCOMPARE(shownClock(test), QStringList{QStringLiteral("--")});
         QVERIFY(!Forms::isOpen<TimedTestWindow>());
         QVERIFY(Forms::isOpen<UnansweredNotice>());
         TimedTestResultsWindow* done = results();
         QVERIFY(done);
         QVERIFY(done->isVisible());
-        QCOMPARE(done->MyTime->text(), QStringLiteral("60"));
-        QCOMPARE(done->ScoreLBL->text(), QStringLiteral("0"));
-        QCOMPARE(done->StudentNamELBL->text(), QStringLiteral("Student Name: Sam"));
+        QCOMPARE(child<QLabel>(done, "secondsTakenLabel")->text(), QStringLiteral("60"));
+        QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(done, "pupilNameLabel")->text(), QStringLiteral("Student Name: Sam"));
         for (int n = 1; n <= 15; ++n) {
-            QCOMPARE(done->Q[n]->text(), TimedTest::questions().at(n - 1));
-            QCOMPARE(done->Ans[n]->text(), QString());
-            QCOMPARE(done->Correct[n]->text(), QStringLiteral("Incorrect"));
+            QCOMPARE(child<QLabel>(done, "questionLabels", n)->text(), TimedTest::questions().at(n - 1));
+            QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), QString());
+            QCOMPARE(child<QLabel>(done, "verdictLabels", n)->text(), QStringLiteral("Incorrect"));
         }
+    }
+
+    // The time-out is the moment the clock stops: marking the test and building the results
+    // window come after it, so they never hold the clock up.
+    void theClockStopsBeforeTheResultsWindowIsBuilt()
+    {
+        TimedTestWindow* test = answering(QStringLiteral("Sam"));
+        auto* clock = child<QTimer>(test, "clockTimer");
+        int stops = 0;
+        bool resultsWhenStopped = true;
+        const QPropertyNotifier stopped = clock->bindableActive().addNotifier([&] {
+            if (clock->isActive())
+                return;
+            ++stops;
+            resultsWhenStopped = Forms::isOpen<TimedTestResultsWindow>();
+        });
+        clockTicks(test, 61);
+        QCOMPARE(stops, 0);
+        clockTicks(test, 1);
+        QCOMPARE(stops, 1);
+        QVERIFY(!resultsWhenStopped);
+        QVERIFY(results());
     }
 
     void doneBeforeTheClockStartsTakesNoTime()
     {
         TimedTestWindow* test = answering(QStringLiteral("Sam"));
         typeAll(test, TimedTest::correctAnswers());
-        QTest::mouseClick(test->DoneButton, Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(test, "doneButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<TimedTestWindow>());
-        QCOMPARE(results()->MyTime->text(), QStringLiteral("0"));
-        QCOMPARE(results()->ScoreLBL->text(), QStringLiteral("15"));
-        QCOMPARE(results()->Label3->text(), QStringLiteral("OUT OF"));
-        QCOMPARE(results()->TotalLBL->text(), QStringLiteral("15"));
+        QCOMPARE(child<QLabel>(results(), "secondsTakenLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(results(), "scoreLabel")->text(), QStringLiteral("15"));
+        QCOMPARE(child<QLabel>(results(), "outOfLabel")->text(), QStringLiteral("OUT OF"));
+        QCOMPARE(child<QLabel>(results(), "totalLabel")->text(), QStringLiteral("15"));
     }
 
     void doneWithAnEmptyBoxWarnsAndTheClockRunsOn()
@@ -245,50 +274,31 @@ private slots:
         answers[6].clear();
         typeAll(test, answers);
         for (int i = 0; i < 3; ++i)
-            test->DoneButton_Click();
+            child<PictureButton>(test, "doneButton")->click();
         QCOMPARE(Forms::openForms().size(), 2); // the test and one UnansweredNotice
         QVERIFY(Forms::isOpen<UnansweredNotice>());
-        QVERIFY(test->ScrollTime->isActive());
+        QVERIFY(child<QTimer>(test, "clockTimer")->isActive());
         clockTicks(test, 1);
         QCOMPARE(QString::number(test->session().secondsTaken()), QStringLiteral("11"));
         QVERIFY(!results());
 
         // A blank is an answer.
-        QTest::keyClicks(test->Ans[7], QStringLiteral(" "));
-        test->DoneButton_Click();
+        QTest::keyClicks(child<QLineEdit>(test, "answerBoxes", 7), QStringLiteral(" "));
+        child<PictureButton>(test, "doneButton")->click();
         QVERIFY(results());
-        QCOMPARE(results()->Correct[7]->text(), QStringLiteral("Incorrect"));
-        QCOMPARE(results()->ScoreLBL->text(), QStringLiteral("14"));
-        QCOMPARE(results()->MyTime->text(), QStringLiteral("11"));
+        QCOMPARE(child<QLabel>(results(), "verdictLabels", 7)->text(), QStringLiteral("Incorrect"));
+        QCOMPARE(child<QLabel>(results(), "scoreLabel")->text(), QStringLiteral("14"));
+        QCOMPARE(child<QLabel>(results(), "secondsTakenLabel")->text(), QStringLiteral("11"));
     }
 
+    // The marking rule is the core's (its table of answers); this row shows the window draws it.
     void markingRule_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("right") << 1 << "20"
-                               << "Correct";
         QTest::newRow("trailing blank") << 1 << "20 "
                                         << "Incorrect";
-        QTest::newRow("leading blank") << 1 << " 20"
-                                       << "Incorrect";
-        QTest::newRow("leading zero") << 1 << "020"
-                                      << "Incorrect";
-        QTest::newRow("7 and a blank in row 2") << 2 << "7 "
-                                                << "Incorrect";
-        QTest::newRow("54 in row 3") << 3 << "54"
-                                     << "Correct";
-        QTest::newRow("54 in row 12") << 12 << "54"
-                                      << "Correct";
-        QTest::newRow("54 in row 4") << 4 << "54"
-                                     << "Incorrect";
-        QTest::newRow("zero in row 6") << 6 << "0"
-                                       << "Correct";
-        QTest::newRow("a word") << 13 << "one"
-                                << "Incorrect";
-        QTest::newRow("empty") << 15 << ""
-                               << "Incorrect";
     }
     void markingRule()
     {
@@ -299,30 +309,31 @@ private slots:
         QStringList answers = TimedTest::correctAnswers();
         answers[row - 1] = answer;
         typeAll(test, answers);
-        test->Finish();
+        child<PictureButton>(test, "doneButton")->click();
         TimedTestResultsWindow* done = results();
-        QCOMPARE(done->Ans[row]->text(), answer);
-        QCOMPARE(done->Correct[row]->text(), verdict);
+        QCOMPARE(child<QLabel>(done, "answerLabels", row)->text(), answer);
+        QCOMPARE(child<QLabel>(done, "verdictLabels", row)->text(), verdict);
         const int right = verdict == QLatin1String("Correct") ? 15 : 14;
-        QCOMPARE(done->ScoreLBL->text(), QString::number(right));
+        QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QString::number(right));
     }
 
     void eraseButtonsClearOnlyTheirRows()
     {
         TimedTestWindow* test = startTest(QStringLiteral("Sam"));
         ::popIn(test, 40);
-        test->EraseAnswer[2]->click(); // during the pop-in: the box is empty and hidden anyway
-        QVERIFY(test->Ans[2]->text().isEmpty());
+        child<PictureButton>(test, "eraseAnswerButtons", 2)
+            ->click(); // during the pop-in: the box is empty and hidden anyway
+        QVERIFY(child<QLineEdit>(test, "answerBoxes", 2)->text().isEmpty());
         ::popIn(test, 110);
         clockTicks(test, 5);
         typeAll(test, TimedTest::correctAnswers());
         recorder.cues.clear();
-        test->EraseAnswer[3]->click();
-        QCOMPARE(test->Ans[3]->text(), QString());
-        QCOMPARE(test->Ans[4]->text(), QStringLiteral("7"));
-        test->EraseAllAnswers->click();
+        child<PictureButton>(test, "eraseAnswerButtons", 3)->click();
+        QCOMPARE(child<QLineEdit>(test, "answerBoxes", 3)->text(), QString());
+        QCOMPARE(child<QLineEdit>(test, "answerBoxes", 4)->text(), QStringLiteral("7"));
+        child<PictureButton>(test, "eraseAllButton")->click();
         for (int n = 1; n <= 15; ++n)
-            QVERIFY(test->Ans[n]->text().isEmpty());
+            QVERIFY(child<QLineEdit>(test, "answerBoxes", n)->text().isEmpty());
         QCOMPARE(recorder.cues, QStringList());
         QVERIFY(Forms::isOpen(test));
     }
@@ -332,31 +343,31 @@ private slots:
     {
         TimedTestWindow* test = answering(QStringLiteral("Sam"));
         typeAll(test, TimedTest::correctAnswers());
-        test->EraseAnswer[3]->click();
-        test->DoneButton_Click();
+        child<PictureButton>(test, "eraseAnswerButtons", 3)->click();
+        child<PictureButton>(test, "doneButton")->click();
         QVERIFY(Forms::isOpen<UnansweredNotice>());
         QVERIFY(!results());
 
-        test->EraseAllAnswers->click();
+        child<PictureButton>(test, "eraseAllButton")->click();
         QStringList answers = TimedTest::correctAnswers();
         answers[11] = QStringLiteral("45");
         typeAll(test, answers);
-        test->DoneButton_Click();
+        child<PictureButton>(test, "doneButton")->click();
         TimedTestResultsWindow* done = results();
         QVERIFY(done);
         for (int n = 1; n <= 15; ++n)
-            QCOMPARE(done->Ans[n]->text(), answers.at(n - 1));
-        QCOMPARE(done->Correct[12]->text(), QStringLiteral("Incorrect"));
-        QCOMPARE(done->ScoreLBL->text(), QStringLiteral("14"));
+            QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), answers.at(n - 1));
+        QCOMPARE(child<QLabel>(done, "verdictLabels", 12)->text(), QStringLiteral("Incorrect"));
+        QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("14"));
     }
 
     void aSecondTestGetsAFreshResultsWindow()
     {
         TimedTestWindow* first = answering(QStringLiteral("Anna"));
         typeAll(first, TimedTest::correctAnswers());
-        first->DoneButton_Click();
+        child<PictureButton>(first, "doneButton")->click();
         TimedTestResultsWindow* old = results();
-        QCOMPARE(old->ScoreLBL->text(), QStringLiteral("15"));
+        QCOMPARE(child<QLabel>(old, "scoreLabel")->text(), QStringLiteral("15"));
         QPointer<TimedTestResultsWindow> oldWatch(old);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -366,7 +377,7 @@ private slots:
         answers[0] = QStringLiteral("21");
         typeAll(second, answers);
         clockTicks(second, 3);
-        second->DoneButton_Click();
+        child<PictureButton>(second, "doneButton")->click();
 
         TimedTestResultsWindow* fresh = results();
         QVERIFY(fresh != old || oldWatch.isNull());
@@ -375,20 +386,20 @@ private slots:
         for (Form* form : Forms::openForms())
             open += form->kind() == QLatin1String("TimedTestResultsWindow");
         QCOMPARE(open, 1);
-        QCOMPARE(fresh->ScoreLBL->text(), QStringLiteral("14"));
-        QCOMPARE(fresh->MyTime->text(), QStringLiteral("3"));
+        QCOMPARE(child<QLabel>(fresh, "scoreLabel")->text(), QStringLiteral("14"));
+        QCOMPARE(child<QLabel>(fresh, "secondsTakenLabel")->text(), QStringLiteral("3"));
         QCOMPARE(fresh->results().name, QStringLiteral("Ben"));
-        QCOMPARE(fresh->StudentNamELBL->text(), QStringLiteral("Student Name: Ben"));
+        QCOMPARE(child<QLabel>(fresh, "pupilNameLabel")->text(), QStringLiteral("Student Name: Ben"));
         QCOMPARE(fresh->results().time, QStringLiteral("03-52 PM"));
-        QCOMPARE(fresh->Correct[1]->text(), QStringLiteral("Incorrect"));
+        QCOMPARE(child<QLabel>(fresh, "verdictLabels", 1)->text(), QStringLiteral("Incorrect"));
     }
 
     void clockTimersAreTheRightPace()
     {
         TimedTestWindow* test = startTest(QStringLiteral("Sam"));
-        QCOMPARE(test->PopTimer->interval(), 25);
-        QCOMPARE(test->ScrollTime->interval(), 1000);
-        QCOMPARE(test->ScrollTime->timerType(), Qt::PreciseTimer);
+        QCOMPARE(child<QTimer>(test, "popInTimer")->interval(), 25);
+        QCOMPARE(child<QTimer>(test, "clockTimer")->interval(), 1000);
+        QCOMPARE(child<QTimer>(test, "clockTimer")->timerType(), Qt::PreciseTimer);
     }
 
 private:

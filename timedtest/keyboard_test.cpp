@@ -11,10 +11,13 @@
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/TimedTestResults.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/TimersTesting.h"
 
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+
+using FormsTesting::child;
 
 namespace {
 using namespace KeysTesting;
@@ -29,10 +32,10 @@ TimedTestWindow* answering()
 {
     TimedTestWindow* test = front<TimedTestWindow>();
     test->begin(QStringLiteral("Kim"));
-    while (!test->ScrollTime->isActive())
-        test->PopTimer_Timer();
-    while (!test->Ans[1]->isEnabled())
-        test->ScrollTime_Timer();
+    while (!child<QTimer>(test, "clockTimer")->isActive())
+        TimersTesting::fire(test, "popInTimer");
+    while (!child<QLineEdit>(test, "answerBoxes", 1)->isEnabled())
+        TimersTesting::fire(test, "clockTimer");
     return test;
 }
 
@@ -73,20 +76,20 @@ private slots:
         QFETCH(bool, held);
         TimedTestIntro* intro = front<TimedTestIntro>();
         for (int tick = 0; tick < 40; ++tick)
-            intro->ScrollTime_Timer();
+            TimersTesting::fire(intro, "animationTimer");
         press(key, held);
         QCOMPARE(FormsTesting::openKinds(), QStringList{"TimedTestIntro"});
-        QVERIFY(intro->ScrollTime->isActive());
-        QVERIFY(intro->NextButton->isVisible());
-        QVERIFY(!intro->StudentNameTXT->isVisible());
+        QVERIFY(child<QTimer>(intro, "animationTimer")->isActive());
+        QVERIFY(child<PictureButton>(intro, "nextButton")->isVisible());
+        QVERIFY(!child<QLineEdit>(intro, "nameBox")->isVisible());
     }
 
     void enterInTheNameBoxIsStartTest()
     {
         TimedTestIntro* intro = askingForTheName();
-        QVERIFY(intro->StudentNameTXT->isVisible());
-        QCOMPARE(focusName(), QStringLiteral("StudentNameTXT"));
-        QTest::keyClicks(intro->StudentNameTXT, QStringLiteral("Kim"));
+        QVERIFY(child<QLineEdit>(intro, "nameBox")->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("nameBox"));
+        QTest::keyClicks(child<QLineEdit>(intro, "nameBox"), QStringLiteral("Kim"));
         press(Qt::Key_Return, true); // the repeats of a held Enter start nothing
         QVERIFY(Forms::isOpen(intro));
         press(Qt::Key_Return);
@@ -107,7 +110,7 @@ private slots:
         QVERIFY(!Forms::isOpen(noName));
         QVERIFY(!testWindow());
         QVERIFY(QTest::qWaitForWindowActive(intro));
-        QCOMPARE(focusName(), QStringLiteral("StudentNameTXT"));
+        QCOMPARE(focusName(), QStringLiteral("nameBox"));
     }
 
     // --- The test window ---
@@ -115,7 +118,7 @@ private slots:
     void theFirstBoxHasTheKeyboardAsTheClockStarts()
     {
         TimedTestWindow* test = answering();
-        QCOMPARE(focusName(), QStringLiteral("Ans1"));
+        QCOMPARE(focusName(), QStringLiteral("answerBoxes1"));
         typeDigits(QStringLiteral("20"));
         QCOMPARE(test->session().answer(1), QStringLiteral("20"));
     }
@@ -133,7 +136,7 @@ private slots:
         answering();
         for (int n = 2; n <= 15; ++n) {
             press(key);
-            QCOMPARE(focusName(), QStringLiteral("Ans%1").arg(n));
+            QCOMPARE(focusName(), QStringLiteral("answerBoxes%1").arg(n));
         }
     }
 
@@ -143,7 +146,7 @@ private slots:
         answering();
         for (int repeat = 0; repeat < 20; ++repeat)
             press(Qt::Key_Return, true);
-        QCOMPARE(focusName(), QStringLiteral("Ans1"));
+        QCOMPARE(focusName(), QStringLiteral("answerBoxes1"));
         QCOMPARE(FormsTesting::openKinds(), QStringList{"TimedTestWindow"});
     }
 
@@ -166,9 +169,9 @@ private slots:
         press(Qt::Key_Escape);
         QVERIFY(!Forms::isOpen(whoops));
         QVERIFY(QTest::qWaitForWindowActive(test));
-        QCOMPARE(focusName(), QStringLiteral("Ans6"));
+        QCOMPARE(focusName(), QStringLiteral("answerBoxes6"));
         typeDigits(answers.at(5));
-        test->Ans[15]->setFocus(Qt::TabFocusReason);
+        child<QLineEdit>(test, "answerBoxes", 15)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QStringLiteral("TimedTestResultsWindow")));
         QVERIFY(results);
@@ -181,13 +184,13 @@ private slots:
     {
         TimedTestWindow* test = answering();
         for (int n = 1; n <= 15; ++n)
-            QTest::keyClicks(test->Ans[n], QStringLiteral("1"));
-        test->Ans[15]->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(child<QLineEdit>(test, "answerBoxes", n), QStringLiteral("1"));
+        child<QLineEdit>(test, "answerBoxes", 15)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QStringLiteral("TimedTestResultsWindow")));
         QVERIFY(results);
         QVERIFY(QTest::qWaitForWindowActive(results));
-        QCOMPARE(focusName(), QStringLiteral("SaveResults"));
+        QCOMPARE(focusName(), QStringLiteral("saveButton"));
         for (int repeat = 0; repeat < 10; ++repeat)
             press(Qt::Key_Return, true);
         QCOMPARE(FormsTesting::openKinds(), QStringList{"TimedTestResultsWindow"});

@@ -63,7 +63,7 @@ QStringList pupilsNextSteps(const QString& kind)
         return {QStringLiteral("target"), QStringLiteral("checkAnswerButton")};
     if (kind == QLatin1String("EasierLevelOffer") || kind == QLatin1String("HarderLevelOffer")
         || kind == QLatin1String("ConfirmQuitNotice"))
-        return {QStringLiteral("stayButton"), QStringLiteral("NoButton")};
+        return {QStringLiteral("stayButton"), QStringLiteral("noButton")};
     return {};
 }
 

@@ -15,8 +15,10 @@
 #include "kit/Printing.h"
 #include "notices/Notice.h"
 #include "notices/PrintedToFileNotice.h"
+#include "testsupport/SampleRecords.h"
 #include "timedtest/TimedTestResultsWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLabel>
@@ -26,42 +28,27 @@
 
 namespace {
 
-TimedTest::Results sampleResults(const QString& name, const QString& tag)
-{
-    TimedTest::Results results;
-    results.name = name;
-    results.date = QStringLiteral("Friday December 11 2026");
-    results.time = QStringLiteral("10-00 AM");
-    results.timeTaken = QStringLiteral("42");
-    results.score = QStringLiteral("15");
-    results.total = QStringLiteral("15");
-    for (int n = 0; n < TimedTest::Rows; ++n)
-        results.rows[std::size_t(n)] = {QStringLiteral("%1 X 2 =").arg(n + 1), QString::number(2 * (n + 1)),
-                                        QString::number(2 * (n + 1)), QStringLiteral("Correct")};
-    // Each copy's answers differ in the first row, so that every file shows whose it is.
-    results.rows[0].answer = tag;
-    return results;
-}
-
 int saveThroughTheWindow(const QString& name, const QString& tag, bool print)
 {
+    // Each copy's answers differ in the first row, so that every file shows whose it is.
+    const TimedTest::Results results = SampleRecords::timedTest(
+        name, QStringLiteral("Friday December 11 2026"), QStringLiteral("10-00 AM"), QStringLiteral("42"),
+        [&tag](int row, const QString& right) { return row == 0 ? tag : right; });
     auto* window = Forms::show<TimedTestResultsWindow>();
-    window->showResults(sampleResults(name, tag));
+    window->showResults(results);
     const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
-    if (print)
-        window->PrintResults_Click();
-    else
-        window->SaveResults_Click();
-    if (auto* done = static_cast<Notice*>(Forms::find(QStringLiteral("SaveCompleteNotice")))) {
-        std::printf("saved %s\n", qPrintable(done->folderLabel()->toolTip()));
+    // Pressed as the pupil presses them; click() skips only the guard against a double click.
+    window->findChild<QAbstractButton*>(print ? QStringLiteral("printButton") : QStringLiteral("saveButton"))->click();
+    if (auto* done = Forms::find(QStringLiteral("SaveCompleteNotice"))) {
+        std::printf("saved %s\n", qPrintable(done->findChild<QLabel*>(QStringLiteral("folderLabel"))->toolTip()));
         return 0;
     }
-    if (auto* failed = static_cast<Notice*>(Forms::find(QStringLiteral("SaveFailedNotice")))) {
-        std::printf("not saved %s\n", qPrintable(failed->folderLabel()->toolTip()));
+    if (auto* failed = Forms::find(QStringLiteral("SaveFailedNotice"))) {
+        std::printf("not saved %s\n", qPrintable(failed->findChild<QLabel*>(QStringLiteral("folderLabel"))->toolTip()));
         return 1;
     }
-    if (auto* pdf = static_cast<PrintedToFileNotice*>(Forms::find(QStringLiteral("PrintedToFileNotice")))) {
-        std::printf("printed to %s\n", qPrintable(pdf->FileLBL->toolTip()));
+    if (auto* pdf = Forms::find(QStringLiteral("PrintedToFileNotice"))) {
+        std::printf("printed to %s\n", qPrintable(pdf->findChild<QLabel*>(QStringLiteral("fileLabel"))->toolTip()));
         return 0;
     }
     std::printf("not printed\n");
