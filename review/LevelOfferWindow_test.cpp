@@ -442,34 +442,36 @@ private slots:
         QVERIFY(Forms::openForms().isEmpty());
     }
 
-    void layout_data()
+    // Places are checked with every window's layout table (app/layout_test); the sizes come from
+    // the pictures.
+    void sizes_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QSize>("size");
         QTest::newRow("harder go") << "HarderLevelOffer"
-                                   << "goButton" << QRect(400, 328, 163, 117);
+                                   << "goButton" << QSize(163, 117);
         QTest::newRow("harder stay") << "HarderLevelOffer"
-                                     << "stayButton" << QRect(24, 328, 163, 117);
+                                     << "stayButton" << QSize(163, 117);
         QTest::newRow("harder plate") << "HarderLevelOffer"
-                                      << "levelPlate3" << QRect(424, 8, 160, 51);
+                                      << "levelPlate3" << QSize(160, 51);
         QTest::newRow("easier go") << "EasierLevelOffer"
-                                   << "goButton" << QRect(400, 328, 163, 117);
+                                   << "goButton" << QSize(163, 117);
         QTest::newRow("easier stay") << "EasierLevelOffer"
-                                     << "stayButton" << QRect(24, 328, 163, 117);
+                                     << "stayButton" << QSize(163, 117);
     }
-    void layout()
+    void sizes()
     {
         QFETCH(QString, kind);
         QFETCH(QString, control);
-        QFETCH(QRect, place);
+        QFETCH(QSize, size);
         Form* window = kind == QLatin1String("HarderLevelOffer") ? static_cast<Form*>(Forms::show<HarderLevelOffer>())
                                                                  : static_cast<Form*>(Forms::show<EasierLevelOffer>());
         QCOMPARE(window->windowTitle(), QStringLiteral("What Would You Like To Do?"));
         QCOMPARE(window->size(), QSize(591, 453));
         auto* widget = window->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), place);
+        QCOMPARE(widget->size(), size);
     }
 };
 

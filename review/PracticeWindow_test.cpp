@@ -132,8 +132,7 @@ private slots:
         QVERIFY(!button(window, "goBackButton")->isVisibleTo(window));
         QVERIFY(targetsEnabled(window, true));
         QCOMPARE(label(window, "questionLabel")->font().pixelSize(), 96);
-        QCOMPARE(target(window, 3)->geometry(), QRect(192, 272, 207, 183));
-        QCOMPARE(button(window, "exitButton")->pos(), QPoint(768, 448));
+        QCOMPARE(target(window, 3)->size(), QSize(207, 183));
     }
 
     void presentingAQuestion()
