@@ -33,8 +33,8 @@ MainMenu::MainMenu()
                   QStringLiteral("Practise Your Mental Math Facts"), &MainMenu::MentalMathPracticeButton_Click);
     AboutButton = addButton("AboutButton", QStringLiteral("shell/about_button"), QStringLiteral("About This Program"),
                             &MainMenu::AboutButton_Click);
-    ExitButton =
-        addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"), &MainMenu::ExitButton_Click);
+    ExitButton = addButton("ExitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
+                           &MainMenu::ExitButton_Click);
     MainMenuSHOT = addButton("MainMenuSHOT", QStringLiteral("shell/test_thumbnail"), QStringLiteral("The timed test"),
                              &MainMenu::Start_Click);
     ReviewSHOT = addButton("ReviewSHOT", QStringLiteral("shell/review_thumbnail"), QStringLiteral("The facts review"),

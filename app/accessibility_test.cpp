@@ -160,12 +160,13 @@ private slots:
         QTest::addColumn<QString>("words"); // a dialog's text, as it begins
         const int window = QAccessible::Window;
         const int dialog = QAccessible::Dialog;
-        for (const char* kind :
-             {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow", "ReviewSetupWindow", "PracticeWindow", "LevelReportWindow"})
+        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow",
+                                 "ReviewSetupWindow", "PracticeWindow", "LevelReportWindow"})
             QTest::newRow(kind) << kind << window << "";
-        QTest::newRow("HarderLevelOffer") << "HarderLevelOffer" << dialog
-                                   << "Hi There! Would you like to try a more challenging level?";
-        QTest::newRow("EasierLevelOffer") << "EasierLevelOffer" << dialog << "Hi There! Would you like to try an easier level?";
+        QTest::newRow("HarderLevelOffer")
+            << "HarderLevelOffer" << dialog << "Hi There! Would you like to try a more challenging level?";
+        QTest::newRow("EasierLevelOffer")
+            << "EasierLevelOffer" << dialog << "Hi There! Would you like to try an easier level?";
         QTest::newRow("AboutWindow") << "AboutWindow" << dialog << "About. This program is meant to help pupils";
         QTest::newRow("ConfirmQuitNotice") << "ConfirmQuitNotice" << dialog << "Are you sure you want to quit?";
         QTest::newRow("NoNameNotice") << "NoNameNotice" << dialog << "Whoops? No name was entered.";
@@ -174,7 +175,8 @@ private slots:
         QTest::newRow("SaveFailedNotice") << "SaveFailedNotice" << dialog << "Not Saved.";
         QTest::newRow("PrintFailedNotice") << "PrintFailedNotice" << dialog << "Not Printed.";
         QTest::newRow("NoFactsNotice") << "NoFactsNotice" << dialog << "Uh Oh!";
-        QTest::newRow("UnansweredNotice") << "UnansweredNotice" << dialog << "Whoops! Some of the questions are still unanswered.";
+        QTest::newRow("UnansweredNotice")
+            << "UnansweredNotice" << dialog << "Whoops! Some of the questions are still unanswered.";
     }
     void eachWindowIsAWindowOrADialogUnderItsCaption()
     {

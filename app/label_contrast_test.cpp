@@ -117,8 +117,9 @@ private slots:
     void labelsStandOutFromTheirFace_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow", "ReviewSetupWindow", "PracticeWindow",
-                                 "EasierLevelOffer", "HarderLevelOffer", "LevelReportWindow", "PrintedToFileNotice", "AboutWindow"})
+        for (const char* kind : {"MainMenu", "TimedTestIntro", "TimedTestWindow", "TimedTestResultsWindow",
+                                 "ReviewSetupWindow", "PracticeWindow", "EasierLevelOffer", "HarderLevelOffer",
+                                 "LevelReportWindow", "PrintedToFileNotice", "AboutWindow"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void labelsStandOutFromTheirFace()

@@ -206,8 +206,8 @@ private slots:
                                           << "ReviewSetupWindow"
                                           << "Welcome To Radezo Ruda Review";
         QTest::newRow("AboutWindow") << "AboutButton"
-                               << "AboutWindow"
-                               << "About Kelbo Radezo Ruda Brightway";
+                                     << "AboutWindow"
+                                     << "About Kelbo Radezo Ruda Brightway";
         QTest::newRow("about thumbnail") << "AboutSHOT"
                                          << "AboutWindow"
                                          << "About Kelbo Radezo Ruda Brightway";
@@ -392,7 +392,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
         Form* form = window == QLatin1String("TimedTestIntro") ? static_cast<Form*>(Forms::show<TimedTestIntro>())
-                                                            : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
+                                                               : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
         auto* box = form->findChild<QLineEdit*>(QStringLiteral("StudentNameTXT"));
         QVERIFY(box);
         box->clear();

@@ -26,7 +26,8 @@ AboutWindow::AboutWindow()
     WebsiteLink = addButton("WebsiteLink", QStringLiteral("notices/website_link"),
                             QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
                             &AboutWindow::WebsiteLink_Click);
-    OkButton = addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &AboutWindow::OkButton_Click);
+    OkButton =
+        addButton("OkButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &AboutWindow::OkButton_Click);
     onEscape([this] { OkButton_Click(); });
 }
 

@@ -17,8 +17,8 @@ ConfirmQuitNotice::ConfirmQuitNotice()
 {
     useLayout(Layout);
     markAsDialog(QStringLiteral("Are you sure you want to quit?"));
-    NoButton =
-        addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"), &ConfirmQuitNotice::NoButton_Click);
+    NoButton = addButton("NoButton", QStringLiteral("notices/no_button"), QStringLiteral("No"),
+                         &ConfirmQuitNotice::NoButton_Click);
     YesButton = addButton("YesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
                           &ConfirmQuitNotice::YesButton_Click);
     // Escape is No: the practice goes on.

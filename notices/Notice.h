@@ -67,18 +67,19 @@ inline constexpr Notice::Look SaveCompleteNotice{
     nullptr,
     nullptr,
     {"FolderLBL", 300, 3525, 7155, 300}};
-inline constexpr Notice::Look SaveFailedNotice{"SaveFailedNotice",
-                                         "Results Not Saved",
-                                         "notices/savefailed_background",
-                                         "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
-                                         "OkButton",
-                                         "notices/ok_button",
-                                         "OK",
-                                         2640,
-                                         4560,
-                                         nullptr,
-                                         nullptr,
-                                         {"FolderLBL", 300, 3660, 7155, 600}};
+inline constexpr Notice::Look SaveFailedNotice{
+    "SaveFailedNotice",
+    "Results Not Saved",
+    "notices/savefailed_background",
+    "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
+    "OkButton",
+    "notices/ok_button",
+    "OK",
+    2640,
+    4560,
+    nullptr,
+    nullptr,
+    {"FolderLBL", 300, 3660, 7155, 600}};
 inline constexpr Notice::Look PrintFailedNotice{
     "PrintFailedNotice",
     "Not Printed",

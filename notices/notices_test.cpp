@@ -36,24 +36,25 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QRect>("place");
         QTest::newRow("UnansweredNotice") << "UnansweredNotice"
-                              << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(300, 200, 126, 88);
-        QTest::newRow("NoNameNotice back") << "NoNameNotice"
-                                     << "No Name Entered" << QSize(517, 382) << "GoBackButton"
-                                     << QRect(32, 272, 448, 88);
-        QTest::newRow("NoNameNotice class") << "NoNameNotice"
-                                      << "No Name Entered" << QSize(517, 382) << "ClassPlayButton"
-                                      << QRect(32, 176, 448, 88);
-        QTest::newRow("SaveCompleteNotice") << "SaveCompleteNotice"
-                                      << "Results Saved" << QSize(517, 382) << "OkButton" << QRect(176, 304, 155, 60);
+                                          << "Whoops" << QSize(450, 301) << "GoBackButton" << QRect(300, 200, 126, 88);
+        QTest::newRow("NoNameNotice back")
+            << "NoNameNotice"
+            << "No Name Entered" << QSize(517, 382) << "GoBackButton" << QRect(32, 272, 448, 88);
+        QTest::newRow("NoNameNotice class")
+            << "NoNameNotice"
+            << "No Name Entered" << QSize(517, 382) << "ClassPlayButton" << QRect(32, 176, 448, 88);
+        QTest::newRow("SaveCompleteNotice")
+            << "SaveCompleteNotice"
+            << "Results Saved" << QSize(517, 382) << "OkButton" << QRect(176, 304, 155, 60);
         QTest::newRow("NoFactsNotice") << "NoFactsNotice"
-                                 << "Please Choose The Math Facts" << QSize(548, 354) << "OkButton"
-                                 << QRect(200, 264, 155, 60);
-        QTest::newRow("ConfirmQuitNotice yes") << "ConfirmQuitNotice"
-                                        << "Are You Sure You Want To Quit?" << QSize(480, 284) << "YesButton"
-                                        << QRect(280, 176, 126, 88);
-        QTest::newRow("ConfirmQuitNotice no") << "ConfirmQuitNotice"
-                                       << "Are You Sure You Want To Quit?" << QSize(480, 284) << "NoButton"
-                                       << QRect(72, 176, 126, 88);
+                                       << "Please Choose The Math Facts" << QSize(548, 354) << "OkButton"
+                                       << QRect(200, 264, 155, 60);
+        QTest::newRow("ConfirmQuitNotice yes")
+            << "ConfirmQuitNotice"
+            << "Are You Sure You Want To Quit?" << QSize(480, 284) << "YesButton" << QRect(280, 176, 126, 88);
+        QTest::newRow("ConfirmQuitNotice no")
+            << "ConfirmQuitNotice"
+            << "Are You Sure You Want To Quit?" << QSize(480, 284) << "NoButton" << QRect(72, 176, 126, 88);
         QTest::newRow("About OK") << "AboutWindow"
                                   << "About Kelbo Radezo Ruda Brightway" << QSize(670, 460) << "OkButton"
                                   << QRect(492, 376, 155, 60);

@@ -418,7 +418,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, place);
         Form* window = kind == QLatin1String("HarderLevelOffer") ? static_cast<Form*>(Forms::show<HarderLevelOffer>())
-                                                          : static_cast<Form*>(Forms::show<EasierLevelOffer>());
+                                                                 : static_cast<Form*>(Forms::show<EasierLevelOffer>());
         QCOMPARE(window->windowTitle(), QStringLiteral("What Would You Like To Do?"));
         QCOMPARE(window->size(), QSize(591, 453));
         auto* widget = window->findChild<QWidget*>(control);

@@ -233,8 +233,9 @@ void LevelReportWindow::showRows(int count)
     update();
 }
 
-void LevelReportWindow::fillRows(const QStringList& questions, const QStringList& answers, const QStringList& rightAnswers,
-                        const QStringList& verdicts, const QStringList& seconds, int count)
+void LevelReportWindow::fillRows(const QStringList& questions, const QStringList& answers,
+                                 const QStringList& rightAnswers, const QStringList& verdicts,
+                                 const QStringList& seconds, int count)
 {
     count = qBound(0, count, int(Rows));
     // List by list, as the record lists are kept.

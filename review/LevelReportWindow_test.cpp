@@ -25,7 +25,7 @@ const QDateTime LaterEnd(QDate(2026, 12, 11), QTime(9, 5, 0));
 // A practice window whose last question has just been judged: `total` questions, the n-th asked
 // being "n +  1 " (answered right except every fifth, the fourth left blank).
 PracticeWindow* finishedLevel(int total, const QString& name, const QString& addition, const QString& division,
-                             const QStringList& poolLeft = {})
+                              const QStringList& poolLeft = {})
 {
     QList<ReviewResultsFile::Row> rows;
     for (int n = 1; n <= total; ++n) {
@@ -190,7 +190,7 @@ private slots:
     void questionsLeftMeanNoReport()
     {
         PracticeWindow* practice = finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString(),
-                                                {QStringLiteral("3  x  2 = 6")});
+                                                 {QStringLiteral("3  x  2 = 6")});
         practice->EndLVL();
         QVERIFY(Forms::isOpen(practice));
         QVERIFY(!Forms::find(QStringLiteral("LevelReportWindow")));
@@ -200,7 +200,8 @@ private slots:
     void aNewLevelGetsAFreshReport()
     {
         finishedLevel(39, QStringLiteral("Anna"), QStringLiteral("YES"), QString())->EndLVL();
-        QPointer<LevelReportWindow> first = static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
+        QPointer<LevelReportWindow> first =
+            static_cast<LevelReportWindow*>(Forms::find(QStringLiteral("LevelReportWindow")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         now = LaterEnd;

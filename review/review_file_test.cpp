@@ -157,7 +157,7 @@ class ReviewFileTest : public QObject {
 
     // A marks report as the end of a level leaves it, with a fixed date and time.
     LevelReportWindow* report(const QString& name, const QString& total, const QString& score, const QString& seconds,
-                     const std::array<bool, 4>& practised)
+                              const std::array<bool, 4>& practised)
     {
         LevelReportWindow* marks = Forms::show<LevelReportWindow>();
         ReviewResultsFile::Record record;
@@ -220,7 +220,8 @@ private slots:
         QFETCH(QList<bool>, practised);
         QFETCH(QString, fileName);
         QFETCH(QByteArray, contents);
-        LevelReportWindow* marks = report(name, total, score, seconds, {practised[0], practised[1], practised[2], practised[3]});
+        LevelReportWindow* marks =
+            report(name, total, score, seconds, {practised[0], practised[1], practised[2], practised[3]});
         QVERIFY(!QDir(results()).exists());
         marks->SaveResults_Click();
         QCOMPARE(QDir(results()).entryList(QDir::Files), QStringList{fileName});
@@ -239,7 +240,7 @@ private slots:
     void shorterLevelWritesItsOwnRows()
     {
         LevelReportWindow* marks = report(QStringLiteral("Ben"), QStringLiteral("38"), QStringLiteral("34"),
-                                 QStringLiteral("300"), {false, true, false, false});
+                                          QStringLiteral("300"), {false, true, false, false});
         marks->SaveResults_Click();
         const QString fileName =
             QStringLiteral("Radezo Ruda REVIEW Test Ben- Thursday December 10 202603-45 PM Subtraction .txt");
@@ -268,7 +269,7 @@ private slots:
     {
         const QString name = QStringLiteral("..\\..\\A/B:C*?\"<>|");
         LevelReportWindow* marks = report(name, QStringLiteral("39"), QStringLiteral("35"), QStringLiteral("412"),
-                                 {true, false, false, false});
+                                          {true, false, false, false});
         marks->SaveResults_Click();
         const QStringList files = QDir(results()).entryList(QDir::Files);
         QCOMPARE(files,
@@ -288,7 +289,7 @@ private slots:
         // Nor in the user's documents folder, where results go when the results folder fails.
         const SeamGuard noDocuments = AppFolder::fixFallbackFolder(results() + QStringLiteral("/Radezo Ruda"));
         LevelReportWindow* marks = report(QStringLiteral("Ann"), QStringLiteral("39"), QStringLiteral("35"),
-                                 QStringLiteral("412"), {true, false, false, false});
+                                          QStringLiteral("412"), {true, false, false, false});
         marks->SaveResults_Click();
         QVERIFY(Forms::isOpen<SaveFailedNotice>());
         QVERIFY(!Forms::isOpen<SaveCompleteNotice>());

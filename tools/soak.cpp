@@ -61,7 +61,8 @@ QStringList pupilsNextSteps(const QString& kind)
 {
     if (kind == QLatin1String("PracticeWindow"))
         return {QStringLiteral("Target"), QStringLiteral("CheckAns")};
-    if (kind == QLatin1String("EasierLevelOffer") || kind == QLatin1String("HarderLevelOffer") || kind == QLatin1String("ConfirmQuitNotice"))
+    if (kind == QLatin1String("EasierLevelOffer") || kind == QLatin1String("HarderLevelOffer")
+        || kind == QLatin1String("ConfirmQuitNotice"))
         return {QStringLiteral("StayButton"), QStringLiteral("NoButton")};
     return {};
 }
@@ -197,7 +198,8 @@ struct Soak {
             if (s.pool().size() + judged != s.total())
                 fault("pool and judged answers differ from the total in the level of", s.choice().name);
         }
-        if (auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QString::fromLatin1(TimedTestResultsWindow::Kind)))) {
+        if (auto* results =
+                static_cast<TimedTestResultsWindow*>(Forms::find(QString::fromLatin1(TimedTestResultsWindow::Kind)))) {
             if (results != checkedResults) {
                 checkedResults = results;
                 if (results->results().name != lastTestName)
