@@ -2,6 +2,8 @@
 // Asks a pupil who gave no name to go back or to play as a class.
 #include "kit/Form.h"
 
+#include <functional>
+
 class NoNameNotice : public Form {
     Q_OBJECT
 public:
@@ -11,4 +13,9 @@ public:
     PictureButton* ClassPlayButton;
     void GoBackButton_Click();
     void ClassPlayButton_Click();
+    // What Play As A Class does, given by the window that asked for a name.
+    void setPlayAsClass(std::function<void()> playAsClass);
+
+private:
+    std::function<void()> m_playAsClass;
 };

@@ -2,7 +2,6 @@
 
 #include "kit/NameBox.h"
 #include "kit/Forms.h"
-#include "app/MainMenu.h"
 #include "kit/Twips.h"
 #include "notices/NoNameNotice.h"
 #include "timedtest/TimedTestWindow.h"
@@ -240,7 +239,9 @@ void TimedTestIntro::STARTButton_Click()
     // Only an empty box is refused; blanks or the words "Student Name" are a name like any other.
     const QString name = StudentNameTXT->text();
     if (name.isEmpty()) {
-        Forms::show<NoNameNotice>();
+        // Played as a class, the test starts from the introduction even if it was closed meanwhile.
+        Forms::show<NoNameNotice>()->setPlayAsClass(
+            [] { Forms::get<TimedTestIntro>()->startAs(QStringLiteral("Class")); });
         return;
     }
     startAs(name);
@@ -264,7 +265,7 @@ void TimedTestIntro::startAs(const QString& name)
 void TimedTestIntro::GoBackButton_Click()
 {
     Forms::close(this);
-    Forms::show<MainMenu>();
+    Forms::goHome();
 }
 
 void TimedTestIntro::returnFocus()
