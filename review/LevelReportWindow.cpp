@@ -7,6 +7,7 @@
 #include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
+#include "notices/SavingNotices.h"
 
 #include <QPainter>
 
@@ -265,15 +266,15 @@ void LevelReportWindow::SaveResults_Click()
 void LevelReportWindow::SaveResults39()
 {
     const ReviewResultsFile::Record& r = m_record;
-    saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
-                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::ThirtyNine), &m_lastSave);
+    showSaveOutcome(saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
+                                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::ThirtyNine), &m_lastSave));
 }
 
 void LevelReportWindow::SaveResults40()
 {
     const ReviewResultsFile::Record& r = m_record;
-    saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
-                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::Forty), &m_lastSave);
+    showSaveOutcome(saveResults(ReviewResultsFile::fileNamePrefix(), r.name, ReviewResultsFile::fileNameSuffix(r),
+                                ReviewResultsFile::lines(r, ReviewResultsFile::Layout::Forty), &m_lastSave));
 }
 
 void LevelReportWindow::PrintResults_Click()
@@ -285,8 +286,8 @@ void LevelReportWindow::PrintResults_Click()
     ExitButton->hide();
     setFixedWidth(twips::px(PrintWidthTwips));
 
-    Printing::printDocument(ReviewResultsFile::printedPage(m_record),
-                            ReviewResultsFile::fileNamePrefix() + m_record.name);
+    showPrintOutcome(Printing::printDocument(ReviewResultsFile::printedPage(m_record),
+                                             ReviewResultsFile::fileNamePrefix() + m_record.name));
 
     // The print may have opened a notice that closed every window; leave a closed one alone.
     if (!Forms::isOpen(this))

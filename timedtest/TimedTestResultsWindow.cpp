@@ -4,6 +4,7 @@
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
 #include "kit/Twips.h"
+#include "notices/SavingNotices.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -154,9 +155,9 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results)
 
 void TimedTestResultsWindow::SaveResults_Click()
 {
-    saveResults(TimedTest::resultsFilePrefix(), m_results.name,
-                TimedTest::resultsFileSuffix(m_results.date, m_results.time), TimedTest::resultsLines(m_results),
-                &m_lastSave);
+    showSaveOutcome(saveResults(TimedTest::resultsFilePrefix(), m_results.name,
+                                TimedTest::resultsFileSuffix(m_results.date, m_results.time),
+                                TimedTest::resultsLines(m_results), &m_lastSave));
 }
 
 void TimedTestResultsWindow::PrintResults_Click()
@@ -166,7 +167,8 @@ void TimedTestResultsWindow::PrintResults_Click()
     PrintResults->hide();
     ExitButton->hide();
     setFixedWidth(printWidth());
-    Printing::printDocument(TimedTest::printedPage(m_results), TimedTest::resultsFilePrefix() + m_results.name);
+    showPrintOutcome(
+        Printing::printDocument(TimedTest::printedPage(m_results), TimedTest::resultsFilePrefix() + m_results.name));
     SaveResults->show();
     PrintResults->show();
     ExitButton->show();
