@@ -4,6 +4,7 @@
 #include "app/Overview.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/SoundCue.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "notices/AboutWindow.h"
 
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/WebPage.h"
 
 namespace {
@@ -22,7 +23,8 @@ AboutWindow::AboutWindow()
         "does not replace learning in the classroom."));
     TitleBanner = addPicture("TitleBanner", QStringLiteral("notices/about_title_banner"),
                              QStringLiteral("Kelbo Radezo Ruda Brightway"));
-    Image2 = addPicture("Image2", QStringLiteral("notices/version_plate"), QStringLiteral("Version 1.0"));
+    Image2 = addPicture("Image2", QStringLiteral("notices/version_plate"),
+                        QStringLiteral("Version %1").arg(programVersion()));
     WebsiteLink = addButton("WebsiteLink", QStringLiteral("notices/website_link"),
                             QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
                             &AboutWindow::WebsiteLink_Click);
