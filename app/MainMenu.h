@@ -21,10 +21,4 @@ public:
     void MentalMathPracticeButton_Click();
     void AboutButton_Click();
     void ExitButton_Click();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool m_painted = false;
 };
