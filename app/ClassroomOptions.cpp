@@ -1,17 +1,10 @@
 #include "app/ClassroomOptions.h"
 
+#include "kit/ProgramVersion.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
-
-#ifndef RR_VERSION
-#define RR_VERSION "0"
-#endif
-
-QString programVersion()
-{
-    return QStringLiteral(RR_VERSION);
-}
 
 namespace {
 

@@ -32,6 +32,3 @@ struct ClassroomOptions {
     static constexpr const char* Organisation = "RadezoRuda";
     static constexpr const char* Application = "radezo-ruda";
 };
-
-// The program's version, as --version and the package give it.
-QString programVersion();

@@ -6,11 +6,6 @@
 #include "review/ReviewSetupWindow.h"
 #include "timedtest/TimedTestIntro.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <cstdio>
-
 namespace {
 const layout::Place Layout[] = {
     {"startTestButton", 1200, 1560}, {"reviewButton", 1200, 3000},  {"aboutButton", 1200, 4440},
@@ -60,18 +55,4 @@ void MainMenu::exitProgram()
 {
     Forms::unloadAllForms(this);
     Forms::close(this);
-}
-
-void MainMenu::paintEvent(QPaintEvent* event)
-{
-    Form::paintEvent(event);
-    if (m_painted)
-        return;
-    m_painted = true;
-    // The start-up benchmark asks the program to report its first painted menu and leave.
-    if (qEnvironmentVariableIsSet("RADEZO_RUDA_EXIT_AFTER_FIRST_PAINT")) {
-        std::fprintf(stdout, "first-paint\n");
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
 }

@@ -9,9 +9,6 @@ public:
     static constexpr const char* Kind = "MainMenu";
     MainMenu();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void openTimedTest();
     void openReview();
@@ -26,5 +23,4 @@ private:
     PictureButton* testThumbnail;
     PictureButton* reviewThumbnail;
     PictureButton* aboutThumbnail;
-    bool m_painted = false;
 };

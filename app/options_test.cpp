@@ -23,20 +23,27 @@ private slots:
         QTest::addColumn<QString>("resultsFolder");
         QTest::addColumn<QString>("says"); // a part of what is printed
 
-        QTest::newRow("nothing given") << "" << QStringList{} << -1 << false << false << "" << "";
-        QTest::newRow("file only") << "mute=true\nfullScreen=yes\nresultsFolder=/srv/class\n" << QStringList{} << -1
-                                   << true << true << "/srv/class" << "";
+        QTest::newRow("nothing given") << "" << QStringList{} << -1 << false << false << ""
+                                       << "";
+        QTest::newRow("file only") << "mute=true\nfullScreen=yes\nresultsFolder=/srv/class\n"
+                                   << QStringList{} << -1 << true << true << "/srv/class"
+                                   << "";
         QTest::newRow("options only") << "" << QStringList{"--mute", "--full-screen", "--results-folder", "/srv/x"}
-                                      << -1 << true << true << "/srv/x" << "";
-        QTest::newRow("the command line wins") << "mute=true\nfullScreen=true\nresultsFolder=/srv/class\n"
-                                               << QStringList{"--sound", "--windowed", "--results-folder=/srv/y"}
-                                               << -1 << false << false << "/srv/y" << "";
-        QTest::newRow("a folder made whole") << "" << QStringList{"--results-folder", "/srv//a/../b/"} << -1 << false
-                                             << false << "/srv/b" << "";
+                                      << -1 << true << true << "/srv/x"
+                                      << "";
+        QTest::newRow("the command line wins")
+            << "mute=true\nfullScreen=true\nresultsFolder=/srv/class\n"
+            << QStringList{"--sound", "--windowed", "--results-folder=/srv/y"} << -1 << false << false << "/srv/y"
+            << "";
+        QTest::newRow("a folder made whole")
+            << "" << QStringList{"--results-folder", "/srv//a/../b/"} << -1 << false << false << "/srv/b"
+            << "";
         QTest::newRow("help") << "" << QStringList{"--help"} << 0 << false << false << ""
                               << "/etc/xdg/RadezoRuda/radezo-ruda.conf";
-        QTest::newRow("version") << "" << QStringList{"--version"} << 0 << false << false << "" << "radezo-ruda 1.0";
-        QTest::newRow("unknown option") << "" << QStringList{"--loud"} << 2 << false << false << "" << "loud";
+        QTest::newRow("version") << "" << QStringList{"--version"} << 0 << false << false << ""
+                                 << "radezo-ruda 1.0";
+        QTest::newRow("unknown option") << "" << QStringList{"--loud"} << 2 << false << false << ""
+                                        << "loud";
         QTest::newRow("a word that is no option") << "" << QStringList{"class"} << 2 << false << false << ""
                                                   << "unexpected argument: class";
         QTest::newRow("folder without a value") << "" << QStringList{"--results-folder"} << 2 << false << false << ""
@@ -45,14 +52,18 @@ private slots:
                                       << "empty";
         QTest::newRow("both ways at once") << "" << QStringList{"--mute", "--sound"} << 2 << false << false << ""
                                            << "cannot both";
-        QTest::newRow("a bad value in the file") << "mute=maybe\n" << QStringList{} << 2 << false << false << ""
+        QTest::newRow("a bad value in the file") << "mute=maybe\n"
+                                                 << QStringList{} << 2 << false << false << ""
                                                  << "mute=maybe";
-        QTest::newRow("a misspelt key in the file") << "mutе=true\n" << QStringList{} << 2 << false << false << ""
+        QTest::newRow("a misspelt key in the file") << "mutе=true\n"
+                                                    << QStringList{} << 2 << false << false << ""
                                                     << "unknown setting";
-        QTest::newRow("an empty folder in the file") << "resultsFolder=\n" << QStringList{} << 2 << false << false
-                                                     << "" << "empty";
-        QTest::newRow("a bad file is bad even with options") << "fullScreen=2\n" << QStringList{"--windowed"} << 2
-                                                             << false << false << "" << "fullScreen";
+        QTest::newRow("an empty folder in the file") << "resultsFolder=\n"
+                                                     << QStringList{} << 2 << false << false << ""
+                                                     << "empty";
+        QTest::newRow("a bad file is bad even with options") << "fullScreen=2\n"
+                                                             << QStringList{"--windowed"} << 2 << false << false << ""
+                                                             << "fullScreen";
     }
     void reading()
     {

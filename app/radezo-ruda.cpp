@@ -4,6 +4,7 @@
 #include "app/Overview.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/SoundCue.h"
 
 #include <QApplication>
@@ -106,6 +107,8 @@ int main(int argc, char* argv[])
     // The program ends when its last window closes, hidden windows included.
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastClosed([] { QCoreApplication::quit(); });
+    // Leaving an activity (Yes on Are You Sure, Go Back on the test introduction) comes back here.
+    Forms::setHome([] { return Forms::show<MainMenu>(); });
 
     if (options.overview) {
         // The results folder is made when missing (no result saved yet); a folder named on the

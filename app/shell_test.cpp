@@ -10,6 +10,7 @@
 #include "notices/AboutWindow.h"
 #include "notices/Notice.h"
 #include "notices/PrintedToFileNotice.h"
+#include "notices/SavingNotices.h"
 #include "review/ReviewSetupWindow.h"
 #include "timedtest/TimedTestIntro.h"
 #include "testsupport/RecordingSoundBackend.h"
@@ -346,6 +347,9 @@ private slots:
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
         const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("Radezo Ruda Test Anna"));
         QCOMPARE(outcome.result, Printing::Result::SavedAsPdf);
+        // Printing only prints: the results window tells the pupil.
+        QVERIFY(Forms::openForms().isEmpty());
+        showPrintOutcome(outcome);
         QCOMPARE(outcome.pdfPath,
                  dir.filePath(
                      QStringLiteral("DovuveDedoVedod/Radezo Ruda Test Anna - Thursday December 10 2026 03-45 PM.pdf")));
@@ -368,6 +372,8 @@ private slots:
         });
         const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("x"));
         QCOMPARE(outcome.result, Printing::Result::Failed);
+        QVERIFY(Forms::openForms().isEmpty());
+        showPrintOutcome(outcome);
         QVERIFY(Forms::isOpen<PrintFailedNotice>());
     }
 
@@ -397,7 +403,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
         Form* form = window == QLatin1String("TimedTestIntro") ? static_cast<Form*>(Forms::show<TimedTestIntro>())
-                                                                : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
+                                                               : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
         auto* box = form->findChild<QLineEdit*>(QStringLiteral("nameBox"));
         QVERIFY(box);
         box->clear();
@@ -443,6 +449,9 @@ private slots:
         const SaveOutcome outcome = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("A/B"),
                                                 QStringLiteral(".txt"), {QStringLiteral("x")});
         QCOMPARE(outcome.saved, !savedIn.isEmpty());
+        // Saving only saves: the results window tells the pupil.
+        QVERIFY(Forms::openForms().isEmpty());
+        showSaveOutcome(outcome);
         QCOMPARE(Forms::isOpen<SaveCompleteNotice>(), outcome.saved);
         QCOMPARE(Forms::isOpen<SaveFailedNotice>(), !outcome.saved);
         // The notice names the folder: where the file is, or where it could not be written.

@@ -13,6 +13,7 @@ struct Registry {
     QList<QPointer<Form>> open;
     QList<QPointer<Form>> displayed; // open windows, the one displayed last at the end
     std::function<void()> onLastClosed;
+    std::function<Form*()> showHome;
 };
 
 Registry& registry()
@@ -173,6 +174,16 @@ void unloadAllForms(const Form* keep)
 void setOnLastClosed(std::function<void()> callback)
 {
     registry().onLastClosed = std::move(callback);
+}
+
+void setHome(std::function<Form*()> showHome)
+{
+    registry().showHome = std::move(showHome);
+}
+
+Form* goHome()
+{
+    return registry().showHome ? registry().showHome() : nullptr;
 }
 
 } // namespace Forms

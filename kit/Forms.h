@@ -30,6 +30,12 @@ void unloadAllForms(const Form* keep);
 // Called once no window is open any more (the program sets it to quit).
 void setOnLastClosed(std::function<void()> callback);
 
+// The window a pupil goes home to. The program sets its main menu; windows of lower layers go home
+// through goHome() without knowing what home is.
+void setHome(std::function<Form*()> showHome);
+// Shows the home window and returns it (nullptr while no home is set).
+Form* goHome();
+
 // Touching a window: the open one, or a new one created hidden with its load handler run.
 template <class T> T* get()
 {

@@ -2,11 +2,8 @@
 
 #include "core/Clock.h"
 #include "core/DateTexts.h"
-#include "kit/Forms.h"
 #include "kit/ResultsSaving.h"
 #include "core/ResultsFile.h"
-#include "notices/Notice.h"
-#include "notices/PrintedToFileNotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +84,7 @@ namespace Printing {
 
 namespace {
 // Prints by `draw` on the default printer; with none, into a PDF checked and named in the results
-// folder. Shows a notice when the page went to a file or could not be printed.
+// folder.
 Outcome printWith(const std::function<bool(QPrinter&)>& draw, const QString& documentName)
 {
     Outcome outcome;
@@ -107,15 +104,12 @@ Outcome printWith(const std::function<bool(QPrinter&)>& draw, const QString& doc
         outcome.pdfPath = saved.path;
         ok = saved.saved;
     }
-    if (!ok) {
+    if (!ok)
         outcome.result = Result::Failed;
-        Forms::show<PrintFailedNotice>();
-    } else if (!outcome.pdfPath.isEmpty()) {
+    else if (!outcome.pdfPath.isEmpty())
         outcome.result = Result::SavedAsPdf;
-        Forms::show<PrintedToFileNotice>()->setFilePath(outcome.pdfPath);
-    } else {
+    else
         outcome.result = Result::Printed;
-    }
     return outcome;
 }
 } // namespace

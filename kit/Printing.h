@@ -19,7 +19,8 @@ struct Outcome {
 
 // Prints `html` as text and tables scaled to the page's width (its words can be selected and
 // searched in a PDF) on the default printer; with none, writes a PDF named after `documentName`
-// into the results folder. Shows a notice when the page went to a file or could not be printed.
+// into the results folder. Shows nothing: the outcome says where the page went, for the window to tell
+// the pupil.
 Outcome printDocument(const QString& html, const QString& documentName);
 
 // Tests hand in their own printer (for example one that writes a PDF file) for as long as they

@@ -1,10 +1,6 @@
 #include "kit/ResultsSaving.h"
 
 #include "kit/AppFolder.h"
-#include "kit/Forms.h"
-#include "notices/Notice.h"
-
-#include <QFileInfo>
 
 SaveOutcome saveInResultsFolder(const std::function<SaveOutcome(const QString& folder)>& save)
 {
@@ -27,13 +23,7 @@ SaveOutcome saveResults(const QString& prefix, const QString& name, const QStrin
     const SaveOutcome earlier = lastSave ? *lastSave : SaveOutcome{};
     const SaveOutcome outcome = saveInResultsFolder(
         [&](const QString& folder) { return writeResultsFile(folder, prefix, name, suffix, lines, earlier); });
-    const QString folder = QFileInfo(outcome.path).path();
-    if (outcome.saved) {
-        if (lastSave)
-            *lastSave = outcome;
-        Forms::show<SaveCompleteNotice>()->setFolder(folder);
-    } else {
-        Forms::show<SaveFailedNotice>()->setFolder(folder);
-    }
+    if (outcome.saved && lastSave)
+        *lastSave = outcome;
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Saving from a results window: write the file, then tell the pupil how it went and where it is.
+// Saving from a results window: write the file and say how it went and where it is; the window
+// tells the pupil (see notices/SavingNotices.h).
 #include "core/ResultsFile.h"
 
 #include <functional>
@@ -8,8 +9,8 @@
 // documents folder) until one takes the file.
 SaveOutcome saveInResultsFolder(const std::function<SaveOutcome(const QString& folder)>& save);
 
-// Writes into the results folder and shows SaveCompleteNotice after a successful write, or the notice
-// that the results could not be saved; both name the folder. `lastSave` is what this window saved
-// before: that file, and no other, is replaced. It is updated after a successful save.
+// Writes into the results folder; the outcome says whether the file was written and where (or
+// where it could not be). `lastSave` is what this window saved before: that file, and no other, is
+// replaced. It is updated after a successful save.
 SaveOutcome saveResults(const QString& prefix, const QString& name, const QString& suffix, const QStringList& lines,
                         SaveOutcome* lastSave = nullptr);

@@ -1,6 +1,7 @@
 #include "notices/AboutWindow.h"
 
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/WebPage.h"
 
 namespace {
@@ -22,7 +23,8 @@ AboutWindow::AboutWindow()
         "does not replace learning in the classroom."));
     titleBanner = addPicture("titleBanner", QStringLiteral("notices/about_title_banner"),
                              QStringLiteral("Kelbo Radezo Ruda Brightway"));
-    versionPlate = addPicture("versionPlate", QStringLiteral("notices/version_plate"), QStringLiteral("Version 1.0"));
+    versionPlate = addPicture("versionPlate", QStringLiteral("notices/version_plate"),
+                              QStringLiteral("Version %1").arg(programVersion()));
     websiteLink = addButton("websiteLink", QStringLiteral("notices/website_link"),
                             QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
                             &AboutWindow::openMakerPage);

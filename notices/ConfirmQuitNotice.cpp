@@ -1,7 +1,6 @@
 #include "notices/ConfirmQuitNotice.h"
 
 #include "kit/Forms.h"
-#include "app/MainMenu.h"
 #include "kit/SoundCue.h"
 
 namespace {
@@ -34,7 +33,7 @@ void ConfirmQuitNotice::quitToMainMenu()
 {
     Forms::unloadAllForms(this);
     Forms::close(this);
-    Forms::show<MainMenu>();
+    Forms::goHome();
 }
 
 void ConfirmQuitNotice::keepPractising()

@@ -1,7 +1,6 @@
 #include "notices/NoNameNotice.h"
 
 #include "kit/Forms.h"
-#include "timedtest/TimedTestIntro.h"
 
 namespace {
 const layout::Place Layout[] = {
@@ -31,5 +30,11 @@ void NoNameNotice::goBack()
 void NoNameNotice::playAsClass()
 {
     // The notice stays open behind the test; its Go Back closes it later.
-    Forms::get<TimedTestIntro>()->startAs(QStringLiteral("Class"));
+    if (m_playAsClass)
+        m_playAsClass();
+}
+
+void NoNameNotice::setPlayAsClass(std::function<void()> playAsClass)
+{
+    m_playAsClass = std::move(playAsClass);
 }

@@ -96,8 +96,9 @@ private slots:
     void everyControlLiesInsideTheCard_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"SaveCompleteNotice", "SaveFailedNotice", "PrintFailedNotice", "NoFactsNotice", "UnansweredNotice", "NoNameNotice", "ConfirmQuitNotice",
-                                 "PrintedToFileNotice", "AboutWindow"})
+        for (const char* kind :
+             {"SaveCompleteNotice", "SaveFailedNotice", "PrintFailedNotice", "NoFactsNotice", "UnansweredNotice",
+              "NoNameNotice", "ConfirmQuitNotice", "PrintedToFileNotice", "AboutWindow"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void everyControlLiesInsideTheCard()

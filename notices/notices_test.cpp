@@ -106,6 +106,7 @@ private slots:
 
     void areYouSureYesLeavesExactlyOneFreshMainMenu()
     {
+        const SeamGuard home = FormsTesting::homeIs<MainMenu>();
         MainMenu* oldMain = Forms::show<MainMenu>();
         QPointer<MainMenu> watch(oldMain);
         Forms::show<AboutWindow>();

@@ -5,6 +5,7 @@
 #include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
+#include "notices/SavingNotices.h"
 
 #include <QPainter>
 
@@ -199,8 +200,9 @@ void LevelReportWindow::saveReport()
     // A report never filled from a level has nothing to save.
     if (!layout)
         return;
-    saveResults(ReviewResultsFile::fileNamePrefix(), m_record.name, ReviewResultsFile::fileNameSuffix(m_record),
-                ReviewResultsFile::lines(m_record, *layout), &m_lastSave);
+    showSaveOutcome(saveResults(ReviewResultsFile::fileNamePrefix(), m_record.name,
+                                ReviewResultsFile::fileNameSuffix(m_record),
+                                ReviewResultsFile::lines(m_record, *layout), &m_lastSave));
 }
 
 void LevelReportWindow::printReport()
@@ -210,8 +212,8 @@ void LevelReportWindow::printReport()
     exitButton->hide();
     setFixedWidth(twips::px(PrintWidthTwips));
 
-    Printing::printDocument(ReviewResultsFile::printedPage(m_record),
-                            ReviewResultsFile::fileNamePrefix() + m_record.name);
+    showPrintOutcome(Printing::printDocument(ReviewResultsFile::printedPage(m_record),
+                                             ReviewResultsFile::fileNamePrefix() + m_record.name));
 
     // The print may have opened a notice that closed every window; leave a closed one alone.
     if (!Forms::isOpen(this))

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for window tests: start each case with no window open, and name what is open.
+#include "core/Seam.h"
 #include "kit/Forms.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,14 @@ template <class T> T* child(const QObject* form, const char* name)
 template <class T> T* child(const QObject* form, const char* name, int row)
 {
     return child<T>(form, QString::fromLatin1(name) + QString::number(row));
+}
+
+// Makes a window of kind T the one going home shows, as the program does with its main menu, for
+// as long as the guard lives.
+template <class T> SeamGuard homeIs()
+{
+    Forms::setHome([] { return Forms::show<T>(); });
+    return SeamGuard([] { Forms::setHome({}); });
 }
 
 } // namespace FormsTesting

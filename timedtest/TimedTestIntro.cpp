@@ -3,7 +3,6 @@
 #include "core/PupilName.h"
 #include "kit/NameBox.h"
 #include "kit/Forms.h"
-#include "app/MainMenu.h"
 #include "kit/Twips.h"
 #include "notices/NoNameNotice.h"
 #include "timedtest/TimedTestWindow.h"
@@ -167,7 +166,8 @@ void TimedTestIntro::startTest()
     // Only an empty box is refused; blanks or the words "Student Name" are a name like any other.
     const QString name = nameBox->text();
     if (pupil::nameMissing(name)) {
-        Forms::show<NoNameNotice>();
+        // Played as a class, the test starts from the introduction even if it was closed meanwhile.
+        Forms::show<NoNameNotice>()->setPlayAsClass([] { Forms::get<TimedTestIntro>()->startAs(pupil::className()); });
         return;
     }
     startAs(name);
@@ -191,7 +191,7 @@ void TimedTestIntro::startAs(const QString& name)
 void TimedTestIntro::goBack()
 {
     Forms::close(this);
-    Forms::show<MainMenu>();
+    Forms::goHome();
 }
 
 void TimedTestIntro::returnFocus()

@@ -331,6 +331,7 @@ private slots:
 
     void goBackReturnsToTheMainMenu()
     {
+        const SeamGuard home = FormsTesting::homeIs<MainMenu>();
         Forms::show<MainMenu>();
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
         ticks(intro, 60);

@@ -4,6 +4,7 @@
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
 #include "kit/Twips.h"
+#include "notices/SavingNotices.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -154,9 +155,9 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results)
 
 void TimedTestResultsWindow::saveResultsFile()
 {
-    saveResults(TimedTest::resultsFilePrefix(), m_results.name,
-                TimedTest::resultsFileSuffix(m_results.date, m_results.time), TimedTest::resultsLines(m_results),
-                &m_lastSave);
+    showSaveOutcome(saveResults(TimedTest::resultsFilePrefix(), m_results.name,
+                                TimedTest::resultsFileSuffix(m_results.date, m_results.time),
+                                TimedTest::resultsLines(m_results), &m_lastSave));
 }
 
 void TimedTestResultsWindow::printResults()
@@ -166,7 +167,8 @@ void TimedTestResultsWindow::printResults()
     printButton->hide();
     exitButton->hide();
     setFixedWidth(printWidth());
-    Printing::printDocument(TimedTest::printedPage(m_results), TimedTest::resultsFilePrefix() + m_results.name);
+    showPrintOutcome(
+        Printing::printDocument(TimedTest::printedPage(m_results), TimedTest::resultsFilePrefix() + m_results.name));
     saveButton->show();
     printButton->show();
     exitButton->show();

@@ -249,6 +249,7 @@ int main(int argc, char* argv[])
     // Exit on the main menu closes every window; the soak opens the menu again.
     bool reopen = false;
     Forms::setOnLastClosed([&reopen] { reopen = true; });
+    const SeamGuard home = FormsTesting::homeIs<MainMenu>();
     Forms::show<MainMenu>();
     for (long n = 0; n < events; ++n) {
         if (reopen || Forms::openForms().isEmpty()) {

@@ -1,0 +1,11 @@
+#include "kit/ProgramVersion.h"
+
+// The build defines it from the project's version, for this file alone.
+#ifndef RR_VERSION
+#error "RR_VERSION is defined by the build"
+#endif
+
+QString programVersion()
+{
+    return QStringLiteral(RR_VERSION);
+}

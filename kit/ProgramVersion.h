@@ -1,0 +1,5 @@
+#pragma once
+// The program's version, as the build names it: About, --version and the package say the same.
+#include <QString>
+
+QString programVersion();

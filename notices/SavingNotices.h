@@ -1,0 +1,13 @@
+#pragma once
+// What the pupil is told after Save Results or Print Results: the kit saves and prints, the
+// results windows hand its outcome here.
+#include "core/ResultsFile.h"
+#include "kit/Printing.h"
+
+// SaveCompleteNotice naming the folder the file went into, or SaveFailedNotice naming the folder
+// it could not be written in.
+void showSaveOutcome(const SaveOutcome& outcome);
+
+// PrintedToFileNotice naming the PDF written in place of the print, or PrintFailedNotice; a page
+// that went to the printer needs no notice.
+void showPrintOutcome(const Printing::Outcome& outcome);
