@@ -45,7 +45,7 @@ public:
     {
         timer = makeTimer("Tick", 1000);
     }
-    void Form_Load() override
+    void onCreated() override
     {
         ++loads;
         timer->start();

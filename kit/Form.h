@@ -24,7 +24,7 @@ public:
     QString background() const { return m_background.picture(); }
 
     // Runs once when the window is created, whether it is shown or only touched.
-    virtual void Form_Load() { }
+    virtual void onCreated() { }
 
     // A window ignores clicks for a moment after it appears, so that the second click of a quick
     // double click on the button that opened it does not land on whatever lies under the pointer.

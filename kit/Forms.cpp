@@ -97,7 +97,7 @@ QList<Form*> openForms()
 void adopt(Form* form)
 {
     registry().open.append(form);
-    form->Form_Load();
+    form->onCreated();
 }
 
 void display(Form* form)

@@ -44,7 +44,7 @@ bool isWholePdf(const QString& path)
     return file.readAll().contains("%%EOF");
 }
 
-// Draws the window into a work file in `wanted`'s folder, checks it, and gives it a free name
+// Draws the page into a work file in `wanted`'s folder, checks it, and gives it a free name
 // beside the other results.
 SaveOutcome writePdf(const std::function<bool(QPrinter&)>& draw, const QString& documentName, const QString& wanted)
 {

@@ -24,7 +24,7 @@ ConfirmQuitNotice::ConfirmQuitNotice()
     onEscape([this] { keepPractising(); });
 }
 
-void ConfirmQuitNotice::Form_Load()
+void ConfirmQuitNotice::onCreated()
 {
     SoundCue(QStringLiteral("\\Pop.WAV"));
 }

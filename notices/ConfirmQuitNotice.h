@@ -7,7 +7,7 @@ class ConfirmQuitNotice : public Form {
 public:
     static constexpr const char* Kind = "ConfirmQuitNotice";
     ConfirmQuitNotice();
-    void Form_Load() override;
+    void onCreated() override;
 
 private:
     void quitToMainMenu();

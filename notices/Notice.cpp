@@ -47,7 +47,7 @@ void Notice::setFolder(const QString& folder)
     m_folder->show();
 }
 
-void Notice::Form_Load()
+void Notice::onCreated()
 {
     if (m_look.openSound)
         SoundCue(QString::fromLatin1(m_look.openSound));

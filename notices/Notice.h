@@ -28,7 +28,7 @@ public:
 
     explicit Notice(const Look& look);
 
-    void Form_Load() override;
+    void onCreated() override;
     // Names the folder the notice speaks of, in words a pupil can read out to the teacher.
     void setFolder(const QString& folder);
 

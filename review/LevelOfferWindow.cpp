@@ -35,7 +35,7 @@ LevelOfferWindow::LevelOfferWindow(const Look& look)
                          &LevelOfferWindow::goOn);
 }
 
-void LevelOfferWindow::Form_Load()
+void LevelOfferWindow::onCreated()
 {
     if (m_look.openSound)
         SoundCue(QString::fromLatin1(m_look.openSound));

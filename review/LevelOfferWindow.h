@@ -32,7 +32,7 @@ public:
     void offer(const practice::ReviewChoice& levelLeft, Choices choices);
     const practice::ReviewChoice& levelLeft() const { return m_levelLeft; }
 
-    void Form_Load() override;
+    void onCreated() override;
 
 protected:
     // Closing from the title bar is taken as staying: the practice must not stay frozen.

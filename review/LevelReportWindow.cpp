@@ -157,7 +157,7 @@ QLabel* LevelReportWindow::addLabel(const QString& name, const QString& text, co
     return label;
 }
 
-void LevelReportWindow::Form_Load()
+void LevelReportWindow::onCreated()
 {
     SoundCue(QStringLiteral("\\ENDLVL.WAV"));
 }

@@ -22,7 +22,7 @@ public:
 
     LevelReportWindow();
 
-    void Form_Load() override;
+    void onCreated() override;
 
     // Shows a level's record as it comes: its date, rows, score, time and name.
     void showLevel(ReviewResultsFile::Record level);

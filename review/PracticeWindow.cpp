@@ -221,7 +221,7 @@ void PracticeWindow::createControls()
                            &PracticeWindow::askToQuit);
 }
 
-void PracticeWindow::Form_Load()
+void PracticeWindow::onCreated()
 {
     // 72 points is 96 pixels on a 96-dot screen; the size is set in pixels so the question
     // keeps its place on the panel at any screen density.

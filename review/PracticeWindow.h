@@ -35,7 +35,7 @@ public:
     // targets come back.
     void resumeAfterOffer();
 
-    void Form_Load() override;
+    void onCreated() override;
     void returnFocus() override;
 
 protected:

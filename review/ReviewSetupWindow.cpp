@@ -139,7 +139,7 @@ practice::ReviewChoice ReviewSetupWindow::choice() const
     return current;
 }
 
-void ReviewSetupWindow::Form_Load()
+void ReviewSetupWindow::onCreated()
 {
     m_choice = {};
     showChoice();

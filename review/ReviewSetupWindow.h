@@ -17,7 +17,7 @@ public:
     // The operations and the level chosen so far, and the name as it stands in the box.
     practice::ReviewChoice choice() const;
 
-    void Form_Load() override;
+    void onCreated() override;
     void returnFocus() override;
 
 protected:

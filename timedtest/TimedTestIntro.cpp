@@ -92,7 +92,7 @@ TimedTestIntro::TimedTestIntro()
     connect(animationTimer, &QTimer::timeout, this, &TimedTestIntro::animationTick);
 }
 
-void TimedTestIntro::Form_Load()
+void TimedTestIntro::onCreated()
 {
     for (QWidget* w : {static_cast<QWidget*>(purpleMarker), static_cast<QWidget*>(greenMarker),
                        static_cast<QWidget*>(yellowMarker), static_cast<QWidget*>(redMarker),

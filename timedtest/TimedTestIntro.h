@@ -20,7 +20,7 @@ public:
     // Starts the test for `name` (as typed, or the class) and closes the introduction.
     void startAs(const QString& name);
 
-    void Form_Load() override;
+    void onCreated() override;
     void returnFocus() override;
 
 protected:

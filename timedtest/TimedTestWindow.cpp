@@ -142,7 +142,7 @@ Picture* TimedTestWindow::clockPicture(int value) const
     return clockFaces.at(60 - value);
 }
 
-void TimedTestWindow::Form_Load()
+void TimedTestWindow::onCreated()
 {
     restart({});
     setWindowTitle(Caption);

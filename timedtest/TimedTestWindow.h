@@ -22,7 +22,7 @@ public:
     void begin(const QString& name);
     const TimedTest::Session& session() const { return m_session; }
 
-    void Form_Load() override;
+    void onCreated() override;
     void returnFocus() override;
 
 protected:
