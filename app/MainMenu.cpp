@@ -3,8 +3,8 @@
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 #include "notices/AboutWindow.h"
-#include "review/ReviewSetupWindow.h"
 #include "timedtest/TimedTestIntro.h"
+#include "review/ReviewFlow.h"
 
 namespace {
 const layout::Place Layout[] = {
@@ -43,7 +43,7 @@ void MainMenu::openTimedTest()
 
 void MainMenu::openReview()
 {
-    Forms::show<ReviewSetupWindow>();
+    ReviewFlow::openSetup();
 }
 
 void MainMenu::openAbout()

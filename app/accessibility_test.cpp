@@ -122,7 +122,7 @@ const QMap<QString, std::function<Form*()>>& openers()
         {"TimedTestIntro", [] { return Forms::show<TimedTestIntro>(); }},
         {"TimedTestWindow", [] { return Forms::show<TimedTestWindow>(); }},
         {"TimedTestResultsWindow", [] { return Forms::show<TimedTestResultsWindow>(); }},
-        {"ReviewSetupWindow", [] { return Forms::show<ReviewSetupWindow>(); }},
+        {"ReviewSetupWindow", [] { return ReviewFlow::openSetup(); }},
         {"PracticeWindow", [] { return Forms::show<PracticeWindow>(); }},
         {"LevelReportWindow", [] { return Forms::show<LevelReportWindow>(); }},
         {"HarderLevelOffer", [] { return Forms::show<HarderLevelOffer>(); }},

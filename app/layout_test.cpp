@@ -18,6 +18,7 @@
 #include "timedtest/TimedTestIntro.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "timedtest/TimedTestWindow.h"
+#include "review/ReviewFlow.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -62,7 +63,7 @@ private slots:
         row("TimedTestIntro", [] { return Forms::show<TimedTestIntro>(); });
         row("TimedTestWindow", [] { return Forms::show<TimedTestWindow>(); });
         row("TimedTestResultsWindow", [] { return Forms::show<TimedTestResultsWindow>(); });
-        row("ReviewSetupWindow", [] { return Forms::show<ReviewSetupWindow>(); });
+        row("ReviewSetupWindow", [] { return ReviewFlow::openSetup(); });
         row("PracticeWindow", [] { return Forms::show<PracticeWindow>(); });
         row("LevelReportWindow", [] { return Forms::show<LevelReportWindow>(); });
         row("HarderLevelOffer", [] { return Forms::show<HarderLevelOffer>(); });

@@ -14,6 +14,7 @@
 #include "review/ReviewSetupWindow.h"
 #include "timedtest/TimedTestIntro.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "review/ReviewFlow.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -403,7 +404,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
         Form* form = window == QLatin1String("TimedTestIntro") ? static_cast<Form*>(Forms::show<TimedTestIntro>())
-                                                               : static_cast<Form*>(Forms::show<ReviewSetupWindow>());
+                                                               : static_cast<Form*>(ReviewFlow::openSetup());
         auto* box = form->findChild<QLineEdit*>(QStringLiteral("nameBox"));
         QVERIFY(box);
         box->clear();

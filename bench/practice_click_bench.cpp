@@ -8,6 +8,7 @@
 #include "review/PracticeWindow.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/TimersTesting.h"
+#include "review/ReviewFlow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +69,7 @@ int main(int argc, char* argv[])
 
     // A level started as a pupil starts one, then a long pool so it never runs out; level 5
     // makes no level-change offers.
-    ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+    ReviewSetupWindow* setup = ReviewFlow::openSetup();
     for (const char* face : {"additionFace", "divisionFace", "multiplicationFace", "levelFace5", "startButton"})
         setup->findChild<PictureButton*>(QLatin1String(face))->click();
     auto* window = Forms::get<PracticeWindow>();

@@ -12,6 +12,7 @@
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
+#include "review/ReviewFlow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ namespace {
 // s(ubtraction), m(ultiplication), d(ivision), f (all facts).
 PracticeWindow* startLevel(const QString& ops, int level, const QString& name)
 {
-    auto* setup = Forms::show<ReviewSetupWindow>();
+    auto* setup = ReviewFlow::openSetup();
     const std::pair<char16_t, const char*> faces[] = {{u'a', "additionFace"},
                                                       {u's', "subtractionFace"},
                                                       {u'm', "multiplicationFace"},
@@ -387,7 +388,7 @@ private slots:
         QFETCH(bool, harder);
         PracticeWindow* before = startLevel(QStringLiteral("a"), 3, QStringLiteral("Dan"));
         answerMany(before, harder ? 19 : 0, harder ? 0 : 19);
-        auto* setup = Forms::show<ReviewSetupWindow>();
+        auto* setup = ReviewFlow::openSetup();
         setup->findChild<PictureButton*>(QStringLiteral("allFactsFace"))->click();
         setup->findChild<PictureButton*>(QStringLiteral("levelFace5"))->click();
         setup->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(QStringLiteral("Eve"));

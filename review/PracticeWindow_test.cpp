@@ -389,7 +389,7 @@ private slots:
         auto playLevel = [this](QStringList& questions) {
             quint32 seed = 2024;
             const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
-            ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+            ReviewSetupWindow* setup = ReviewFlow::openSetup();
             setup->findChild<PictureButton*>(QStringLiteral("additionFace"))->click();
             setup->findChild<PictureButton*>(QStringLiteral("levelFace5"))->click(); // no level-change offers at 5
             setup->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(QStringLiteral("Ann"));

@@ -39,6 +39,13 @@ void offerLevel(PracticeWindow* window, practice::LevelOffer offer, const practi
 
 } // namespace
 
+ReviewSetupWindow* openSetup()
+{
+    ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+    setup->setOnStart([](const practice::ReviewChoice& choice) { startLevel(choice); });
+    return setup;
+}
+
 PracticeWindow* startLevel(const practice::ReviewChoice& choice)
 {
     return startLevel(practice::PracticeSession(choice));

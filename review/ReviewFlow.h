@@ -5,8 +5,12 @@
 #include "core/PracticeSession.h"
 
 class PracticeWindow;
+class ReviewSetupWindow;
 
 namespace ReviewFlow {
+
+// The set-up window, whose Start begins a level of the choice made there.
+ReviewSetupWindow* openSetup();
 
 // Ends the level being practised, if any, unsaved (its window and any offer over it close), and
 // opens a fresh practice window on a level of `choice`, whose name is not empty.

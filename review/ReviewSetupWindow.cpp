@@ -5,7 +5,6 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
-#include "review/ReviewFlow.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -199,7 +198,8 @@ void ReviewSetupWindow::startLevel()
 
     // A level already running ends here, unsaved: its window closes and a fresh one takes this
     // choice, so one pupil's answers never run on into another's level.
-    ReviewFlow::startLevel(choice());
+    if (m_onStart)
+        m_onStart(choice());
     Forms::close(this);
 }
 

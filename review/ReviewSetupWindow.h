@@ -5,6 +5,7 @@
 #include "kit/Pictures.h"
 
 #include <array>
+#include <functional>
 
 class QLineEdit;
 
@@ -16,6 +17,9 @@ public:
 
     // The operations and the level chosen so far, and the name as it stands in the box.
     practice::ReviewChoice choice() const;
+    // What Start does with a complete choice (the review's flow starts the level); the window
+    // closes after it.
+    void setOnStart(std::function<void(const practice::ReviewChoice&)> onStart) { m_onStart = std::move(onStart); }
 
     void onCreated() override;
     void returnFocus() override;
@@ -25,6 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::function<void(const practice::ReviewChoice&)> m_onStart;
     // Every choice is a plain face with its ticked twin on top at the same place; the ticked one
     // shows what m_choice holds.
     struct FacePair {

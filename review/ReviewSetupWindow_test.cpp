@@ -10,6 +10,7 @@
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
+#include "review/ReviewFlow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -117,7 +118,7 @@ private slots:
 
     void opensWithNothingChosenAndAnEmptyName()
     {
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         QCOMPARE(chosenNow(setup), QStringList{});
         QCOMPARE(nameBox(setup)->text(), QString());
         // Nothing shown lies outside the client area.
@@ -149,7 +150,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, chosen);
         QFETCH(QStringList, sounds);
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         for (const QString& click : clicks)
             clickChoice(setup, click);
         QCOMPARE(chosenNow(setup), chosen);
@@ -160,7 +161,7 @@ private slots:
 
     void clicksReachTheHandlers()
     {
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         QTest::mouseClick(control(setup, "multiplicationFace"), Qt::LeftButton);
         QTest::mouseClick(control(setup, "levelFace2"), Qt::LeftButton);
         QCOMPARE(chosenNow(setup), (QStringList{"multi", "L2"}));
@@ -171,7 +172,7 @@ private slots:
 
     void nameButtons()
     {
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         control(setup, "playAsClassButton")->click();
         QCOMPARE(nameBox(setup)->text(), QStringLiteral("Class"));
         control(setup, "eraseNameButton")->click();
@@ -181,7 +182,7 @@ private slots:
 
     void startWithoutAnOperationOnlyReminds()
     {
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         clickChoice(setup, QStringLiteral("L2"));
         nameBox(setup)->setText(QStringLiteral("Ann"));
         control(setup, "startButton")->click();
@@ -241,7 +242,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QStringList, flags);
         QFETCH(QStringList, source);
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         for (const QString& click : clicks)
             clickChoice(setup, click);
         nameBox(setup)->setText(QStringLiteral("Ann"));
@@ -277,7 +278,7 @@ private slots:
 
     void anOperationWithAllFactsIsLoadedTwice()
     {
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         clickChoice(setup, QStringLiteral("all"));
         clickChoice(setup, QStringLiteral("add"));
         control(setup, "startButton")->click();
@@ -300,7 +301,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, handed);
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         clickChoice(setup, QStringLiteral("div"));
         nameBox(setup)->setText(typed);
         control(setup, "startButton")->click();
@@ -311,7 +312,7 @@ private slots:
     // nothing of the first level (records, counts, clock, plate) runs on into the second.
     void startWhileALevelRunsStartsAfresh()
     {
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         clickChoice(setup, QStringLiteral("add"));
         clickChoice(setup, QStringLiteral("L1"));
         nameBox(setup)->setText(QStringLiteral("Dan"));
@@ -325,7 +326,7 @@ private slots:
         TimersTesting::fire(dan, "levelTimer");
         QCOMPARE(dan->session().questions().size(), 2);
 
-        setup = Forms::show<ReviewSetupWindow>();
+        setup = ReviewFlow::openSetup();
         clickChoice(setup, QStringLiteral("sub"));
         clickChoice(setup, QStringLiteral("L2"));
         nameBox(setup)->setText(QStringLiteral("Eve"));
@@ -348,7 +349,7 @@ private slots:
 
     void goBackClosesOnlyTheSetUp()
     {
-        ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
         clickChoice(setup, QStringLiteral("add"));
         control(setup, "goBackButton")->click();
         QVERIFY(!Forms::isOpen(setup));
@@ -360,7 +361,7 @@ private slots:
         auto startOnce = [] {
             quint32 seed = 42;
             const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
-            ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
+            ReviewSetupWindow* setup = ReviewFlow::openSetup();
             clickChoice(setup, QStringLiteral("add"));
             clickChoice(setup, QStringLiteral("sub"));
             control(setup, "startButton")->click();

@@ -19,6 +19,15 @@
 #include <QTimer>
 
 namespace {
+// The set-up window as the main menu opens it, active, so keys reach it.
+ReviewSetupWindow* setupInFront()
+{
+    ReviewSetupWindow* setup = ReviewFlow::openSetup();
+    if (!QTest::qWaitForWindowActive(setup))
+        qWarning("the set-up window did not become the active window");
+    return setup;
+}
+
 using namespace KeysTesting;
 
 const char* const Places[3] = {"hundreds", "tens", "ones"};
@@ -365,7 +374,7 @@ private slots:
     {
         QFETCH(QString, face);
         QFETCH(QString, chosen);
-        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = setupInFront();
         auto held = [setup, &chosen] {
             const practice::ReviewChoice c = setup->choice();
             if (chosen.startsWith(QLatin1String("level ")))
@@ -393,7 +402,7 @@ private slots:
     // Tab follows the steps and meets nothing the pupil cannot see.
     void tabGoesThroughTheStepsInOrder()
     {
-        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = setupInFront();
         setup->findChild<QWidget*>(QStringLiteral("additionFace"))->setFocus(Qt::TabFocusReason);
         QStringList visited{focusName()};
         for (int step = 0; step < 14; ++step) {
@@ -408,7 +417,7 @@ private slots:
 
     void enterInTheNameBoxIsStart()
     {
-        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = setupInFront();
         setup->findChild<QWidget*>(QStringLiteral("additionFace"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         auto* nameBox = setup->findChild<QLineEdit*>(QStringLiteral("nameBox"));
@@ -427,7 +436,7 @@ private slots:
     // Start with no facts chosen: Escape closes the notice and the focus is back on the facts.
     void afterNoFactsTheFocusIsOnTheFacts()
     {
-        ReviewSetupWindow* setup = front<ReviewSetupWindow>();
+        ReviewSetupWindow* setup = setupInFront();
         setup->findChild<QWidget*>(QStringLiteral("startButton"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         Form* notice = Forms::find(QStringLiteral("NoFactsNotice"));
