@@ -91,10 +91,6 @@ void Form::showEvent(QShowEvent* event)
 {
     m_shown.start();
     QWidget::showEvent(event);
-    if (!m_drawnAhead) {
-        m_drawnAhead = true;
-        Pictures::drawAhead(this);
-    }
 }
 
 bool Form::takesClicks() const
@@ -120,6 +116,12 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 void Form::paintEvent(QPaintEvent*)
 {
+    // Once the window is on screen, its hidden pictures are drawn in the idle turns that follow, so
+    // they never hold up its first appearance.
+    if (!m_drawnAhead) {
+        m_drawnAhead = true;
+        Pictures::drawAhead(this);
+    }
     if (m_background.picture().isEmpty())
         return;
     QPainter painter(this);
