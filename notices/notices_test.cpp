@@ -2,7 +2,6 @@
 #include "testsupport/FormsTesting.h"
 #include "kit/Forms.h"
 #include "testsupport/KeysTesting.h"
-#include "app/MainMenu.h"
 #include "kit/SoundCue.h"
 #include "kit/WebPage.h"
 #include "notices/AboutWindow.h"
@@ -10,9 +9,8 @@
 #include "notices/Notice.h"
 #include "notices/NoNameNotice.h"
 #include "notices/PrintedToFileNotice.h"
-#include "timedtest/TimedTestIntro.h"
-#include "timedtest/TimedTestWindow.h"
 #include "testsupport/RecordingSoundBackend.h"
+#include "testsupport/BackdropWindow.h"
 
 #include <QTest>
 
@@ -104,11 +102,11 @@ private slots:
         QVERIFY(!Forms::isOpen<NoFactsNotice>());
     }
 
-    void areYouSureYesLeavesExactlyOneFreshMainMenu()
+    void areYouSureYesLeavesExactlyOneFreshHome()
     {
-        const SeamGuard home = FormsTesting::homeIs<MainMenu>();
-        MainMenu* oldMain = Forms::show<MainMenu>();
-        QPointer<MainMenu> watch(oldMain);
+        const SeamGuard home = FormsTesting::homeIs<BackdropWindow>();
+        BackdropWindow* oldMain = Forms::show<BackdropWindow>();
+        QPointer<BackdropWindow> watch(oldMain);
         Forms::show<AboutWindow>();
         Forms::show<UnansweredNotice>();
         ConfirmQuitNotice* sure = Forms::show<ConfirmQuitNotice>();
@@ -116,7 +114,7 @@ private slots:
         child<PictureButton>(sure, "yesButton")->click();
         const QList<Form*> open = Forms::openForms();
         QCOMPARE(open.size(), 1);
-        QCOMPARE(open.first()->kind(), QStringLiteral("MainMenu"));
+        QCOMPARE(open.first()->kind(), QStringLiteral("BackdropWindow"));
         QVERIFY(open.first()->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
@@ -124,7 +122,7 @@ private slots:
 
     void areYouSureNoLeavesEverythingElse()
     {
-        Forms::show<MainMenu>();
+        Forms::show<BackdropWindow>();
         Forms::show<AboutWindow>();
         child<PictureButton>(Forms::show<ConfirmQuitNotice>(), "noButton")->click();
         QCOMPARE(Forms::openForms().size(), 2);
@@ -148,19 +146,19 @@ private slots:
         QTest::addColumn<QString>("below");
         QTest::addColumn<QStringList>("cues");
         QTest::newRow("About: OK") << "AboutWindow"
-                                   << "MainMenu" << QStringList{};
+                                   << "BackdropWindow" << QStringList{};
         QTest::newRow("Are You Sure: No") << "ConfirmQuitNotice"
-                                          << "MainMenu" << QStringList{"\\Pop.WAV"};
+                                          << "BackdropWindow" << QStringList{"\\Pop.WAV"};
         QTest::newRow("No Name: Go Back") << "NoNameNotice"
-                                          << "TimedTestIntro" << QStringList{};
+                                          << "BackdropWindow" << QStringList{};
         QTest::newRow("Whoops: Go Back") << "UnansweredNotice"
-                                         << "TimedTestWindow" << QStringList{};
+                                         << "BackdropWindow" << QStringList{};
         QTest::newRow("No Facts: OK") << "NoFactsNotice"
-                                      << "MainMenu" << QStringList{"\\OPEN.WAV", "\\CLOSE.WAV"};
+                                      << "BackdropWindow" << QStringList{"\\OPEN.WAV", "\\CLOSE.WAV"};
         QTest::newRow("Save Complete: OK") << "SaveCompleteNotice"
-                                           << "MainMenu" << QStringList{};
+                                           << "BackdropWindow" << QStringList{};
         QTest::newRow("Printed To File: OK") << "PrintedToFileNotice"
-                                             << "MainMenu" << QStringList{};
+                                             << "BackdropWindow" << QStringList{};
     }
     void escapeClosesANoticeAsItsGentlestButton()
     {
@@ -194,12 +192,8 @@ private:
             return Forms::show<ConfirmQuitNotice>();
         if (kind == QLatin1String("PrintedToFileNotice"))
             return Forms::show<PrintedToFileNotice>();
-        if (kind == QLatin1String("MainMenu"))
-            return Forms::show<MainMenu>();
-        if (kind == QLatin1String("TimedTestIntro"))
-            return Forms::show<TimedTestIntro>();
-        if (kind == QLatin1String("TimedTestWindow"))
-            return Forms::show<TimedTestWindow>();
+        if (kind == QLatin1String("BackdropWindow"))
+            return Forms::show<BackdropWindow>();
         return Forms::show<AboutWindow>();
     }
     RecordingSoundBackend recorder;

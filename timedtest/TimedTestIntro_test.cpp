@@ -1,7 +1,6 @@
 // The test introduction: the rules page by its schedule, the name entry and the ways out.
 #include "testsupport/FormsTesting.h"
 #include "kit/Forms.h"
-#include "app/MainMenu.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
 #include "notices/NoNameNotice.h"
@@ -11,6 +10,7 @@
 #include "core/TimedTestResults.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
+#include "testsupport/BackdropWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, how);
         QFETCH(QString, name);
-        Forms::show<MainMenu>();
+        Forms::show<BackdropWindow>();
         TimedTestIntro* first = Forms::show<TimedTestIntro>();
         child<PictureButton>(first, "nextButton")->click();
         QTest::keyClicks(child<QLineEdit>(first, "nameBox"), QStringLiteral("Finn"));
@@ -329,15 +329,15 @@ private slots:
             QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), QString());
     }
 
-    void goBackReturnsToTheMainMenu()
+    void goBackGoesHome()
     {
-        const SeamGuard home = FormsTesting::homeIs<MainMenu>();
-        Forms::show<MainMenu>();
+        const SeamGuard home = FormsTesting::homeIs<BackdropWindow>();
+        Forms::show<BackdropWindow>();
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
         ticks(intro, 60);
         QTest::mouseClick(child<PictureButton>(intro, "goBackButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<TimedTestIntro>());
-        QVERIFY(Forms::find(QStringLiteral("MainMenu"))->isVisible());
+        QVERIFY(Forms::find(QStringLiteral("BackdropWindow"))->isVisible());
         // Opening it again starts the animation from the start with an empty name.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TimedTestIntro* again = Forms::show<TimedTestIntro>();

@@ -3,7 +3,6 @@
 #include "kit/AppFolder.h"
 #include "core/Clock.h"
 #include "kit/Forms.h"
-#include "app/MainMenu.h"
 #include "kit/Printing.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
@@ -12,6 +11,7 @@
 #include "core/TimedTestResults.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
+#include "testsupport/BackdropWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,9 +277,9 @@ private slots:
         QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("15"));
     }
 
-    void exitLeavesTheMainMenu()
+    void exitLeavesTheWindowBelow()
     {
-        Forms::show<MainMenu>();
+        Forms::show<BackdropWindow>();
         TimedTestResultsWindow* done = takeTest(QStringLiteral("Sam"), TimedTest::correctAnswers(), 20);
         QTest::mouseClick(child<PictureButton>(done, "exitButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<TimedTestResultsWindow>());
