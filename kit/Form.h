@@ -85,3 +85,14 @@ private:
     QWidget* m_words = nullptr;
     std::function<void()> m_onEscape;
 };
+
+// One window kind per look: a window class built from a look (a struct whose `kind` names the kind
+// in the registry), so that Forms::show<KindOf<Notice, notices::NoFactsNotice>>() and the like
+// open one window of each look.
+template <class Window, const auto& L> class KindOf final : public Window {
+public:
+    static constexpr const char* Kind = L.kind;
+    KindOf()
+        : Window(L)
+    { }
+};

@@ -46,15 +46,6 @@ private:
 // long path keeps its start and its end, which say where it is and which folder.
 QString folderWords(const QLabel* label, const QString& folder, int lines);
 
-// One kind of notice: Forms::show<SaveCompleteNotice>() and the like.
-template <const Notice::Look& L> class NoticeOf final : public Notice {
-public:
-    static constexpr const char* Kind = L.kind;
-    NoticeOf()
-        : Notice(L)
-    { }
-};
-
 namespace notices {
 inline constexpr Notice::Look SaveCompleteNotice{
     "SaveCompleteNotice",
@@ -117,12 +108,12 @@ inline constexpr Notice::Look UnansweredNotice{
 } // namespace notices
 
 // A results file was written.
-using SaveCompleteNotice = NoticeOf<notices::SaveCompleteNotice>;
+using SaveCompleteNotice = KindOf<Notice, notices::SaveCompleteNotice>;
 // A results file could not be written.
-using SaveFailedNotice = NoticeOf<notices::SaveFailedNotice>;
+using SaveFailedNotice = KindOf<Notice, notices::SaveFailedNotice>;
 // Printing failed: neither the printer nor a PDF in the results folder took the page.
-using PrintFailedNotice = NoticeOf<notices::PrintFailedNotice>;
+using PrintFailedNotice = KindOf<Notice, notices::PrintFailedNotice>;
 // Start on the set-up window without an operation chosen.
-using NoFactsNotice = NoticeOf<notices::NoFactsNotice>;
+using NoFactsNotice = KindOf<Notice, notices::NoFactsNotice>;
 // I'm Done! with answer boxes still empty.
-using UnansweredNotice = NoticeOf<notices::UnansweredNotice>;
+using UnansweredNotice = KindOf<Notice, notices::UnansweredNotice>;

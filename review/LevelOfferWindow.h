@@ -50,15 +50,6 @@ private:
     void goOn();
 };
 
-// One look of the offer: Forms::show<HarderLevelOffer>() and the like.
-template <const LevelOfferWindow::Look& L> class LevelOfferOf final : public LevelOfferWindow {
-public:
-    static constexpr const char* Kind = L.kind;
-    LevelOfferOf()
-        : LevelOfferWindow(L)
-    { }
-};
-
 namespace levelOffers {
 inline constexpr LevelOfferWindow::Look Harder{
     "HarderLevelOffer",
@@ -74,6 +65,6 @@ inline constexpr LevelOfferWindow::Look Easier{
 } // namespace levelOffers
 
 // After the twentieth right answer of a level.
-using HarderLevelOffer = LevelOfferOf<levelOffers::Harder>;
+using HarderLevelOffer = KindOf<LevelOfferWindow, levelOffers::Harder>;
 // After the twentieth wrong answer of a level.
-using EasierLevelOffer = LevelOfferOf<levelOffers::Easier>;
+using EasierLevelOffer = KindOf<LevelOfferWindow, levelOffers::Easier>;

@@ -160,8 +160,6 @@ void PlaceValuePad::updateMask()
     }
     // A digit chosen changes no part's place: the mask then stays as it is, and nothing repaints
     // for it.
-    if (shown != m_mask) {
-        m_mask = shown;
+    if (shown != mask())
         setMask(shown);
-    }
 }

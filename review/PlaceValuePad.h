@@ -36,7 +36,6 @@ private:
     std::array<QWidget*, 3> places{};
     std::array<Picture*, 3> blankTiles{};
     std::array<std::array<Picture*, 10>, 3> digitTiles{};
-    QRegion m_mask;
 
     void createBacks(const QString& windowBackground);
     void createRow(Place place);

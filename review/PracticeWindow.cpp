@@ -258,12 +258,9 @@ void PracticeWindow::followClocks()
     const std::pair<QTimer*, bool> clocks[] = {{questionTimer, m_session.questionClockRuns()},
                                                {levelTimer, m_session.levelClockRuns()},
                                                {feedbackTimer, m_session.feedbackClockRuns()}};
-    for (int n = 0; n < 3; ++n) {
-        const auto [timer, runs] = clocks[n];
-        if (runs == m_clocksRunning[n])
-            continue;
-        m_clocksRunning[n] = runs;
-        runs ? timer->start() : timer->stop();
+    for (const auto& [timer, runs] : clocks) {
+        if (runs != timer->isActive())
+            runs ? timer->start() : timer->stop();
     }
 }
 

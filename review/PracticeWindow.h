@@ -48,8 +48,6 @@ private:
     Callbacks m_callbacks;
     // The target that gave the question up: the focus goes back to it for the next one.
     int m_lastTarget = 1;
-    // Which of the question, level and feedback timers the window last set running.
-    std::array<bool, 3> m_clocksRunning{};
 
     // --- Counts and clock ---
     Picture* correctCountPlate;

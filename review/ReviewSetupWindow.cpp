@@ -155,20 +155,20 @@ void ReviewSetupWindow::showChoice()
 
 void ReviewSetupWindow::chooseOperation(OperationFace face, bool ticked)
 {
-    const practice::FaceClick click = practice::clickOperation(m_choice, face, ticked);
-    m_choice = click.choice;
-    showChoice();
-    if (click.sounds)
-        SoundCue(OperationClick);
+    takeClick(practice::clickOperation(m_choice, face, ticked), OperationClick);
 }
 
 void ReviewSetupWindow::chooseLevel(int level, bool ticked)
 {
-    const practice::FaceClick click = practice::clickLevel(m_choice, level, ticked);
+    takeClick(practice::clickLevel(m_choice, level, ticked), LevelClick);
+}
+
+void ReviewSetupWindow::takeClick(const practice::FaceClick& click, const QString& sound)
+{
     m_choice = click.choice;
     showChoice();
     if (click.sounds)
-        SoundCue(LevelClick);
+        SoundCue(sound);
 }
 
 void ReviewSetupWindow::eraseName()

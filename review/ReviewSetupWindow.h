@@ -52,6 +52,8 @@ private:
     // A click on an operation's or a level's plain face (ticked false) or ticked face.
     void chooseOperation(practice::OperationFace face, bool ticked);
     void chooseLevel(int level, bool ticked);
+    // The choice a face click makes is shown, and clicks aloud with `sound` when the rule says so.
+    void takeClick(const practice::FaceClick& click, const QString& sound);
     // Shows each choice's plain or ticked face as m_choice says.
     void showChoice();
     void eraseName();

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr layout::Place Places[] = {
@@ -94,10 +96,9 @@ TimedTestIntro::TimedTestIntro()
 
 void TimedTestIntro::onCreated()
 {
-    for (QWidget* w : {static_cast<QWidget*>(purpleMarker), static_cast<QWidget*>(greenMarker),
-                       static_cast<QWidget*>(yellowMarker), static_cast<QWidget*>(redMarker),
-                       static_cast<QWidget*>(enterNamePrompt), static_cast<QWidget*>(sixtySecondsPlate),
-                       static_cast<QWidget*>(startTestButton), static_cast<QWidget*>(playAsClassButton)})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{purpleMarker, greenMarker, yellowMarker, redMarker, enterNamePrompt,
+                                         sixtySecondsPlate, startTestButton, playAsClassButton})
         w->hide();
     for (int n = 1; n <= 5; ++n)
         rulesPages[n]->hide();
