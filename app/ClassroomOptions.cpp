@@ -4,45 +4,279 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QSettings>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// A yes-or-no value of the settings file: true/false, yes/no, on/off or 1/0.
-bool readSwitch(const QSettings& settings, const QString& key, bool* value, QString* error)
+const QString MuteKey = QStringLiteral("mute");
+const QString FullScreenKey = QStringLiteral("fullScreen");
+const QString ResultsFolderKey = QStringLiteral("resultsFolder");
+const QString LockedKey = QStringLiteral("locked");
+const QString Default = QStringLiteral("default");
+const QString CommandLine = QStringLiteral("command line");
+
+// A yes-or-no value: true/false, yes/no, on/off or 1/0.
+bool readSwitch(const QString& value, bool* on)
 {
-    if (!settings.contains(key))
-        return true;
-    const QString text = settings.value(key).toString().trimmed().toLower();
+    const QString text = value.trimmed().toLower();
     static const QStringList yes{QStringLiteral("true"), QStringLiteral("yes"), QStringLiteral("on"),
                                  QStringLiteral("1")};
     static const QStringList no{QStringLiteral("false"), QStringLiteral("no"), QStringLiteral("off"),
                                 QStringLiteral("0")};
-    if (yes.contains(text)) {
-        *value = true;
-        return true;
-    }
-    if (no.contains(text)) {
-        *value = false;
-        return true;
-    }
-    *error = QStringLiteral("%1: %2=%3 is not true or false").arg(settings.fileName(), key, text);
-    return false;
+    if (!yes.contains(text) && !no.contains(text))
+        return false;
+    *on = yes.contains(text);
+    return true;
 }
 
-bool readFolder(const QString& text, const QString& where, QString* folder, QString* error)
+QString homeFolder()
 {
-    if (text.trimmed().isEmpty()) {
-        *error = QStringLiteral("%1: the results folder is empty").arg(where);
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? QString::fromLocal8Bit(account->pw_dir) : QString();
+}
+
+// The account's own name, not what the environment claims, so that `$USER` in a school's folder
+// always names the pupil who is logged in.
+QString userName()
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name) : qEnvironmentVariable("USER");
+}
+
+// A results folder as a school writes it: `~` at its start, `$HOME` and `$USER` (also in braces)
+// stand for the user's home folder and login name, so one line can give every pupil a folder of
+// their own on a server. A relative folder is made absolute from `base`; with an empty base it is
+// a mistake (the settings file is read wherever the program happens to start).
+bool readFolder(const QString& value, const QString& base, QString* folder, QString* why)
+{
+    QString text = value.trimmed();
+    if (text.isEmpty()) {
+        *why = QStringLiteral("is empty");
         return false;
     }
-    *folder = QDir::cleanPath(QDir(text).absolutePath());
+    if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/")))
+        text.replace(0, 1, QStringLiteral("$HOME"));
+    else if (text.startsWith(QLatin1Char('~'))) {
+        *why = QStringLiteral("names another user's home (only ~ alone or ~/ is understood)");
+        return false;
+    }
+    QString expanded;
+    for (qsizetype at = 0; at < text.size();) {
+        if (text.at(at) != QLatin1Char('$')) {
+            expanded += text.at(at++);
+            continue;
+        }
+        const QString rest = text.mid(at);
+        QString name;
+        for (const QString& known : {QStringLiteral("HOME"), QStringLiteral("USER")})
+            for (const QString& written : {QLatin1Char('$') + known, QStringLiteral("${%1}").arg(known)})
+                if (rest.startsWith(written)
+                    && (written.endsWith(QLatin1Char('}')) || rest.size() == written.size()
+                        || !(rest.at(written.size()).isLetterOrNumber()
+                             || rest.at(written.size()) == QLatin1Char('_')))) {
+                    name = known;
+                    at += written.size();
+                }
+        if (name.isEmpty()) {
+            *why = QStringLiteral("holds a $ other than $HOME or $USER");
+            return false;
+        }
+        const QString meaning = name == QLatin1String("HOME") ? homeFolder() : userName();
+        if (meaning.isEmpty()) {
+            *why = QStringLiteral("needs $%1, which is not known").arg(name);
+            return false;
+        }
+        expanded += meaning;
+    }
+    if (QDir::isRelativePath(expanded) && base.isEmpty()) {
+        *why = QStringLiteral("is not a full path (start it with /, ~/ or $HOME)");
+        return false;
+    }
+    *folder = QDir::cleanPath(QDir(base).absoluteFilePath(expanded));
     return true;
+}
+
+QString switchText(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+struct FileSettings {
+    ClassroomOptions values;
+    bool locked = false;
+    QHash<QString, QString> from; // key → "<file>:<line>"
+    QStringList mistakes;
+};
+
+// The settings file's lines: `key=value` outside any [section] (or in [General]), blank lines and
+// comments (# or ;) skipped. Each mistake is one line; that key keeps its default.
+FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const ClassroomOptions& defaults)
+{
+    FileSettings settings;
+    settings.values = defaults;
+    if (!file.found)
+        return settings;
+    if (!file.problem.isEmpty()) {
+        settings.mistakes << QStringLiteral("%1: %2; every setting keeps its default").arg(file.path, file.problem);
+        return settings;
+    }
+    static const QStringList known{MuteKey, FullScreenKey, ResultsFolderKey, LockedKey};
+    const QStringList lines = QString::fromUtf8(file.text).split(QLatin1Char('\n'));
+    QString section;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString line = lines.at(index).trimmed();
+        const QString where = QStringLiteral("%1:%2").arg(file.path).arg(index + 1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            if (section == QLatin1String("General"))
+                section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            settings.mistakes << QStringLiteral("%1: \"%2\" is not a key=value line; ignored").arg(where, line);
+            continue;
+        }
+        QString key = line.left(equals).trimmed();
+        if (!section.isEmpty())
+            key.prepend(section + QLatin1Char('/'));
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        if (!known.contains(key)) {
+            settings.mistakes << QStringLiteral("%1: unknown setting %2 (known: %3); ignored")
+                                     .arg(where, key, known.join(QStringLiteral(", ")));
+            continue;
+        }
+        bool readOk = false;
+        QString keeps;
+        if (key == ResultsFolderKey) {
+            QString why;
+            readOk = readFolder(value, QString(), &settings.values.resultsFolder, &why);
+            if (!readOk)
+                keeps =
+                    QStringLiteral("%1=%2 %3; the results folder stays the program's own choice").arg(key, value, why);
+        } else {
+            bool* target = key == MuteKey ? &settings.values.mute
+                : key == FullScreenKey    ? &settings.values.fullScreen
+                                          : &settings.locked;
+            readOk = readSwitch(value, target);
+            if (!readOk)
+                keeps = QStringLiteral("%1=%2 is not true or false; %1 stays false").arg(key, value);
+        }
+        if (readOk)
+            settings.from.insert(key, where);
+        else
+            settings.mistakes << QStringLiteral("%1: %2").arg(where, keeps);
+    }
+    return settings;
+}
+
+QString describeFileKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("is a pipe (FIFO), not a regular file; not read");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("is a socket, not a regular file; not read");
+    return QStringLiteral("is a device or other special file, not a regular file; not read");
+}
+
+QString tooLarge(qint64 bytes)
+{
+    return QStringLiteral("is %1 bytes, more than a settings file's %2; not read")
+        .arg(bytes)
+        .arg(ClassroomOptions::MaxSettingsFileBytes);
 }
 
 } // namespace
 
-ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, QSettings& settings,
+QString ClassroomOptions::settingsFilePath()
+{
+    const QString name = QStringLiteral("/%1/%2.conf").arg(QLatin1String(Organisation), QLatin1String(Application));
+    QStringList folders;
+    for (const QString& folder : qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(folder))
+            folders << folder;
+    if (folders.isEmpty())
+        folders << QStringLiteral("/etc/xdg");
+    for (const QString& folder : folders) {
+        struct stat status { };
+        if (::lstat(QFile::encodeName(folder + name).constData(), &status) == 0)
+            return folder + name;
+    }
+    return folders.first() + name;
+}
+
+ClassroomOptions::SettingsFile ClassroomOptions::readSettingsFile(const QString& path)
+{
+    SettingsFile file;
+    file.path = path;
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat status { };
+    if (::stat(encoded.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return file;
+        file.found = true;
+        file.problem = QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return file;
+    }
+    file.found = true;
+    if (!S_ISREG(status.st_mode)) {
+        file.problem = describeFileKind(status.st_mode);
+        return file;
+    }
+    if (status.st_size > MaxSettingsFileBytes) {
+        file.problem = tooLarge(status.st_size);
+        return file;
+    }
+    // Opened without waiting, and checked again once open: something else may have been put there
+    // since the look above.
+    const int descriptor = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        file.problem = QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return file;
+    }
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        file.problem = describeFileKind(status.st_mode);
+        ::close(descriptor);
+        return file;
+    }
+    QByteArray text(MaxSettingsFileBytes + 1, Qt::Uninitialized);
+    qint64 length = 0;
+    while (length < text.size()) {
+        const ssize_t got = ::read(descriptor, text.data() + length, size_t(text.size() - length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            file.problem = QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            break;
+        }
+        if (got == 0)
+            break;
+        length += got;
+    }
+    ::close(descriptor);
+    if (file.problem.isEmpty() && length > MaxSettingsFileBytes)
+        file.problem = tooLarge(length);
+    if (file.problem.isEmpty())
+        file.text = text.left(length);
+    return file;
+}
+
+ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, const SettingsFile& file,
                                                  ClassroomOptions* options)
 {
     Reading reading;
@@ -53,21 +287,13 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, Q
         return reading;
     };
 
-    // The system-wide file first.
-    static const QStringList keys{QStringLiteral("mute"), QStringLiteral("fullScreen"),
-                                  QStringLiteral("resultsFolder")};
-    for (const QString& key : settings.allKeys())
-        if (!keys.contains(key))
-            return fail(QStringLiteral("%1: unknown setting %2 (known: %3)")
-                            .arg(settings.fileName(), key, keys.join(QStringLiteral(", "))));
-    QString error;
-    if (!readSwitch(settings, QStringLiteral("mute"), &options->mute, &error)
-        || !readSwitch(settings, QStringLiteral("fullScreen"), &options->fullScreen, &error))
-        return fail(error);
-    if (settings.contains(QStringLiteral("resultsFolder"))
-        && !readFolder(settings.value(QStringLiteral("resultsFolder")).toString(), settings.fileName(),
-                       &options->resultsFolder, &error))
-        return fail(error);
+    // The system-wide file first: what it sets right holds, the rest keeps its default.
+    const FileSettings fromFile = readFileSettings(file, *options);
+    options->mute = fromFile.values.mute;
+    options->fullScreen = fromFile.values.fullScreen;
+    options->resultsFolder = fromFile.values.resultsFolder;
+    QHash<QString, QString> from = fromFile.from;
+    reading.warnings = fromFile.mistakes;
 
     // Then the command line over it.
     QCommandLineParser parser;
@@ -88,7 +314,10 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, Q
         QStringLiteral("overview"), QStringLiteral("Open the class overview of FOLDER (default: the results folder)."));
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("With --overview: write its table as CSV to standard output."));
-    parser.addOptions({help, version, mute, sound, fullScreen, windowed, results, overview, csv});
+    const QCommandLineOption checkSettings(
+        QStringLiteral("check-settings"),
+        QStringLiteral("Print the settings in force, where each comes from, and every mistake in them."));
+    parser.addOptions({help, version, mute, sound, fullScreen, windowed, results, overview, csv, checkSettings});
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("With --overview: the folder to read."),
                                  QStringLiteral("[FOLDER]"));
     if (!parser.parse(arguments))
@@ -103,16 +332,21 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, Q
     if (!positional.isEmpty())
         options->overviewFolder = QDir::cleanPath(QDir(positional.first()).absolutePath());
     if (parser.isSet(help)) {
+        reading = Reading{};
         reading.action = Action::PrintAndExit;
-        reading.output = parser.helpText()
+        // Without a QCoreApplication the parser cannot know the program's name.
+        reading.output = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(Application))
             + QStringLiteral("\nA school sets the same switches for every user in the file\n"
                              "/etc/xdg/%1/%2.conf, for example:\n\n"
-                             "  mute=true\n  fullScreen=true\n  resultsFolder=/srv/class-results\n\n"
-                             "An option given here wins over the file.\n")
+                             "  mute=true\n  fullScreen=true\n  resultsFolder=/srv/results/$USER\n  locked=true\n\n"
+                             "An option given here wins over the file, unless the file says locked=true.\n"
+                             "A mistake in the file is reported and that setting keeps its default;\n"
+                             "--check-settings lists them all.\n")
                   .arg(QLatin1String(Organisation), QLatin1String(Application));
         return reading;
     }
     if (parser.isSet(version)) {
+        reading = Reading{};
         reading.action = Action::PrintAndExit;
         reading.output = QStringLiteral("radezo-ruda %1\n").arg(programVersion());
         return reading;
@@ -123,12 +357,57 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, Q
         return fail(QStringLiteral("--full-screen and --windowed cannot both be given"));
     if (parser.values(results).size() > 1)
         return fail(QStringLiteral("--results-folder is given more than once"));
-    if (parser.isSet(mute) || parser.isSet(sound))
-        options->mute = parser.isSet(mute);
-    if (parser.isSet(fullScreen) || parser.isSet(windowed))
-        options->fullScreen = parser.isSet(fullScreen);
-    if (parser.isSet(results)
-        && !readFolder(parser.value(results), QStringLiteral("--results-folder"), &options->resultsFolder, &error))
-        return fail(error);
+    QString folder;
+    QString why;
+    if (parser.isSet(results) && !readFolder(parser.value(results), QDir::currentPath(), &folder, &why))
+        return fail(QStringLiteral("--results-folder %1 %2").arg(parser.value(results), why));
+
+    // A locked file's settings hold whatever the command line says; the pupil is told.
+    QStringList ignored;
+    const auto take = [&](bool given, const QString& option, const QString& key, const auto& apply) {
+        if (!given)
+            return;
+        if (fromFile.locked) {
+            ignored << QStringLiteral("%1 ignored: the settings are locked by %2").arg(option, from.value(LockedKey));
+            return;
+        }
+        apply();
+        from.insert(key, CommandLine);
+    };
+    take(parser.isSet(mute) || parser.isSet(sound),
+         parser.isSet(mute) ? QStringLiteral("--mute") : QStringLiteral("--sound"), MuteKey,
+         [&] { options->mute = parser.isSet(mute); });
+    take(parser.isSet(fullScreen) || parser.isSet(windowed),
+         parser.isSet(fullScreen) ? QStringLiteral("--full-screen") : QStringLiteral("--windowed"), FullScreenKey,
+         [&] { options->fullScreen = parser.isSet(fullScreen); });
+    take(parser.isSet(results), QStringLiteral("--results-folder"), ResultsFolderKey,
+         [&] { options->resultsFolder = folder; });
+
+    if (parser.isSet(checkSettings)) {
+        const auto line = [&](const QString& key, const QString& value) {
+            return QStringLiteral("%1=%2  (%3)\n").arg(key, value, from.value(key, Default));
+        };
+        QString text = QStringLiteral("Settings file: %1%2\n")
+                           .arg(file.path, file.found ? QString() : QStringLiteral(" (there is none)"));
+        text += line(MuteKey, switchText(options->mute));
+        text += line(FullScreenKey, switchText(options->fullScreen));
+        text += line(ResultsFolderKey,
+                     options->resultsFolder.isEmpty()
+                         ? QStringLiteral("(none: the program's folder, or ~/Documents/Radezo Ruda "
+                                          "for an installed program)")
+                         : options->resultsFolder);
+        text += line(LockedKey, switchText(fromFile.locked));
+        for (const QString& note : ignored)
+            text += note + QLatin1Char('\n');
+        text += reading.warnings.isEmpty() ? QStringLiteral("Mistakes: none\n") : QStringLiteral("Mistakes:\n");
+        for (const QString& mistake : reading.warnings)
+            text += QStringLiteral("  ") + mistake + QLatin1Char('\n');
+        reading.action = Action::PrintAndExit;
+        reading.exitStatus = reading.warnings.isEmpty() ? 0 : 2;
+        reading.output = text;
+        reading.warnings.clear();
+        return reading;
+    }
+    reading.warnings += ignored;
     return reading;
 }

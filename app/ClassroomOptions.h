@@ -1,10 +1,11 @@
 #pragma once
 // The switches a school sets for a classroom: on the command line, or once for every user in the
-// system-wide settings file. An option on the command line wins over the file.
+// system-wide settings file. An option on the command line wins over the file, unless the school
+// locked the file's settings. A mistake in the file never stops the program: it is reported on
+// standard error and that setting keeps its default.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-class QSettings;
 
 struct ClassroomOptions {
     bool mute = false; // no sound cue plays
@@ -19,16 +20,33 @@ struct ClassroomOptions {
     struct Reading {
         Action action = Action::Start;
         int exitStatus = 0;
-        QString output; // for standard output (help, version)
+        QString output; // for standard output (help, version, the settings in force)
         QString error; // for standard error, with exit status 2
+        QStringList warnings; // for standard error, one line each; the program starts all the same
     };
 
-    // Reads `settings` (the system-wide file), then `arguments` (argv, program name first) over it.
-    // Unknown options and bad values are errors: the program must not start silently unlike asked.
-    static Reading read(const QStringList& arguments, QSettings& settings, ClassroomOptions* options);
+    // The school's settings file as it was found: its text, or why it was not read.
+    struct SettingsFile {
+        QString path; // where it was looked for
+        bool found = false; // something is there (a file, or a folder, a pipe …)
+        QByteArray text; // what was read
+        QString problem; // why nothing was read although something is there; empty when read
+    };
+    // The largest settings file read: a few lines are expected, and a huge file must not hold up
+    // every start.
+    static constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+    // Where the settings file is: <organisation>/<application>.conf in the first folder of
+    // XDG_CONFIG_DIRS that has one (the system's configuration folder, /etc/xdg on Debian).
+    static QString settingsFilePath();
+    // Reads the file at `path` if it is a regular file of a sane size, without ever waiting: a
+    // pipe, a folder, a device or an unreadable file is a problem, not a read.
+    static SettingsFile readSettingsFile(const QString& path);
 
-    // The settings file every user's program reads: <organisation>/<application>.conf in the
-    // system's configuration folders (/etc/xdg on Debian).
+    // Reads `file`, then `arguments` (argv, program name first) over it. Mistakes in the file are
+    // warnings; mistakes on the command line (unknown options, stray words, bad values) are errors
+    // with exit status 2. --check-settings prints the settings in force and every mistake.
+    static Reading read(const QStringList& arguments, const SettingsFile& file, ClassroomOptions* options);
+
     static constexpr const char* Organisation = "RadezoRuda";
     static constexpr const char* Application = "radezo-ruda";
 };

@@ -1,14 +1,27 @@
-// The classroom switches: the system-wide file, the command line over it, and every mistake in
-// either refused with a message and exit status 2 rather than a start unlike what was asked.
+// The classroom switches: the system-wide file, the command line over it. A mistake in the file is
+// reported and keeps that key's default; a mistake on the command line ends with exit status 2.
 #include "app/ClassroomOptions.h"
 #include "kit/AppFolder.h"
 #include "kit/SoundCue.h"
 #include "testsupport/RecordingSoundBackend.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+QString homeFolder()
+{
+    return qEnvironmentVariable("HOME");
+}
+QString loginName()
+{
+    return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+}
+} // namespace
 
 class OptionsTest : public QObject {
     Q_OBJECT
@@ -21,7 +34,9 @@ private slots:
         QTest::addColumn<bool>("mute");
         QTest::addColumn<bool>("fullScreen");
         QTest::addColumn<QString>("resultsFolder");
-        QTest::addColumn<QString>("says"); // a part of what is printed
+        // A part of what is printed; when the program starts, of its warnings (none when empty).
+        // %FILE% stands for the settings file's path.
+        QTest::addColumn<QString>("says");
 
         QTest::newRow("nothing given") << "" << QStringList{} << -1 << false << false << ""
                                        << "";
@@ -40,6 +55,8 @@ private slots:
             << "";
         QTest::newRow("help") << "" << QStringList{"--help"} << 0 << false << false << ""
                               << "/etc/xdg/RadezoRuda/radezo-ruda.conf";
+        QTest::newRow("help names the program") << "" << QStringList{"--help"} << 0 << false << false << ""
+                                                << "Usage: radezo-ruda [options]";
         QTest::newRow("version") << "" << QStringList{"--version"} << 0 << false << false << ""
                                  << "radezo-ruda 1.0";
         QTest::newRow("unknown option") << "" << QStringList{"--loud"} << 2 << false << false << ""
@@ -52,18 +69,102 @@ private slots:
                                       << "empty";
         QTest::newRow("both ways at once") << "" << QStringList{"--mute", "--sound"} << 2 << false << false << ""
                                            << "cannot both";
+
+        // A mistake in the file is reported, that key keeps its default, and the program starts.
         QTest::newRow("a bad value in the file") << "mute=maybe\n"
-                                                 << QStringList{} << 2 << false << false << ""
-                                                 << "mute=maybe";
+                                                 << QStringList{} << -1 << false << false << ""
+                                                 << "%FILE%:1: mute=maybe is not true or false";
         QTest::newRow("a misspelt key in the file") << "mutе=true\n"
-                                                    << QStringList{} << 2 << false << false << ""
+                                                    << QStringList{} << -1 << false << false << ""
                                                     << "unknown setting";
         QTest::newRow("an empty folder in the file") << "resultsFolder=\n"
-                                                     << QStringList{} << 2 << false << false << ""
+                                                     << QStringList{} << -1 << false << false << ""
                                                      << "empty";
-        QTest::newRow("a bad file is bad even with options") << "fullScreen=2\n"
-                                                             << QStringList{"--windowed"} << 2 << false << false << ""
-                                                             << "fullScreen";
+        QTest::newRow("a bad value in the file beside options")
+            << "fullScreen=2\n"
+            << QStringList{"--windowed"} << -1 << false << false << ""
+            << "fullScreen=2";
+        QTest::newRow("a mistake spoils only its own key") << "mute=maybe\nfullScreen=true\nresultsFolder=/srv/class\n"
+                                                           << QStringList{} << -1 << false << true << "/srv/class"
+                                                           << "mute=maybe";
+        QTest::newRow("a line that is no setting") << "mute\nfullScreen=true\n"
+                                                   << QStringList{} << -1 << false << true << ""
+                                                   << "%FILE%:1: \"mute\" is not a key=value line";
+        QTest::newRow("a bad command line after a bad file") << "mute=maybe\n"
+                                                             << QStringList{"--loud"} << 2 << false << false << ""
+                                                             << "loud";
+        QTest::newRow("comments, blank lines, [General], quotes")
+            << "# the school's settings\n\n; all rooms\n[General]\nresultsFolder = \"/srv/a b\"\r\nmute=on\n"
+            << QStringList{} << -1 << true << false << "/srv/a b"
+            << "";
+        QTest::newRow("a key in another section") << "[sound]\nmute=true\n"
+                                                  << QStringList{} << -1 << false << false << ""
+                                                  << "unknown setting sound/mute";
+
+        // The results folder: ~, $HOME and $USER for a pupil's own folder; never relative in the
+        // file (it would land wherever the program was started).
+        QTest::newRow("~ in the file") << "resultsFolder=~/Results\n"
+                                       << QStringList{} << -1 << false << false << homeFolder() + "/Results"
+                                       << "";
+        QTest::newRow("$USER in the file")
+            << "resultsFolder=/srv/results/$USER\n"
+            << QStringList{} << -1 << false << false << "/srv/results/" + loginName() << "";
+        QTest::newRow("${HOME} and ${USER}")
+            << "resultsFolder=${HOME}/r/${USER}x\n"
+            << QStringList{} << -1 << false << false << homeFolder() + "/r/" + loginName() + "x"
+            << "";
+        QTest::newRow("a relative folder in the file") << "resultsFolder=Results\n"
+                                                       << QStringList{} << -1 << false << false << ""
+                                                       << "resultsFolder=Results is not a full path";
+        QTest::newRow("another user's home") << "resultsFolder=~ann/Results\n"
+                                             << QStringList{} << -1 << false << false << ""
+                                             << "another user's home";
+        QTest::newRow("a $ that means nothing here") << "resultsFolder=/srv/$CLASS\n"
+                                                     << QStringList{} << -1 << false << false << ""
+                                                     << "other than $HOME or $USER";
+        QTest::newRow("$USERNAME is not $USER") << "resultsFolder=/srv/$USERNAME\n"
+                                                << QStringList{} << -1 << false << false << ""
+                                                << "other than $HOME or $USER";
+        QTest::newRow("~ on the command line, as a menu entry passes it")
+            << "" << QStringList{"--results-folder", "~/r"} << -1 << false << false << homeFolder() + "/r"
+            << "";
+        QTest::newRow("a relative folder on the command line is where the program starts")
+            << "" << QStringList{"--results-folder", "r"} << -1 << false << false << QDir::currentPath() + "/r"
+            << "";
+        QTest::newRow("a $ on the command line that means nothing")
+            << "" << QStringList{"--results-folder", "/srv/$CLASS"} << 2 << false << false << ""
+            << "other than $HOME or $USER";
+
+        // Locked settings hold whatever the command line asks; mistakes there still stop it.
+        QTest::newRow("locked") << "locked=true\nmute=true\nresultsFolder=/srv/class\n"
+                                << QStringList{"--sound", "--full-screen", "--results-folder", "/tmp/mine"} << -1
+                                << true << false << "/srv/class"
+                                << "--sound ignored: the settings are locked by %FILE%:1";
+        QTest::newRow("locked, with a mistake on the command line")
+            << "locked=true\n"
+            << QStringList{"--results-folder="} << 2 << false << false << ""
+            << "empty";
+        QTest::newRow("unlocked") << "locked=false\nmute=true\n"
+                                  << QStringList{"--sound"} << -1 << false << false << ""
+                                  << "";
+
+        // The school's check: every setting, where it came from, every mistake.
+        QTest::newRow("check: from the file, the command line and the default")
+            << "mute=true\n"
+            << QStringList{"--check-settings", "--results-folder", "/srv/x"} << 0 << false << false << ""
+            << "mute=true  (%FILE%:1)\nfullScreen=false  (default)\nresultsFolder=/srv/x  (command line)\n"
+               "locked=false  (default)\nMistakes: none\n";
+        QTest::newRow("check: a mistake") << "mute=maybe\nspeed=9\n"
+                                          << QStringList{"--check-settings"} << 2 << false << false << ""
+                                          << "mute=false  (default)\nfullScreen=false  (default)\n";
+        QTest::newRow("check: every mistake listed")
+            << "mute=maybe\nspeed=9\n"
+            << QStringList{"--check-settings"} << 2 << false << false << ""
+            << "Mistakes:\n  %FILE%:1: mute=maybe is not true or false; mute stays false\n"
+               "  %FILE%:2: unknown setting speed";
+        QTest::newRow("check: locked") << "locked=true\n"
+                                       << QStringList{"--check-settings", "--mute"} << 0 << false << false << ""
+                                       << "mute=false  (default)\n";
     }
     void reading()
     {
@@ -76,26 +177,30 @@ private slots:
         QFETCH(QString, says);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("radezo-ruda.conf"));
+        says.replace(QStringLiteral("%FILE%"), path);
         QFile text(path);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write(file.toUtf8());
         text.close();
-        QSettings settings(path, QSettings::NativeFormat);
         ClassroomOptions options;
-        const ClassroomOptions::Reading reading =
-            ClassroomOptions::read(QStringList{QStringLiteral("radezo-ruda")} + arguments, settings, &options);
+        const ClassroomOptions::Reading reading = ClassroomOptions::read(
+            QStringList{QStringLiteral("radezo-ruda")} + arguments, ClassroomOptions::readSettingsFile(path), &options);
         if (exitStatus < 0) {
             QCOMPARE(reading.action, ClassroomOptions::Action::Start);
             QCOMPARE(options.mute, mute);
             QCOMPARE(options.fullScreen, fullScreen);
             QCOMPARE(options.resultsFolder, resultsFolder);
             QVERIFY(reading.error.isEmpty());
+            const QString warnings = reading.warnings.join(QLatin1Char('\n'));
+            QVERIFY2(says.isEmpty() ? warnings.isEmpty() : warnings.contains(says), qPrintable(warnings));
         } else {
             QCOMPARE(reading.action, ClassroomOptions::Action::PrintAndExit);
             QCOMPARE(reading.exitStatus, exitStatus);
-            const QString printed = exitStatus == 0 ? reading.output : reading.error;
+            const bool checking = arguments.contains(QStringLiteral("--check-settings"));
+            const QString printed = exitStatus == 0 || checking ? reading.output : reading.error;
             QVERIFY2(printed.contains(says), qPrintable(printed));
-            QCOMPARE(reading.output.isEmpty(), exitStatus != 0);
+            if (!checking)
+                QCOMPARE(reading.output.isEmpty(), exitStatus != 0);
         }
     }
 

@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 #include <cstdio>
@@ -77,10 +76,15 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QSettings settings(QSettings::SystemScope, QLatin1String(ClassroomOptions::Organisation),
-                       QLatin1String(ClassroomOptions::Application));
     ClassroomOptions options;
-    const ClassroomOptions::Reading reading = ClassroomOptions::read(arguments, settings, &options);
+    const ClassroomOptions::Reading reading = ClassroomOptions::read(
+        arguments, ClassroomOptions::readSettingsFile(ClassroomOptions::settingsFilePath()), &options);
+    // A mistake in the school's settings never keeps a pupil out: it goes where the desktop's
+    // journal keeps it, and the program starts (told once, not again when full screen starts it
+    // again scaled).
+    if (qEnvironmentVariableIsEmpty(ScaleVariable))
+        for (const QString& warning : reading.warnings)
+            std::fprintf(stderr, "radezo-ruda: %s\n", qPrintable(warning));
     if (reading.action == ClassroomOptions::Action::PrintAndExit) {
         std::fputs(qPrintable(reading.output), stdout);
         if (!reading.error.isEmpty())
