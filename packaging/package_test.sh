@@ -27,9 +27,21 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/radezo-ruda usr/share/radezo-ruda/sounds/POP.WAV \
     usr/share/icons/hicolor/scalable/apps/org.kelbo.RadezoRuda.svg \
+    usr/share/doc/radezo-ruda/copyright usr/share/doc/radezo-ruda/changelog.gz usr/share/man/man1/radezo-ruda.1.gz \
     usr/share/applications/org.kelbo.RadezoRuda.desktop usr/share/metainfo/org.kelbo.RadezoRuda.metainfo.xml; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.kelbo.RadezoRuda.png"
+    [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "no ${size} px icon"
+done
+# Debian's own check of the package: no error and no warning.
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1)
+if echo "$lintian_out" | grep -q '^[EW]: '; then
+    fail "lintian: $(echo "$lintian_out" | grep '^[EW]: ')"
+else
+    pass "lintian: no error, no warning${lintian_out:+ ($(echo "$lintian_out" | wc -l) notes)}"
+fi
 desktop-file-validate "$root"/usr/share/applications/*.desktop && pass "desktop-file-validate" \
     || fail "desktop-file-validate"
 [ "$(ls "$root"/usr/share/applications/*.desktop | wc -l)" -eq 2 ] || fail "the program and the class overview need a menu entry each"
@@ -51,17 +63,18 @@ as_pupil() {
         env HOME="$home" PATH="$root/usr/bin:$PATH" "$@"
     fi
 }
-# The school's settings file is read; a mistake in it stops the program with a message.
+# The school's settings file is read from its real place; a mistake in it is reported, and the
+# settings check ends with exit status 2 (settings_test.sh tries every kind of mistake).
 conf=/etc/xdg/RadezoRuda/radezo-ruda.conf
 if [ "$(id -u)" -eq 0 ] && [ ! -e "$conf" ]; then
     mkdir -p "$(dirname "$conf")"
     printf 'mute=maybe\n' >"$conf"
-    err=$(as_pupil $exec_line 2>&1 >/dev/null)
+    out=$(as_pupil $exec_line --check-settings 2>&1)
     status=$?
     rm -f "$conf"
     rmdir "$(dirname "$conf")" 2>/dev/null
-    [ "$status" -eq 2 ] && [[ "$err" == *"$conf"*"mute=maybe"* ]] && pass "a bad settings file: exit status 2" \
-        || fail "a bad settings file gave $status: $err"
+    [ "$status" -eq 2 ] && [[ "$out" == *"$conf:1: mute=maybe"* ]] && pass "a bad settings file is reported" \
+        || fail "a bad settings file gave $status: $out"
 fi
 err=$(as_pupil $exec_line --loud 2>&1 >/dev/null)
 [ $? -eq 2 ] && [[ "$err" == *"loud"* ]] && pass "an unknown option: exit status 2" || fail "an unknown option: $err"
