@@ -33,7 +33,7 @@ for file in usr/bin/radezo-ruda usr/share/radezo-ruda/sounds/POP.WAV \
 done
 for size in 16 22 24 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.kelbo.RadezoRuda.png"
-    [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "no ${size} px icon"
+    [[ "$(file -b "$icon" 2>/dev/null)" == "PNG image data, $size x $size,"* ]] || fail "no ${size} px icon"
 done
 # Debian's own check of the package: no error and no warning.
 lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1)

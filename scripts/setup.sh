@@ -3,19 +3,19 @@
 # Only packages that are missing are installed; run as root (or with sudo) on Debian 12.
 set -euo pipefail
 
-# What building and running the program needs; with --tests, also what the tests, the package
-# and the benchmarks need.
+# What building and running the program needs (librsvg2-bin draws the PNG icons); with --tests,
+# also what the tests, the package and the benchmarks need.
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
     libqt6svg6 libqt6multimedia6 libqt6printsupport6
-    fonts-liberation2
+    fonts-liberation2 librsvg2-bin
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(
         xvfb xauth xdotool x11-utils time
         at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
-        desktop-file-utils appstream dpkg-dev file clang-format
+        desktop-file-utils appstream dpkg-dev file clang-format lintian
     )
 fi
 
