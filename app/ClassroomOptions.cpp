@@ -134,7 +134,7 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
     QString section;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const QString line = lines.at(index).trimmed();
-        const QString where = QStringLiteral("%1:%2").arg(file.path).arg(index + 1);
+        const QString where = QStringLiteral("%1:%2").arg(file.path, QString::number(index + 1));
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
