@@ -334,8 +334,12 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
     if (parser.isSet(help)) {
         reading = Reading{};
         reading.action = Action::PrintAndExit;
-        // Without a QCoreApplication the parser cannot know the program's name.
-        reading.output = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(Application))
+        // The usage line names the program as it is called, wherever it was started from (the
+        // parser would write "<executable_name>" before the application object exists).
+        QString usage = parser.helpText();
+        const qsizetype nameStart = usage.indexOf(QLatin1Char(' ')) + 1;
+        usage.replace(nameStart, usage.indexOf(QStringLiteral(" [options]")) - nameStart, QLatin1String(Application));
+        reading.output = usage
             + QStringLiteral("\nA school sets the same switches for every user in the file\n"
                              "/etc/xdg/%1/%2.conf, for example:\n\n"
                              "  mute=true\n  fullScreen=true\n  resultsFolder=/srv/results/$USER\n  locked=true\n\n"
