@@ -23,13 +23,14 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# as USER COMMAND…: the program's environment, as that user (root or nobody).
+# as USER COMMAND…: the program's environment, as that user (root or nobody). Started in the
+# background, the process is the program itself (or runuser, which passes a kill on to it).
 as() {
     local user="$1"
     shift
     local environment=(env HOME="$home" XDG_CONFIG_DIRS="$work/xdg" DISPLAY="$DISPLAY" XAUTHORITY="$work/xauth"
         LC_ALL=C.UTF-8)
-    if [ "$user" = root ]; then "${environment[@]}" "$@"; else runuser -u "$user" -- "${environment[@]}" "$@"; fi
+    if [ "$user" = root ]; then exec "${environment[@]}" "$@"; else exec runuser -u "$user" -- "${environment[@]}" "$@"; fi
 }
 
 # What lies at the file's place for each case.
@@ -79,6 +80,7 @@ while IFS='|' read -r name what user options status line warning; do
     put "$what"
     # shellcheck disable=SC2086 # the options are words
     out=$(as "$user" timeout 20 "$program" --version 2>&1)
+    before=$failures
     [ $? -eq 0 ] && [[ "$out" == "radezo-ruda "* ]] || fail "$name: --version gave: $out"
     # shellcheck disable=SC2086
     out=$(as "$user" timeout 20 "$program" --check-settings $options 2>&1)
@@ -89,7 +91,7 @@ while IFS='|' read -r name what user options status line warning; do
         [ "$status" -eq 0 ] || [[ "$out" == *"$warning"* ]] || fail "$name: --check-settings lacks the mistake: $out"
     fi
     # shellcheck disable=SC2086
-    as "$user" "$program" $options 2>"$work/stderr" >/dev/null &
+    (as "$user" "$program" $options 2>"$work/stderr" >/dev/null) &
     pid=$!
     if window_of "$pid"; then
         said=$(grep '^radezo-ruda:' "$work/stderr")
@@ -98,7 +100,7 @@ while IFS='|' read -r name what user options status line warning; do
         else
             [[ "$said" == *"$warning"* ]] || fail "$name: the program did not say \"$warning\": $(cat "$work/stderr")"
         fi
-        pass "$name"
+        [ "$failures" -eq "$before" ] && pass "$name"
     else
         fail "$name: the program showed no main menu: $(cat "$work/stderr")"
     fi
