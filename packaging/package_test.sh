@@ -35,12 +35,15 @@ for size in 16 22 24 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.kelbo.RadezoRuda.png"
     [[ "$(file -b "$icon" 2>/dev/null)" == "PNG image data, $size x $size,"* ]] || fail "no ${size} px icon"
 done
+# The 16 px icon is drawn on its pixel grid: its tiles and signs only, no colour blurred between.
+colours=$(identify -format '%k' "$root/usr/share/icons/hicolor/16x16/apps/org.kelbo.RadezoRuda.png" 2>&1)
+[ "$colours" -le 6 ] 2>/dev/null && pass "the 16 px icon is sharp" || fail "the 16 px icon has $colours colours, blurred"
 # Debian's own check of the package: no error and no warning.
 lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1)
 if echo "$lintian_out" | grep -q '^[EW]: '; then
     fail "lintian: $(echo "$lintian_out" | grep '^[EW]: ')"
 else
-    pass "lintian: no error, no warning${lintian_out:+ ($(echo "$lintian_out" | wc -l) notes)}"
+    pass "lintian: no error, no warning"
 fi
 desktop-file-validate "$root"/usr/share/applications/*.desktop && pass "desktop-file-validate" \
     || fail "desktop-file-validate"
