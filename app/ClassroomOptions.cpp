@@ -165,15 +165,17 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
             QString why;
             readOk = readFolder(value, QString(), &settings.values.resultsFolder, &why);
             if (!readOk)
-                keeps =
-                    QStringLiteral("%1=%2 %3; the results folder stays the program's own choice").arg(key, value, why);
+                keeps = QStringLiteral("%1=%2 %3; the results folder stays %4")
+                            .arg(key, value, why,
+                                 settings.values.resultsFolder.isEmpty() ? QStringLiteral("the program's own choice")
+                                                                         : settings.values.resultsFolder);
         } else {
             bool* target = key == MuteKey ? &settings.values.mute
                 : key == FullScreenKey    ? &settings.values.fullScreen
                                           : &settings.locked;
             readOk = readSwitch(value, target);
             if (!readOk)
-                keeps = QStringLiteral("%1=%2 is not true or false; %1 stays false").arg(key, value);
+                keeps = QStringLiteral("%1=%2 is not true or false; %1 stays %3").arg(key, value, switchText(*target));
         }
         if (readOk)
             settings.from.insert(key, where);

@@ -87,6 +87,9 @@ private slots:
         QTest::newRow("a mistake spoils only its own key") << "mute=maybe\nfullScreen=true\nresultsFolder=/srv/class\n"
                                                            << QStringList{} << -1 << false << true << "/srv/class"
                                                            << "mute=maybe";
+        QTest::newRow("a bad line after a good one") << "mute=true\nmute=maybe\n"
+                                                     << QStringList{} << -1 << true << false << ""
+                                                     << "%FILE%:2: mute=maybe is not true or false; mute stays true";
         QTest::newRow("a line that is no setting") << "mute\nfullScreen=true\n"
                                                    << QStringList{} << -1 << false << true << ""
                                                    << "%FILE%:1: \"mute\" is not a key=value line";
