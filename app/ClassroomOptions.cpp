@@ -203,6 +203,32 @@ QString tooLarge(qint64 bytes)
         .arg(ClassroomOptions::MaxSettingsFileBytes);
 }
 
+// What --check-settings prints: where the file is, each setting in force with where it came from
+// ("default", "<file>:<line>" or "command line"), the options a lock ignored, every mistake.
+QString settingsReport(const ClassroomOptions::SettingsFile& file, const ClassroomOptions& options, bool locked,
+                       const QHash<QString, QString>& from, const QStringList& ignored, const QStringList& mistakes)
+{
+    const auto line = [&](const QString& key, const QString& value) {
+        return QStringLiteral("%1=%2  (%3)\n").arg(key, value, from.value(key, Default));
+    };
+    QString text = QStringLiteral("Settings file: %1%2\n")
+                       .arg(file.path, file.found ? QString() : QStringLiteral(" (there is none)"));
+    text += line(MuteKey, switchText(options.mute));
+    text += line(FullScreenKey, switchText(options.fullScreen));
+    text += line(ResultsFolderKey,
+                 options.resultsFolder.isEmpty()
+                     ? QStringLiteral("(none: the program's folder, or ~/Documents/Radezo Ruda for "
+                                      "an installed program)")
+                     : options.resultsFolder);
+    text += line(LockedKey, switchText(locked));
+    for (const QString& note : ignored)
+        text += note + QLatin1Char('\n');
+    text += mistakes.isEmpty() ? QStringLiteral("Mistakes: none\n") : QStringLiteral("Mistakes:\n");
+    for (const QString& mistake : mistakes)
+        text += QStringLiteral("  ") + mistake + QLatin1Char('\n');
+    return text;
+}
+
 } // namespace
 
 QString ClassroomOptions::settingsFilePath()
@@ -390,27 +416,9 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
          [&] { options->resultsFolder = folder; });
 
     if (parser.isSet(checkSettings)) {
-        const auto line = [&](const QString& key, const QString& value) {
-            return QStringLiteral("%1=%2  (%3)\n").arg(key, value, from.value(key, Default));
-        };
-        QString text = QStringLiteral("Settings file: %1%2\n")
-                           .arg(file.path, file.found ? QString() : QStringLiteral(" (there is none)"));
-        text += line(MuteKey, switchText(options->mute));
-        text += line(FullScreenKey, switchText(options->fullScreen));
-        text += line(ResultsFolderKey,
-                     options->resultsFolder.isEmpty()
-                         ? QStringLiteral("(none: the program's folder, or ~/Documents/Radezo Ruda "
-                                          "for an installed program)")
-                         : options->resultsFolder);
-        text += line(LockedKey, switchText(fromFile.locked));
-        for (const QString& note : ignored)
-            text += note + QLatin1Char('\n');
-        text += reading.warnings.isEmpty() ? QStringLiteral("Mistakes: none\n") : QStringLiteral("Mistakes:\n");
-        for (const QString& mistake : reading.warnings)
-            text += QStringLiteral("  ") + mistake + QLatin1Char('\n');
+        reading.output = settingsReport(file, *options, fromFile.locked, from, ignored, reading.warnings);
         reading.action = Action::PrintAndExit;
         reading.exitStatus = reading.warnings.isEmpty() ? 0 : 2;
-        reading.output = text;
         reading.warnings.clear();
         return reading;
     }
