@@ -100,6 +100,9 @@ private slots:
             << "# the school's settings\n\n; all rooms\n[General]\nresultsFolder = \"/srv/a b\"\r\nmute=on\n"
             << QStringList{} << -1 << true << false << "/srv/a b"
             << "";
+        QTest::newRow("a comma in the folder") << "resultsFolder=/srv/Class 5a, 5b\n"
+                                               << QStringList{} << -1 << false << false << "/srv/Class 5a, 5b"
+                                               << "";
         QTest::newRow("a key in another section") << "[sound]\nmute=true\n"
                                                   << QStringList{} << -1 << false << false << ""
                                                   << "unknown setting sound/mute";
