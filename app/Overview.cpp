@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QCollator>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,6 +30,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextCursor>
@@ -317,6 +320,59 @@ protected:
     }
 };
 
+// A date box that takes a whole date typed in, "2026-12-05", however it was reached. Its own
+// editing moves on to the month by itself after four digits of a year, and the "-" typed next
+// would then skip the month: such a "-" is passed over, and a whole date typed since the box took
+// the keyboard is the date. Reached by Tab, the box starts at the year.
+class DateBox : public QDateEdit {
+public:
+    explicit DateBox(const QString& name, QWidget* parent)
+        : QDateEdit(parent)
+    {
+        setObjectName(name);
+        setCalendarPopup(true);
+        setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QDateEdit::focusInEvent(event);
+        m_typed.clear();
+        if (event->reason() != Qt::MouseFocusReason)
+            setSelectedSection(QDateTimeEdit::YearSection);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString text = event->text();
+        const bool separator = text == QLatin1String("-");
+        if (!separator && !(text.size() == 1 && text.at(0).isDigit())) {
+            m_typed.clear();
+            QDateEdit::keyPressEvent(event);
+            return;
+        }
+        m_typed += text;
+        const QString section = sectionText(currentSection());
+        const bool movedOn = separator && !section.isEmpty() && lineEdit()->selectedText() == section;
+        if (movedOn)
+            event->accept();
+        else
+            QDateEdit::keyPressEvent(event);
+        static const QRegularExpression whole(QStringLiteral("(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+        const QRegularExpressionMatch typed = whole.match(m_typed);
+        const QDate date = typed.hasMatch()
+            ? QDate(typed.captured(1).toInt(), typed.captured(2).toInt(), typed.captured(3).toInt())
+            : QDate();
+        if (date.isValid() && date != this->date()) {
+            setDate(date);
+            setSelectedSection(QDateTimeEdit::DaySection);
+        }
+    }
+
+private:
+    QString m_typed; // the digits and dashes typed since the box took the keyboard
+};
+
 Seam<SaveFileChooser>& saveFileChooser()
 {
     static Seam<SaveFileChooser> seam(
@@ -377,10 +433,10 @@ OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     , m_chartObject(new ChartTextObject(m_chart, this))
     , m_status(new QLabel(this))
     , m_pupil(new QLineEdit(this))
-    , m_from(new QDateEdit(this))
-    , m_to(new QDateEdit(this))
+    , m_from(new DateBox(QStringLiteral("fromDate"), this))
+    , m_to(new DateBox(QStringLiteral("toDate"), this))
     , m_notSince(new QCheckBox(QStringLiteral("Not practised &since"), this))
-    , m_notSinceDate(new QDateEdit(this))
+    , m_notSinceDate(new DateBox(QStringLiteral("notSinceDate"), this))
     , m_printButton(new QPushButton(QStringLiteral("&Print"), this))
     , m_pdfButton(new QPushButton(QStringLiteral("Save As P&DF"), this))
     , m_csvButton(new QPushButton(QStringLiteral("Save As &CSV"), this))
@@ -402,8 +458,11 @@ OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
     m_watcher->addPath(folder);
     reload();
-    // The pupils' table comes first, and opens on its first pupil.
+    // The pupils' table comes first, and opens on its first pupil, with the keyboard; the table of
+    // every result is ready on its newest result.
+    m_table->setCurrentIndex(m_filter->index(0, 0));
     m_pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
+    m_pupilsView->setFocus();
 }
 
 void OverviewWindow::createControls()
@@ -418,6 +477,7 @@ void OverviewWindow::createControls()
 
     m_pupilsSorted->setSourceModel(m_pupils);
     m_pupilsSorted->setSortRole(ResultsModel::SortRole);
+    m_pupilsSorted->setSortLocaleAware(true);
     m_pupilsView->setModel(m_pupilsSorted);
     m_pupilsView->setSortingEnabled(true);
     m_pupilsView->sortByColumn(PupilsModel::Pupil, Qt::AscendingOrder);
@@ -430,6 +490,7 @@ void OverviewWindow::createControls()
         sorted->setSortRole(ResultsModel::SortRole);
         facts->setModel(sorted);
         facts->setSortingEnabled(true);
+        facts->sortByColumn(0, Qt::AscendingOrder);
     }
     m_factsView->setAccessibleName(QStringLiteral("Facts to practise"));
     m_slowView->setAccessibleName(QStringLiteral("Right but slow"));
@@ -438,13 +499,6 @@ void OverviewWindow::createControls()
     m_pupil->setPlaceholderText(QStringLiteral("Part of a name"));
     m_pupil->setAccessibleName(QStringLiteral("Show the results of pupils named"));
     m_pupil->setClearButtonEnabled(true);
-    for (QDateEdit* edit : {m_from, m_to, m_notSinceDate}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
-    m_from->setObjectName(QStringLiteral("fromDate"));
-    m_to->setObjectName(QStringLiteral("toDate"));
-    m_notSinceDate->setObjectName(QStringLiteral("notSinceDate"));
     m_notSince->setObjectName(QStringLiteral("notSince"));
     m_from->setAccessibleName(QStringLiteral("From the date"));
     m_to->setAccessibleName(QStringLiteral("To the date"));
@@ -513,6 +567,15 @@ void OverviewWindow::placeControls()
     layout->addWidget(split, 1);
     layout->addWidget(m_status);
 
+    // Tab goes through the filters and buttons from left to right, then on to the tabs and tables
+    // (made before them).
+    QWidget* previous = m_pupil;
+    for (QWidget* next : std::initializer_list<QWidget*>{m_from, m_to, m_notSince, m_notSinceDate, m_printButton,
+                                                         m_pdfButton, m_csvButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
     // The window opens centred on the screen's free area, and never larger than it.
     const QRect free = screen()->availableGeometry();
     resize(std::min(1180, free.width() - 40), std::min(820, free.height() - 60));
@@ -552,6 +615,14 @@ void OverviewWindow::connectHandlers()
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_filter, signal, this, &OverviewWindow::showStatus);
     connect(m_filter, &QAbstractItemModel::modelReset, this, &OverviewWindow::showStatus);
+    // A tab chosen by its letter (or a click) hands the keyboard to its table; the tab bar keeps it
+    // while the arrow keys go from tab to tab.
+    connect(m_views, &QTabWidget::currentChanged, this, [this] {
+        if (m_views->tabBar()->hasFocus())
+            return;
+        QWidget* page = m_views->currentWidget();
+        (page == m_pupilsView || page == m_table ? page : m_factsView)->setFocus();
+    });
     connect(m_table, &QTableView::activated, this, &OverviewWindow::showQuestions);
     connect(m_pupilsView, &QTableView::activated, this, &OverviewWindow::showPupilsResults);
     connect(m_printButton, &QPushButton::clicked, this, &OverviewWindow::printPage);
@@ -610,11 +681,12 @@ QList<Result> OverviewWindow::shownResults() const
 
 namespace {
 
-QStandardItem* item(const QVariant& shown, const QVariant& sortBy)
+// A cell of a table: the words shown, what it sorts by; figures stand in the middle of their column.
+QStandardItem* item(const QString& shown, const QVariant& sortBy, bool figure = true)
 {
-    auto* cell = new QStandardItem(shown.toString());
+    auto* cell = new QStandardItem(shown);
     cell->setData(sortBy, ResultsModel::SortRole);
-    if (shown.typeId() != QMetaType::QString)
+    if (figure)
         cell->setTextAlignment(Qt::AlignCenter);
     return cell;
 }
@@ -645,24 +717,29 @@ void OverviewWindow::refreshViews()
     m_slowFacts->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Fact"),
                                             QStringLiteral("Right answers"), QStringLiteral("Median seconds"),
                                             QStringLiteral("Pupil's usual seconds")});
+    // Pupils in the desktop language's order, each pupil's facts in their rank: the pupil's column
+    // sorts by that.
+    QList<FactsToPractise::PupilFacts> facts = FactsToPractise::forPupils(shown);
+    QCollator collator;
+    std::stable_sort(facts.begin(), facts.end(),
+                     [&collator](const FactsToPractise::PupilFacts& a, const FactsToPractise::PupilFacts& b) {
+                         return collator.compare(a.pupil, b.pupil) < 0;
+                     });
     int rank = 0;
-    for (const FactsToPractise::PupilFacts& p : FactsToPractise::forPupils(shown)) {
-        const QString key = PupilSummary::pupilKey(p.pupil);
-        if (!pupils.contains(key))
+    for (const FactsToPractise::PupilFacts& p : facts) {
+        if (!pupils.contains(PupilSummary::pupilKey(p.pupil)))
             continue;
         for (const FactsToPractise::Fact& f : p.toPractise) {
             const int percent = qRound(100.0 * f.wrong / f.answers);
-            // The pupil's column sorts by pupil and then by the rank of the fact.
-            m_facts->appendRow({item(p.pupil, QStringLiteral("%1\n%2").arg(key).arg(rank++, 8, 10, QLatin1Char('0'))),
-                                item(f.fact, f.fact), item(f.answers, f.answers), item(f.wrong, f.wrong),
+            m_facts->appendRow({item(p.pupil, rank++, false), item(f.fact, f.fact, false),
+                                item(QString::number(f.answers), f.answers), item(QString::number(f.wrong), f.wrong),
                                 item(QStringLiteral("%1%").arg(percent), double(f.wrong) / f.answers)});
         }
         for (const FactsToPractise::Fact& f : p.slowButRight)
-            m_slowFacts->appendRow(
-                {item(p.pupil, QStringLiteral("%1\n%2").arg(key).arg(rank++, 8, 10, QLatin1Char('0'))),
-                 item(f.fact, f.fact), item(f.right, f.right),
-                 item(secondsText(f.medianRightSeconds), f.medianRightSeconds),
-                 item(secondsText(p.usualSeconds), p.usualSeconds)});
+            m_slowFacts->appendRow({item(p.pupil, rank++, false), item(f.fact, f.fact, false),
+                                    item(QString::number(f.right), f.right),
+                                    item(secondsText(f.medianRightSeconds), f.medianRightSeconds),
+                                    item(secondsText(p.usualSeconds), p.usualSeconds)});
     }
     // The pupil the chart shows stays the current line of the pupils' table.
     for (int row = 0; row < m_pupilsSorted->rowCount(); ++row) {
@@ -730,10 +807,14 @@ void OverviewWindow::showQuestions(const QModelIndex& index)
         const ResultsReader::Row& row = r.rows[n];
         const QString answer = row.answer.isEmpty() ? QStringLiteral("(none)") : row.answer;
         questions->appendRow(
-            {item(FactsToPractise::normalFact(row.question), int(n)), item(answer, answer),
+            {item(FactsToPractise::normalFact(row.question), int(n), false), item(answer, answer),
              item(row.rightAnswer, row.rightAnswer),
              item(row.correct ? QStringLiteral("Right") : QStringLiteral("Wrong"), row.correct),
              item(row.seconds < 0 ? QStringLiteral("\u2013") : QString::number(row.seconds), row.seconds)});
+        // A wrong answer stands out, in words and in dark red.
+        if (!row.correct)
+            for (int c = 0; c < questions->columnCount(); ++c)
+                questions->item(questions->rowCount() - 1, c)->setForeground(QColor(0xA0, 0x10, 0x20));
     }
     auto* view = new OverviewTable(QStringLiteral("questionsView"), dialog);
     view->setModel(questions);
@@ -750,6 +831,8 @@ void OverviewWindow::showQuestions(const QModelIndex& index)
     layout->addWidget(buttons);
     dialog->resize(620, 640);
     dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
     view->setFocus();
 }
 

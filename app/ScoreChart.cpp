@@ -125,13 +125,13 @@ void ScoreChart::paint(QPainter& painter, const QRectF& area) const
                      m_who.isEmpty() ? QStringLiteral("Choose a pupil to see their results over time")
                                      : m_who + QStringLiteral(": right answers over time"));
 
-    // The legend, at the top on the right: the shapes and colours of the points.
+    // The legend, on the title's line at the right: the shapes and colours of the points.
     painter.setFont(fontOf(font(), 14));
     const QFontMetricsF metrics(painter.font());
     const QString testWords = QStringLiteral("Timed test"), reviewWords = QStringLiteral("Review");
     double x =
         area.right() - 16 - metrics.horizontalAdvance(reviewWords) - 28 - metrics.horizontalAdvance(testWords) - 28;
-    const double legendY = area.top() + 19 + 26;
+    const double legendY = area.top() + 19;
     for (const auto& [kind, words] : {std::pair{Kind::Test, testWords}, std::pair{Kind::Review, reviewWords}}) {
         drawMark(painter, kind, QPointF(x + 7, legendY), 6);
         painter.setPen(Navy);
@@ -140,7 +140,7 @@ void ScoreChart::paint(QPainter& painter, const QRectF& area) const
         x += 28 + metrics.horizontalAdvance(words);
     }
 
-    const QRectF plot = area.adjusted(56, 70, -28, -40);
+    const QRectF plot = area.adjusted(56, 64, -28, -40);
     // Percent up the side, a line every 20 %.
     for (int percent = 0; percent <= 100; percent += 20) {
         const double y = plot.bottom() - plot.height() * percent / 100.0;
@@ -202,8 +202,10 @@ void ScoreChart::paint(QPainter& painter, const QRectF& area) const
             const QString text = QStringLiteral("%1/%2").arg(r.score).arg(r.total);
             const QPointF at = pointOf(r);
             const double w = small.horizontalAdvance(text) + 6;
-            // Above the point, or below it when the point is at the top.
-            const double top = at.y() - 12 - 18 < plot.top() - 14 ? at.y() + 12 : at.y() - 12 - 18;
+            // A test's score above its point and a review's below, so that a test and a review of
+            // neighbouring days do not write over each other; turned round at the edge of the plot.
+            const bool above = r.kind == Kind::Test ? at.y() - 30 >= area.top() + 34 : at.y() + 30 > plot.bottom() + 4;
+            const double top = above ? at.y() - 12 - 18 : at.y() + 12;
             const QRectF box(at.x() - w / 2, top, w, 18);
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 255, 255, 215));

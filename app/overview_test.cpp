@@ -435,11 +435,20 @@ private slots:
         QTest::keyClick(results, Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(column(window, ResultsModel::Score).first(), QStringLiteral("14 / 15"));
 
+        // Reached by Tab or by a click, the box takes a whole date typed in.
         auto* from = window.findChild<QDateEdit*>(QStringLiteral("fromDate"));
-        from->setFocus();
-        from->selectAll();
+        from->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(from, QStringLiteral("2026-12-10"));
         QCOMPARE(from->date(), QDate(2026, 12, 10));
+        auto* to = window.findChild<QDateEdit*>(QStringLiteral("toDate"));
+        to->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClicks(to, QStringLiteral("2026-12-10"));
+        QCOMPARE(to->date(), QDate(2026, 12, 10));
+        to->setFocus(Qt::OtherFocusReason);
+        QLineEdit* text = to->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 8, 8));
+        QTest::keyClicks(to, QStringLiteral("2026-12-11"));
+        QCOMPARE(to->date(), QDate(2026, 12, 11));
         QCOMPARE(window.filter()->rowCount(), 4);
         QVERIFY(window.status()->text().contains(QStringLiteral("4 of 5 results")));
 
