@@ -219,9 +219,9 @@ void ScoreChart::paint(QPainter& painter, const QRectF& area) const
 
 QSizeF ChartTextObject::intrinsicSize(QTextDocument* document, int, const QTextFormat&)
 {
-    const double width = document->pageSize().width() > 0 && document->pageSize().width() < 1e6
-        ? document->pageSize().width() - 2 * document->documentMargin() - 4
-        : ChartWidth;
+    // Most of the page's width: a printed page keeps 2 cm on each side of 21 cm (or 21.6) free.
+    const double page = document->pageSize().width();
+    const double width = page > 0 && page < 1e6 ? page * 0.78 : ChartWidth;
     return {width, width * ChartHeight / ChartWidth};
 }
 
