@@ -62,6 +62,14 @@ QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results)
         QList<int> rightSeconds;
     };
     std::map<QString, Pupil> pupils;
+    // A class asks the same few hundred questions over and over: each is written out once.
+    QHash<QString, QString> normal;
+    const auto factOf = [&normal](const QString& question) {
+        auto known = normal.constFind(question);
+        if (known == normal.cend())
+            known = normal.insert(question, normalFact(question));
+        return *known;
+    };
     for (const ResultsReader::Result& r : results) {
         Pupil& pupil = pupils[PupilSummary::pupilKey(r.pupil)];
         // The first spelling met in time is the one shown.
@@ -71,7 +79,7 @@ QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results)
             pupil.firstTime = r.time;
         }
         for (const ResultsReader::Row& row : r.rows) {
-            Answers& a = pupil.facts[normalFact(row.question)];
+            Answers& a = pupil.facts[factOf(row.question)];
             ++a.fact.answers;
             (row.correct ? a.fact.right : a.fact.wrong) += 1;
             if (row.correct && row.seconds >= 0) {

@@ -16,14 +16,17 @@ using ResultsReader::Result;
 
 namespace {
 
-// The questions of every bank of each level, written as FactsToPractise writes a fact.
+// The questions of every bank of each level, as a results file shows them and as FactsToPractise
+// writes a fact (for a file whose blanks were changed).
 const std::array<QSet<QString>, 5>& questionsByLevel()
 {
     static const std::array<QSet<QString>, 5> levels = [] {
         std::array<QSet<QString>, 5> out;
         const auto add = [&out](int level, const QStringList& items) {
-            for (const QString& item : items)
-                out[std::size_t(level - 1)].insert(FactsToPractise::normalFact(banks::readFact(item).question));
+            for (const QString& item : items) {
+                const QString question = banks::readFact(item).question.trimmed();
+                out[std::size_t(level - 1)] << question << FactsToPractise::normalFact(question);
+            }
         };
         for (int level = 1; level <= 5; ++level) {
             for (const banks::Operation op : {banks::Operation::Addition, banks::Operation::Subtraction,
@@ -59,7 +62,7 @@ int reviewLevel(const Result& review)
     for (int level = 1; level <= 5; ++level) {
         const QSet<QString>& known = questionsByLevel()[std::size_t(level - 1)];
         const bool all = std::all_of(review.rows.begin(), review.rows.end(), [&known](const ResultsReader::Row& row) {
-            return known.contains(FactsToPractise::normalFact(row.question));
+            return known.contains(row.question) || known.contains(FactsToPractise::normalFact(row.question));
         });
         if (all)
             return level;
