@@ -83,9 +83,18 @@ QStringList lines(const QTableView* view)
     return out;
 }
 
-// The text of a PDF, page by page, as pdftotext reads it.
-QStringList pdfPages(const QString& path)
+// The overview printed into a PDF, read back page by page by pdftotext; empty when it was not.
+QStringList printedPages(const OverviewWindow& window)
 {
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("overview.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (!window.printTo(printer))
+            return {};
+    }
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
@@ -300,15 +309,10 @@ private slots:
         const SeamGuard clock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 13), QTime(8, 30)); });
         OverviewWindow window(dir.path());
         QTest::keyClicks(window.pupilFilter(), QStringLiteral("ann"));
-        QTemporaryDir out;
-        const QString path = out.filePath(QStringLiteral("overview.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        QVERIFY(window.printTo(printer));
-        const QStringList pages = pdfPages(path);
-        if (pages.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
+        const QStringList pages = printedPages(window);
+        QVERIFY(!pages.isEmpty());
         const QString text = pages.join(QLatin1Char('\n'));
         for (const QString& line : {QStringLiteral("Class Overview"), QStringLiteral("Folder: ") + dir.path(),
                                     QStringLiteral("Filter: pupils whose name holds \u201Cann\u201D"),
@@ -326,17 +330,9 @@ private slots:
             writeTest(dir.path(), QStringLiteral("Pupil %1").arg(n), QStringLiteral("Monday December 7 2026"),
                       QStringLiteral("10-%1 AM").arg(n % 60, 2, 10, QLatin1Char('0')), n % 16);
         OverviewWindow window(dir.path());
-        QTemporaryDir out;
-        const QString path = out.filePath(QStringLiteral("overview.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        QVERIFY(window.printTo(printer));
-        const QStringList pages = pdfPages(path);
-        if (pages.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        if (qEnvironmentVariableIsSet("KEEP_PDF"))
-            QFile::copy(path, qEnvironmentVariable("KEEP_PDF"));
+        const QStringList pages = printedPages(window);
         QVERIFY(pages.size() >= 3);
         // Every page holding lines of a table begins it with the table's headings.
         static const QRegularExpression resultLine(QStringLiteral("Pupil \\d+\\s+Timed test"));
