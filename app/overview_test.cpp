@@ -404,6 +404,36 @@ private slots:
         QCOMPARE(rows[2], QByteArray());
     }
 
+    // A file that cannot be written (here its folder would be inside a file) is said to be not
+    // saved, and no half-written file is left behind.
+    void aFileNotWrittenIsSaidSo_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("PDF") << "pdfButton"
+                             << "could not be saved as PDF";
+        QTest::newRow("CSV") << "csvButton"
+                             << "could not be saved as CSV";
+    }
+    void aFileNotWrittenIsSaidSo()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, words);
+        QTemporaryDir out;
+        writeBytes(out.filePath(QStringLiteral("a file")), "not a folder");
+        const SeamGuard chooser = fixSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+            return out.filePath(QStringLiteral("a file/overview"));
+        });
+        OverviewWindow window(dir.path());
+        window.findChild<QAbstractButton*>(button)->click();
+        auto* notice = window.findChild<QMessageBox*>(QStringLiteral("savedNotice"));
+        QVERIFY(notice);
+        QCOMPARE(notice->windowTitle(), QStringLiteral("Not saved"));
+        QVERIFY2(notice->text().contains(words), qPrintable(notice->text()));
+        QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("a file")});
+    }
+
     // By keys alone: Tab leaves a table, Ctrl+Up / Ctrl+Down sort by the current column, a date is
     // typed, Enter presses the focused button.
     void byKeysAlone()
