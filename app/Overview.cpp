@@ -473,7 +473,6 @@ void OverviewWindow::createControls()
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ResultsModel::When, Qt::DescendingOrder);
     m_table->setAccessibleName(QStringLiteral("Every result"));
-    m_table->setToolTip(QStringLiteral("Enter or a double click shows the result's questions"));
 
     m_pupilsSorted->setSourceModel(m_pupils);
     m_pupilsSorted->setSortRole(ResultsModel::SortRole);
@@ -482,7 +481,6 @@ void OverviewWindow::createControls()
     m_pupilsView->setSortingEnabled(true);
     m_pupilsView->sortByColumn(PupilsModel::Pupil, Qt::AscendingOrder);
     m_pupilsView->setAccessibleName(QStringLiteral("Pupils"));
-    m_pupilsView->setToolTip(QStringLiteral("Enter or a double click shows the pupil's results"));
 
     for (QTableView* facts : {m_factsView, m_slowView}) {
         auto* sorted = new QSortFilterProxyModel(this);
@@ -512,6 +510,7 @@ void OverviewWindow::createControls()
     for (QPushButton* button : {m_printButton, m_pdfButton, m_csvButton})
         button->setAutoDefault(true);
     m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
     m_views->setObjectName(QStringLiteral("views"));
 }
 
@@ -565,7 +564,15 @@ void OverviewWindow::placeControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(split, 1);
-    layout->addWidget(m_status);
+    // The keys a table takes, always in sight.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_status, 1);
+    auto* keys = new QLabel(QStringLiteral("In a table: Enter opens the line \u00B7 Ctrl+Up / Ctrl+Down sorts by "
+                                           "the current column \u00B7 Tab moves on"),
+                            this);
+    keys->setObjectName(QStringLiteral("keysHint"));
+    bottom->addWidget(keys);
+    layout->addLayout(bottom);
 
     // Tab goes through the filters and buttons from left to right, then on to the tabs and tables
     // (made before them).
