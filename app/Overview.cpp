@@ -297,6 +297,8 @@ public:
         setAlternatingRowColors(true);
         verticalHeader()->hide();
         horizontalHeader()->setStretchLastSection(true);
+        // Columns fit the first lines, not every line of a large class's table.
+        horizontalHeader()->setResizeContentsPrecision(100);
         horizontalHeader()->setToolTip(QStringLiteral("Sort: click a heading, or Ctrl+Up / Ctrl+Down"));
     }
 
