@@ -14,13 +14,20 @@ Q_DECLARE_METATYPE(ResultsReader::Result)
 
 namespace {
 
-Result timedTest(const QString& pupil, QDate date, int score)
+// A timed test in the morning, a review in the afternoon.
+Result dated(Kind kind, const QString& pupil, QDate date)
 {
     Result r;
-    r.kind = Kind::Test;
+    r.kind = kind;
     r.pupil = pupil;
     r.date = date;
-    r.time = QTime(10, 0);
+    r.time = kind == Kind::Test ? QTime(10, 0) : QTime(14, 0);
+    return r;
+}
+
+Result timedTest(const QString& pupil, QDate date, int score)
+{
+    Result r = dated(Kind::Test, pupil, date);
     r.score = score;
     r.total = 15;
     return r;
@@ -29,11 +36,7 @@ Result timedTest(const QString& pupil, QDate date, int score)
 // A review of `items` (bank items such as "3  x  2 = 6"), every answer right.
 Result review(const QString& pupil, QDate date, const QStringList& operations, const QStringList& items)
 {
-    Result r;
-    r.kind = Kind::Review;
-    r.pupil = pupil;
-    r.date = date;
-    r.time = QTime(11, 0);
+    Result r = dated(Kind::Review, pupil, date);
     r.operations = operations;
     for (const QString& item : items) {
         const banks::FactParts fact = banks::readFact(item);
