@@ -240,6 +240,10 @@ private slots:
         }
         QCOMPARE(lines(window.pupilsTable()), pupils);
         QVERIFY(window.status()->text().contains(QStringLiteral("Shown: %1 pupils").arg(pupils.size())));
+        // The trend's arrow is read out in words.
+        const QModelIndex trend = window.pupilsTable()->model()->index(0, PupilsModel::Trend);
+        if (!notSince.isValid())
+            QCOMPARE(trend.data(Qt::AccessibleTextRole).toString(), QStringLiteral("better than the test before"));
         if (notSince.isValid()) {
             const QModelIndex last = window.pupilsTable()->model()->index(0, PupilsModel::LastPractised);
             QVERIFY(last.data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("not practised since")));
@@ -445,6 +449,14 @@ private slots:
         OverviewWindow window(dir.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Enter on a pupil shows their results, their newest first.
+        window.pupilsTable()->setFocus();
+        window.pupilsTable()->setCurrentIndex(window.pupilsTable()->model()->index(2, 0)); // Cy
+        QTest::keyClick(window.pupilsTable(), Qt::Key_Return);
+        QCOMPARE(window.views()->currentWidget(), window.table());
+        QVERIFY(window.table()->hasFocus());
+        QCOMPARE(window.table()->currentIndex().siblingAtColumn(ResultsModel::Pupil).data().toString(),
+                 QStringLiteral("Cy"));
         for (QTableView* table : {window.pupilsTable(), window.table()}) {
             window.views()->setCurrentWidget(table);
             table->setFocus();
