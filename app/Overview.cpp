@@ -939,8 +939,12 @@ void OverviewWindow::printPage()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted && !printTo(printer))
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printTo(printer))
         tellSaved(QStringLiteral("printed"), {}, printer.outputFileName());
+    else if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        tellSaved(QStringLiteral("PDF"), printer.outputFileName(), {}); // "Print to file" in the dialog
 }
 
 namespace {
