@@ -496,7 +496,7 @@ void OverviewWindow::createControls()
     m_slowView->setAccessibleName(QStringLiteral("Right but slow"));
 
     m_pupil->setObjectName(QStringLiteral("pupilFilter"));
-    m_pupil->setPlaceholderText(QStringLiteral("Part of a name"));
+    m_pupil->setPlaceholderText(QStringLiteral("Letters of a name"));
     m_pupil->setAccessibleName(QStringLiteral("Show the results of pupils named"));
     m_pupil->setClearButtonEnabled(true);
     m_notSince->setObjectName(QStringLiteral("notSince"));

@@ -33,8 +33,8 @@ const std::array<QSet<QString>, 5>& questionsByLevel()
                                               banks::Operation::Multiplication, banks::Operation::Division})
                 add(level, banks::bank(op, level));
             const banks::AllFactsBank& all = banks::allFactsBank(level);
-            for (const QStringList* part : {&all.multi, &all.div, &all.sub, &all.add})
-                add(level, *part);
+            for (const QStringList* items : {&all.multi, &all.div, &all.sub, &all.add})
+                add(level, *items);
         }
         return out;
     }();
