@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -903,7 +904,7 @@ QString OverviewWindow::pageHtml() const
                  m_to->date().toString(Qt::ISODate), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     html += QStringLiteral("<h3>Pupils</h3>") + tableHtml(m_pupilsView->model());
     if (!m_chart->isEmpty())
-        html += QStringLiteral("<h3>%1 over time</h3><p>%2</p>")
+        html += QStringLiteral("<h3>%1 over time</h3><p><a name=\"%2\">%2</a></p>")
                     .arg(m_chart->who().toHtmlEscaped(), QString::fromLatin1(ChartPlace));
     html += QStringLiteral("<h3>Facts to practise</h3>") + tableHtml(m_factsView->model());
     html += QStringLiteral("<h3>Right but slow</h3>") + tableHtml(m_slowView->model());
@@ -917,11 +918,20 @@ bool OverviewWindow::printTo(QPrinter& printer) const
     document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 9));
     document.documentLayout()->registerHandler(ChartTextObject::Type, m_chartObject);
     document.setHtml(pageHtml());
-    QTextCursor place = document.find(QString::fromLatin1(ChartPlace));
-    if (!place.isNull()) {
-        QTextCharFormat chart;
-        chart.setObjectType(ChartTextObject::Type);
-        place.insertText(QString(QChar::ObjectReplacementCharacter), chart);
+    // The chart's place is known by its anchor, which no name or filter text (escaped) can make.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment text = it.fragment();
+            if (!text.charFormat().anchorNames().contains(QString::fromLatin1(ChartPlace)))
+                continue;
+            QTextCursor place(&document);
+            place.setPosition(text.position());
+            place.setPosition(text.position() + text.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat chart;
+            chart.setObjectType(ChartTextObject::Type);
+            place.insertText(QString(QChar::ObjectReplacementCharacter), chart);
+            break;
+        }
     }
     document.print(&printer);
     return printer.printerState() != QPrinter::Error;

@@ -113,10 +113,10 @@ public:
 
     // Reads the folder again (the window does so by itself when a file appears in it).
     void reload();
-    // The overview as a document of text and tables, as it prints; the chart stands where the
-    // document holds ChartPlace.
+    // The overview as a document of text and tables, as it prints; the chart stands at the anchor
+    // named ChartPlace.
     QString pageHtml() const;
-    static constexpr const char* ChartPlace = "[chart]";
+    static constexpr const char* ChartPlace = "score-chart";
     // Prints the overview on `printer` (a printer, or a PDF file); false when nothing was drawn.
     bool printTo(QPrinter& printer) const;
     // The results the filter shows, oldest first, as a spreadsheet's CSV: UTF-8 with its byte-order

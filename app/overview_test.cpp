@@ -311,6 +311,9 @@ private slots:
     void thePdfStatesItsFilter()
     {
         const SeamGuard clock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 13), QTime(8, 30)); });
+        // A name that reads like the chart's place in the document stays a name.
+        writeTest(dir.path(), QStringLiteral("Anna score-chart"), QStringLiteral("Monday December 7 2026"),
+                  QStringLiteral("10-00 AM"), 5);
         OverviewWindow window(dir.path());
         QTest::keyClicks(window.pupilFilter(), QStringLiteral("ann"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -318,11 +321,12 @@ private slots:
         const QStringList pages = printedPages(window);
         QVERIFY(!pages.isEmpty());
         const QString text = pages.join(QLatin1Char('\n'));
-        for (const QString& line : {QStringLiteral("Class Overview"), QStringLiteral("Folder: ") + dir.path(),
-                                    QStringLiteral("Filter: pupils whose name holds \u201Cann\u201D"),
-                                    QStringLiteral("Dates: 2026-12-01 to 2026-12-11"),
-                                    QStringLiteral("Printed: 2026-12-13 08:30"), QStringLiteral("Anna over time"),
-                                    QStringLiteral("Timed test"), QStringLiteral("Review"), QStringLiteral("100%")})
+        for (const QString& line :
+             {QStringLiteral("Class Overview"), QStringLiteral("Folder: ") + dir.path(),
+              QStringLiteral("Filter: pupils whose name holds \u201Cann\u201D"),
+              QStringLiteral("Dates: 2026-12-01 to 2026-12-11"), QStringLiteral("Printed: 2026-12-13 08:30"),
+              QStringLiteral("Anna over time"), QStringLiteral("Anna score-chart"), QStringLiteral("Timed test"),
+              QStringLiteral("Review"), QStringLiteral("100%")})
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" is missing from:\n") + text));
         QVERIFY(!text.contains(QStringLiteral("Ben")));
     }
