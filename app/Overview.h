@@ -1,7 +1,10 @@
 #pragma once
-// The teacher's class overview: every saved result of a folder in one table, each pupil's results
-// over time, the facts the class finds hardest, and a printed page of it all.
+// The teacher's class overview: one line per pupil, every saved result of a folder (each opening to
+// its questions), the facts each pupil should practise, a pupil's results over time, and a printed
+// page, a PDF or a spreadsheet's CSV of it all.
 #include "core/ClassOverview.h"
+#include "core/PupilSummary.h"
+#include "core/Seam.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -9,14 +12,21 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
+class QCheckBox;
 class QDateEdit;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
 class QTableView;
 class QTimer;
+class ScoreChart;
+class ChartTextObject;
 
 // `--overview FOLDER --csv`: the table on `out`, unreadable files on `err`, one line each.
 // Returns the exit status: 0 when the folder could be read, 2 when not.
@@ -41,6 +51,38 @@ private:
     QList<ResultsReader::Result> m_results;
 };
 
+// One line per pupil: timed-test scores and trend, review levels per operation, sessions, the last
+// day practised.
+class PupilsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        Pupil,
+        LatestTest,
+        BestTest,
+        Trend,
+        AdditionLevel,
+        SubtractionLevel,
+        MultiplicationLevel,
+        DivisionLevel,
+        Sessions,
+        LastPractised,
+        Columns
+    };
+    using QAbstractTableModel::QAbstractTableModel;
+    // `notSince`, when valid, is the day before which the last practice is marked.
+    void setSummaries(QList<PupilSummary::Summary> summaries, QDate notSince);
+    const PupilSummary::Summary& summary(int row) const { return m_summaries[row]; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<PupilSummary::Summary> m_summaries;
+    QDate m_notSince;
+};
+
 // Keeps the results of pupils whose name holds the filter text, taken between two dates.
 class ResultsFilter : public QSortFilterProxyModel {
     Q_OBJECT
@@ -58,21 +100,11 @@ private:
     QDate m_to;
 };
 
-// One pupil's results over time: the share of right answers of each result, oldest on the left.
-class ScoreChart : public QWidget {
-    Q_OBJECT
-public:
-    explicit ScoreChart(QWidget* parent = nullptr);
-    void setResults(const QString& pupil, QList<ResultsReader::Result> results);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_pupil;
-    QList<ResultsReader::Result> m_results;
-};
+// Asks where to save a file (the desktop's save dialog): the path, or empty when the teacher
+// cancels. Tests answer instead for as long as they hold the guard.
+using SaveFileChooser =
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>;
+SeamGuard fixSaveFileChooser(SaveFileChooser chooser);
 
 class OverviewWindow : public QWidget {
     Q_OBJECT
@@ -81,37 +113,71 @@ public:
 
     // Reads the folder again (the window does so by itself when a file appears in it).
     void reload();
-    // The overview as a document of text and tables, as it prints.
+    // The overview as a document of text and tables, as it prints; the chart stands at the anchor
+    // named ChartPlace.
     QString pageHtml() const;
+    static constexpr const char* ChartPlace = "score-chart";
     // Prints the overview on `printer` (a printer, or a PDF file); false when nothing was drawn.
     bool printTo(QPrinter& printer) const;
+    // The results the filter shows, oldest first, as a spreadsheet's CSV: UTF-8 with its byte-order
+    // mark, then the columns and cells of `--csv`.
+    QByteArray csvBytes() const;
 
     ResultsModel* model() const { return m_model; }
     ResultsFilter* filter() const { return m_filter; }
+    QTabWidget* views() const { return m_views; }
+    QTableView* pupilsTable() const { return m_pupilsView; }
     QTableView* table() const { return m_table; }
     QTableView* factsTable() const { return m_factsView; }
+    QTableView* slowFactsTable() const { return m_slowView; }
     ScoreChart* chart() const { return m_chart; }
     QLabel* status() const { return m_status; }
     QLineEdit* pupilFilter() const { return m_pupil; }
-    const QList<ClassOverview::Fact>& facts() const { return m_facts; }
 
 private:
-    void showPupilOf(const QModelIndex& index);
+    void createControls();
+    void placeControls();
+    void connectHandlers();
+    // The pupils, the facts, the chart and the status line again, for the results the filters show.
+    void refreshViews();
+    void refreshChart();
+    void showStatus();
+    QList<ResultsReader::Result> shownResults() const;
+    void choosePupil(const QString& pupil);
+    void showQuestions(const QModelIndex& index);
+    void showPupilsResults(const QModelIndex& index);
+    QString filterText() const;
     void printPage();
     void savePdf();
+    void saveCsv();
+    void tellSaved(const QString& what, const QString& path, const QString& error);
 
     QString m_folder;
     ResultsModel* m_model;
     ResultsFilter* m_filter;
+    PupilsModel* m_pupils;
+    QSortFilterProxyModel* m_pupilsSorted;
+    QStandardItemModel* m_facts;
+    QStandardItemModel* m_slowFacts;
+    QTabWidget* m_views;
+    QTableView* m_pupilsView;
     QTableView* m_table;
     QTableView* m_factsView;
+    QTableView* m_slowView;
     ScoreChart* m_chart;
+    ChartTextObject* m_chartObject;
     QLabel* m_status;
     QLineEdit* m_pupil;
     QDateEdit* m_from;
     QDateEdit* m_to;
+    QCheckBox* m_notSince;
+    QDateEdit* m_notSinceDate;
+    QPushButton* m_printButton;
+    QPushButton* m_pdfButton;
+    QPushButton* m_csvButton;
     QFileSystemWatcher* m_watcher;
     QTimer* m_settle;
-    QList<ClassOverview::Fact> m_facts;
+    QString m_readStatus; // how the folder's reading went
+    QString m_chartPupil; // the key of the pupil the chart shows; empty: none chosen
     QList<ClassOverview::Unreadable> m_unreadable;
 };

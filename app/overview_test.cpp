@@ -1,15 +1,29 @@
-// The class overview over a folder of results written by the program's own writer: the table, its
-// filters and sorting, a pupil's chart, the hardest facts, files that cannot be read, a file that
-// appears while the window is open, the CSV and the printed page.
+// The class overview over a folder of results written by the program's own writer: one line per
+// pupil, the table of every result and its filters and sorting, a result's questions, a pupil's
+// chart, the facts to practise, files that cannot be read, a file that appears while the window is
+// open, the CSV, the printed page and the PDF, and the window by keys alone.
 #include "app/Overview.h"
+#include "app/ScoreChart.h"
+#include "core/Clock.h"
 #include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
 #include "testsupport/SampleRecords.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -53,6 +67,49 @@ QStringList column(const OverviewWindow& window, int column)
     for (int row = 0; row < window.filter()->rowCount(); ++row)
         values << window.filter()->index(row, column).data().toString();
     return values;
+}
+
+// Each line of a table view, its cells joined by "|".
+QStringList lines(const QTableView* view)
+{
+    QStringList out;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(row, c).data().toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// The overview printed into a PDF, read back page by page by pdftotext; empty when it was not.
+QStringList printedPages(const OverviewWindow& window)
+{
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("overview.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (!window.printTo(printer))
+            return {};
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The letter after "&" in a control's words, lower case; none when it has no mnemonic.
+QChar mnemonic(const QString& words)
+{
+    const qsizetype at = words.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    return at < 0 ? QChar() : words.at(at + 1).toLower();
 }
 
 } // namespace
@@ -133,18 +190,92 @@ private slots:
                  QStringLiteral("Anna: 2026-12-10 15:45 12 / 15; 2026-12-10 15:45 14 / 15; 2026-12-11 10:00 2 / 3"));
     }
 
-    void theHardestFactsComeFirst()
+    // Anna's "9 X 9 =" of a timed test and "9  x  9" of a review are one fact, answered three times.
+    void factsFollowThePupilAndDateFilters_data()
+    {
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QStringList>("facts");
+        const QString anna = QStringLiteral("Anna|9 \u00D7 9|3|1|33%");
+        QTest::newRow("everyone") << "" << QDate(2026, 12, 1) << QStringList{anna};
+        QTest::newRow("her name") << "ann" << QDate(2026, 12, 1) << QStringList{anna};
+        QTest::newRow("another pupil") << "cy" << QDate(2026, 12, 1) << QStringList{};
+        QTest::newRow("her review left out by the dates") << "" << QDate(2026, 12, 11) << QStringList{};
+    }
+    void factsFollowThePupilAndDateFilters()
+    {
+        QFETCH(QString, pupil);
+        QFETCH(QDate, from);
+        QFETCH(QStringList, facts);
+        OverviewWindow window(dir.path());
+        QTest::keyClicks(window.pupilFilter(), pupil);
+        window.findChild<QDateEdit*>(QStringLiteral("fromDate"))->setDate(from);
+        QCOMPARE(lines(window.factsTable()), facts);
+        QVERIFY(window.status()->text().contains(QStringLiteral("%1 facts to practise").arg(facts.size())));
+    }
+
+    // One line per pupil comes first: scores, trend, sessions, the last day; "not practised since"
+    // keeps those who have not practised since that day.
+    void onePupilALine_data()
+    {
+        QTest::addColumn<QDate>("notSince");
+        QTest::addColumn<QStringList>("pupils");
+        const QString anna = QStringLiteral("Anna|14 / 15|14 / 15|\u2191 up|\u2013|\u2013|\u2013|\u2013|3|2026-12-11");
+        const QString ben = QStringLiteral("Ben, \"B\"|7 / 15|7 / 15||\u2013|\u2013|\u2013|\u2013|1|2026-12-01");
+        const QString cy = QStringLiteral("Cy|\u2013|\u2013||\u2013|\u2013|\u2013|\u2013|1|2026-12-11");
+        QTest::newRow("everyone") << QDate() << QStringList{anna, ben, cy};
+        QTest::newRow("not since the 5th") << QDate(2026, 12, 5) << QStringList{ben};
+        QTest::newRow("not since the 11th") << QDate(2026, 12, 11) << QStringList{ben};
+        QTest::newRow("not since the 12th") << QDate(2026, 12, 12) << QStringList{anna, ben, cy};
+    }
+    void onePupilALine()
+    {
+        QFETCH(QDate, notSince);
+        QFETCH(QStringList, pupils);
+        OverviewWindow window(dir.path());
+        QCOMPARE(window.views()->currentWidget(), window.pupilsTable());
+        if (notSince.isValid()) {
+            window.findChild<QCheckBox*>(QStringLiteral("notSince"))->setChecked(true);
+            window.findChild<QDateEdit*>(QStringLiteral("notSinceDate"))->setDate(notSince);
+        }
+        QCOMPARE(lines(window.pupilsTable()), pupils);
+        QVERIFY(window.status()->text().contains(QStringLiteral("Shown: %1 pupils").arg(pupils.size())));
+        // The trend's arrow is read out in words.
+        const QModelIndex trend = window.pupilsTable()->model()->index(0, PupilsModel::Trend);
+        if (!notSince.isValid())
+            QCOMPARE(trend.data(Qt::AccessibleTextRole).toString(), QStringLiteral("better than the test before"));
+        if (notSince.isValid()) {
+            const QModelIndex last = window.pupilsTable()->model()->index(0, PupilsModel::LastPractised);
+            QVERIFY(last.data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("not practised since")));
+        }
+    }
+
+    // Enter on a result opens its questions: the pupil's answer, the right one, the verdict.
+    void aResultOpensToItsQuestions()
     {
         OverviewWindow window(dir.path());
-        QStringList ranked;
-        for (const ClassOverview::Fact& fact : window.facts())
-            ranked << QStringLiteral("%1 %2/%3 %4")
-                          .arg(fact.question)
-                          .arg(fact.wrong)
-                          .arg(fact.asked)
-                          .arg(fact.medianSeconds);
-        // Wrong twice first; then wrong once; then by the median of 2 and 4 seconds.
-        QCOMPARE(ranked, (QStringList{"7  x  8 2/2 9", "9  x  9 1/2 3", "2  x  2 0/2 1"}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.views()->setCurrentWidget(window.table());
+        window.table()->setFocus();
+        window.table()->sortByColumn(ResultsModel::When, Qt::AscendingOrder); // Ben's test first
+        window.table()->setCurrentIndex(window.filter()->index(0, 0));
+        QTest::keyClick(window.table(), Qt::Key_Return);
+        auto* questions = window.findChild<QDialog*>(QStringLiteral("resultQuestions"));
+        QVERIFY(questions);
+        QVERIFY(
+            questions->windowTitle().startsWith(QStringLiteral("Ben, \"B\" - Timed test 2026-12-01 09:05: 7 / 15")));
+        const QStringList rows = lines(questions->findChild<QTableView*>(QStringLiteral("questionsView")));
+        QCOMPARE(rows.size(), 15);
+        QCOMPARE(rows.first(), QStringLiteral("5 \u00D7 4|20|20|Right|\u2013"));
+        QCOMPARE(rows.last(), QStringLiteral("63 \u00F7 9|1000|7|Wrong|\u2013"));
+        // A review's rows give their seconds.
+        window.table()->setCurrentIndex(window.filter()->index(4, 0));
+        QTest::keyClick(window.table(), Qt::Key_Enter);
+        QTRY_COMPARE(window.findChildren<QDialog*>(QStringLiteral("resultQuestions")).size(), 1);
+        questions = window.findChild<QDialog*>(QStringLiteral("resultQuestions"));
+        QCOMPARE(lines(questions->findChild<QTableView*>(QStringLiteral("questionsView"))).first(),
+                 QStringLiteral("7 \u00D7 8|54|56|Wrong|9"));
     }
 
     // A result saved while the overview is open shows up without anything pressed.
@@ -162,7 +293,7 @@ private slots:
         OverviewWindow window(dir.path());
         const QString html = window.pageHtml();
         QVERIFY(html.contains(QStringLiteral("Ben, &quot;B&quot;")));
-        QVERIFY(html.contains(QStringLiteral("7  x  8")));
+        QVERIFY(html.contains(QStringLiteral("9 \u00D7 9")));
         QTemporaryDir out;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -174,6 +305,227 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.contains("/Font"));
         QVERIFY(!bytes.contains("/Subtype /Image"));
+    }
+
+    // The printed page says what it shows and when, and holds the chart, drawn as vectors.
+    void thePdfStatesItsFilter()
+    {
+        const SeamGuard clock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 13), QTime(8, 30)); });
+        // A name that reads like the chart's place in the document stays a name.
+        writeTest(dir.path(), QStringLiteral("Anna score-chart"), QStringLiteral("Monday December 7 2026"),
+                  QStringLiteral("10-00 AM"), 5);
+        OverviewWindow window(dir.path());
+        QTest::keyClicks(window.pupilFilter(), QStringLiteral("ann"));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QStringList pages = printedPages(window);
+        QVERIFY(!pages.isEmpty());
+        const QString text = pages.join(QLatin1Char('\n'));
+        for (const QString& line :
+             {QStringLiteral("Class Overview"), QStringLiteral("Folder: ") + dir.path(),
+              QStringLiteral("Filter: pupils whose name holds \u201Cann\u201D"),
+              QStringLiteral("Dates: 2026-12-01 to 2026-12-11"), QStringLiteral("Printed: 2026-12-13 08:30"),
+              QStringLiteral("Anna over time"), QStringLiteral("Anna score-chart"), QStringLiteral("Timed test"),
+              QStringLiteral("Review"), QStringLiteral("100%")})
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" is missing from:\n") + text));
+        QVERIFY(!text.contains(QStringLiteral("Ben")));
+    }
+
+    // A long table repeats its column headings at the top of every page it runs on to.
+    void theHeadingsRepeatOnEveryPage()
+    {
+        for (int n = 0; n < 90; ++n)
+            writeTest(dir.path(), QStringLiteral("Pupil %1").arg(n), QStringLiteral("Monday December 7 2026"),
+                      QStringLiteral("10-%1 AM").arg(n % 60, 2, 10, QLatin1Char('0')), n % 16);
+        OverviewWindow window(dir.path());
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QStringList pages = printedPages(window);
+        QVERIFY(pages.size() >= 3);
+        // Every page holding lines of a table begins it with the table's headings.
+        static const QRegularExpression resultLine(QStringLiteral("Pupil \\d+\\s+Timed test"));
+        static const QRegularExpression resultHeadings(QStringLiteral("Pupil\\s+Kind\\s+Date and time"));
+        static const QRegularExpression pupilLine(QStringLiteral("Pupil \\d+\\s+\\d+ / 15\\s+\\d+ / 15"));
+        static const QRegularExpression pupilHeadings(QStringLiteral("Pupil\\s+Latest\\s+Best test"));
+        int resultPages = 0, pupilPages = 0;
+        for (const QString& page : pages) {
+            if (page.contains(resultLine)) {
+                ++resultPages;
+                QVERIFY2(page.contains(resultHeadings), qPrintable(page.left(600)));
+            }
+            if (page.contains(pupilLine)) {
+                ++pupilPages;
+                QVERIFY2(page.contains(pupilHeadings), qPrintable(page.left(600)));
+            }
+        }
+        QVERIFY(resultPages >= 2);
+        QVERIFY(pupilPages >= 2);
+    }
+
+    // Save As PDF and Save As CSV write the file the teacher chose and say where it went; the CSV
+    // opens in a spreadsheet with its accents (UTF-8 with a byte-order mark), in the columns of
+    // --csv, for the results shown.
+    void savedFilesSayWhereTheyWent_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("written"); // the name the file gets
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("PDF") << "pdfButton"
+                             << "class.pdf"
+                             << "class.pdf" << QByteArray("%PDF-");
+        QTest::newRow("PDF, extension added") << "pdfButton"
+                                              << "class"
+                                              << "class.pdf" << QByteArray("%PDF-");
+        QTest::newRow("CSV") << "csvButton"
+                             << "class.csv"
+                             << "class.csv" << QByteArray("\xEF\xBB\xBFkind,pupil,date,time,operations");
+    }
+    void savedFilesSayWhereTheyWent()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, fileName);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, starts);
+        QTemporaryDir out;
+        const SeamGuard chooser = fixSaveFileChooser(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return out.filePath(fileName); });
+        OverviewWindow window(dir.path());
+        writeTest(dir.path(), QStringLiteral("Zo\u00EB"), QStringLiteral("Wednesday December 2 2026"),
+                  QStringLiteral("09-00 AM"), 3);
+        window.reload();
+        QTest::keyClicks(window.pupilFilter(), QStringLiteral("o"));
+        window.findChild<QAbstractButton*>(button)->click();
+        QFile file(out.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith(starts));
+        auto* notice = window.findChild<QMessageBox*>(QStringLiteral("savedNotice"));
+        QVERIFY(notice);
+        QVERIFY2(notice->text().contains(out.filePath(written)), qPrintable(notice->text()));
+        if (button != QLatin1String("csvButton"))
+            return;
+        // Only the pupil the filter shows, oldest first, as --csv writes each line.
+        const QList<QByteArray> rows = bytes.mid(3).split('\n');
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[1].startsWith("test,Zo\xC3\xAB,2026-12-02,09:00,,3,15,30,"));
+        QCOMPARE(rows[2], QByteArray());
+    }
+
+    // A file that cannot be written (here its folder would be inside a file) is said to be not
+    // saved, and no half-written file is left behind.
+    void aFileNotWrittenIsSaidSo_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("PDF") << "pdfButton"
+                             << "could not be saved as PDF";
+        QTest::newRow("CSV") << "csvButton"
+                             << "could not be saved as CSV";
+    }
+    void aFileNotWrittenIsSaidSo()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, words);
+        QTemporaryDir out;
+        writeBytes(out.filePath(QStringLiteral("a file")), "not a folder");
+        const SeamGuard chooser = fixSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+            return out.filePath(QStringLiteral("a file/overview"));
+        });
+        OverviewWindow window(dir.path());
+        window.findChild<QAbstractButton*>(button)->click();
+        auto* notice = window.findChild<QMessageBox*>(QStringLiteral("savedNotice"));
+        QVERIFY(notice);
+        QCOMPARE(notice->windowTitle(), QStringLiteral("Not saved"));
+        QVERIFY2(notice->text().contains(words), qPrintable(notice->text()));
+        QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("a file")});
+    }
+
+    // By keys alone: Tab leaves a table, Ctrl+Up / Ctrl+Down sort by the current column, a date is
+    // typed, Enter presses the focused button.
+    void byKeysAlone()
+    {
+        QTemporaryDir out;
+        const SeamGuard chooser = fixSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+            return out.filePath(QStringLiteral("keys.csv"));
+        });
+        OverviewWindow window(dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Enter on a pupil shows their results, their newest first.
+        window.pupilsTable()->setFocus();
+        window.pupilsTable()->setCurrentIndex(window.pupilsTable()->model()->index(2, 0)); // Cy
+        QTest::keyClick(window.pupilsTable(), Qt::Key_Return);
+        QCOMPARE(window.views()->currentWidget(), window.table());
+        QVERIFY(window.table()->hasFocus());
+        QCOMPARE(window.table()->currentIndex().siblingAtColumn(ResultsModel::Pupil).data().toString(),
+                 QStringLiteral("Cy"));
+        for (QTableView* table : {window.pupilsTable(), window.table()}) {
+            window.views()->setCurrentWidget(table);
+            table->setFocus();
+            QVERIFY(table->hasFocus());
+            QTest::keyClick(table, Qt::Key_Tab);
+            QVERIFY2(!table->hasFocus(), qPrintable(table->objectName()));
+        }
+        QTableView* results = window.table();
+        window.views()->setCurrentWidget(results);
+        results->setFocus();
+        results->setCurrentIndex(window.filter()->index(0, ResultsModel::Score));
+        QTest::keyClick(results, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(column(window, ResultsModel::Score), (QStringList{"1 / 3", "7 / 15", "2 / 3", "12 / 15", "14 / 15"}));
+        QTest::keyClick(results, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(column(window, ResultsModel::Score).first(), QStringLiteral("14 / 15"));
+
+        // Reached by Tab or by a click, the box takes a whole date typed in.
+        auto* from = window.findChild<QDateEdit*>(QStringLiteral("fromDate"));
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(from, QStringLiteral("2026-12-10"));
+        QCOMPARE(from->date(), QDate(2026, 12, 10));
+        auto* to = window.findChild<QDateEdit*>(QStringLiteral("toDate"));
+        to->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClicks(to, QStringLiteral("2026-12-10"));
+        QCOMPARE(to->date(), QDate(2026, 12, 10));
+        to->setFocus(Qt::OtherFocusReason);
+        QLineEdit* text = to->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 8, 8));
+        QTest::keyClicks(to, QStringLiteral("2026-12-11"));
+        QCOMPARE(to->date(), QDate(2026, 12, 11));
+        QCOMPARE(window.filter()->rowCount(), 4);
+        QVERIFY(window.status()->text().contains(QStringLiteral("4 of 5 results")));
+
+        auto* csv = window.findChild<QAbstractButton*>(QStringLiteral("csvButton"));
+        csv->setFocus();
+        QTest::keyClick(csv, Qt::Key_Return);
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("keys.csv"))));
+    }
+
+    // Alt and a letter reach one control each; the window is a window to a screen reader and opens
+    // in the middle of the screen.
+    void mnemonicsRoleAndPlace()
+    {
+        OverviewWindow window(dir.path());
+        QStringList words;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            words << label->text();
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            words << button->text();
+        for (int tab = 0; tab < window.views()->count(); ++tab)
+            words << window.views()->tabText(tab);
+        QHash<QChar, QString> taken;
+        for (const QString& text : words) {
+            const QChar letter = mnemonic(text);
+            if (letter.isNull())
+                continue;
+            QVERIFY2(!taken.contains(letter), qPrintable(taken.value(letter) + QStringLiteral(" and ") + text));
+            taken.insert(letter, text);
+        }
+        QCOMPARE(taken.value(QLatin1Char('p')), QStringLiteral("&Print"));
+        QCOMPARE(taken.value(QLatin1Char('n')), QStringLiteral("Pupil &name:"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+        const QRect free = window.screen()->availableGeometry();
+        QVERIFY(qAbs(window.geometry().center().x() - free.center().x()) <= 2);
+        QVERIFY(qAbs(window.geometry().center().y() - free.center().y()) <= 2);
     }
 
     void csvOfTheFolder()

@@ -1,7 +1,6 @@
 #include "core/ClassOverview.h"
 
 #include <QDir>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -39,40 +38,6 @@ Folder read(const QString& folder)
                          return std::tie(a.date, a.time, copyA) < std::tie(b.date, b.time, copyB);
                      });
     return out;
-}
-
-QList<Fact> hardestFacts(const QList<ResultsReader::Result>& results)
-{
-    QHash<QString, Fact> facts;
-    QHash<QString, QList<int>> seconds;
-    for (const ResultsReader::Result& result : results) {
-        if (result.kind != ResultsReader::Kind::Review)
-            continue;
-        for (const ResultsReader::Row& row : result.rows) {
-            Fact& fact = facts[row.question];
-            fact.question = row.question;
-            ++fact.asked;
-            fact.wrong += row.correct ? 0 : 1;
-            seconds[row.question] << row.seconds;
-        }
-    }
-    QList<Fact> ranked;
-    ranked.reserve(facts.size());
-    for (auto it = facts.begin(); it != facts.end(); ++it) {
-        QList<int>& times = seconds[it.key()];
-        std::sort(times.begin(), times.end());
-        const qsizetype n = times.size();
-        it->medianSeconds = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2.0;
-        ranked << *it;
-    }
-    std::sort(ranked.begin(), ranked.end(), [](const Fact& a, const Fact& b) {
-        if (a.wrong != b.wrong)
-            return a.wrong > b.wrong;
-        if (a.medianSeconds != b.medianSeconds)
-            return a.medianSeconds > b.medianSeconds;
-        return a.question < b.question;
-    });
-    return ranked;
 }
 
 } // namespace ClassOverview

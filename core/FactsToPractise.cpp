@@ -1,0 +1,120 @@
+#include "core/FactsToPractise.h"
+
+#include "core/PupilSummary.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace FactsToPractise {
+
+namespace {
+
+double median(QList<int> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct Answers {
+    Fact fact;
+    QList<int> rightSeconds;
+};
+
+} // namespace
+
+QString normalFact(const QString& question)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*(\\d+)\\s*([-+xX*\u00D7\u00F7/:])\\s*(\\d+)\\s*=?\\s*$"));
+    const QRegularExpressionMatch match = shape.match(question);
+    if (!match.hasMatch()) {
+        QString text = question.simplified();
+        if (text.endsWith(QLatin1Char('=')))
+            text.chop(1);
+        return text.trimmed();
+    }
+    QString sign = match.captured(2);
+    if (sign == QLatin1String("x") || sign == QLatin1String("X") || sign == QLatin1String("*"))
+        sign = QStringLiteral("\u00D7");
+    else if (sign == QLatin1String("/") || sign == QLatin1String(":"))
+        sign = QStringLiteral("\u00F7");
+    return match.captured(1) + QLatin1Char(' ') + sign + QLatin1Char(' ') + match.captured(3);
+}
+
+double slowSeconds(double usualSeconds)
+{
+    return std::max(2 * usualSeconds, SlowestUsualSeconds);
+}
+
+QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results)
+{
+    struct Pupil {
+        QString name;
+        QDate first;
+        QTime firstTime;
+        std::map<QString, Answers> facts;
+        QList<int> rightSeconds;
+    };
+    std::map<QString, Pupil> pupils;
+    // A class asks the same few hundred questions over and over: each is written out once.
+    QHash<QString, QString> normal;
+    const auto factOf = [&normal](const QString& question) {
+        auto known = normal.constFind(question);
+        if (known == normal.cend())
+            known = normal.insert(question, normalFact(question));
+        return *known;
+    };
+    for (const ResultsReader::Result& r : results) {
+        Pupil& pupil = pupils[PupilSummary::pupilKey(r.pupil)];
+        // The first spelling met in time is the one shown.
+        if (pupil.name.isNull() || std::tie(r.date, r.time) < std::tie(pupil.first, pupil.firstTime)) {
+            pupil.name = r.pupil.trimmed();
+            pupil.first = r.date;
+            pupil.firstTime = r.time;
+        }
+        for (const ResultsReader::Row& row : r.rows) {
+            Answers& a = pupil.facts[factOf(row.question)];
+            ++a.fact.answers;
+            (row.correct ? a.fact.right : a.fact.wrong) += 1;
+            if (row.correct && row.seconds >= 0) {
+                a.rightSeconds << row.seconds;
+                pupil.rightSeconds << row.seconds;
+            }
+        }
+    }
+    QList<PupilFacts> out;
+    for (auto& [key, pupil] : pupils) {
+        PupilFacts p;
+        p.pupil = pupil.name;
+        p.usualSeconds = median(pupil.rightSeconds);
+        const double slow = slowSeconds(p.usualSeconds);
+        for (auto& [text, answers] : pupil.facts) {
+            Fact fact = answers.fact;
+            fact.fact = text;
+            fact.medianRightSeconds = median(answers.rightSeconds);
+            if (fact.answers >= EnoughAnswers && fact.wrong > 0)
+                p.toPractise << fact;
+            else if (fact.medianRightSeconds >= slow)
+                p.slowButRight << fact;
+        }
+        std::stable_sort(p.toPractise.begin(), p.toPractise.end(), [](const Fact& a, const Fact& b) {
+            // The larger share wrong first (compared without division), then the more answers.
+            const qint64 left = qint64(a.wrong) * b.answers, right = qint64(b.wrong) * a.answers;
+            if (left != right)
+                return left > right;
+            return a.answers > b.answers;
+        });
+        std::stable_sort(p.slowButRight.begin(), p.slowButRight.end(),
+                         [](const Fact& a, const Fact& b) { return a.medianRightSeconds > b.medianRightSeconds; });
+        out << p;
+    }
+    return out;
+}
+
+} // namespace FactsToPractise

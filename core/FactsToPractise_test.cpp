@@ -1,0 +1,141 @@
+// The facts each pupil should practise: one fact however it was spaced or signed, ranked by the
+// share answered wrong once there are enough answers, timed tests counted too, and the facts
+// answered right but slowly kept apart.
+#include "core/FactsToPractise.h"
+
+#include <QTest>
+
+using ResultsReader::Kind;
+using ResultsReader::Result;
+using ResultsReader::Row;
+
+Q_DECLARE_METATYPE(ResultsReader::Result)
+
+namespace {
+
+// "7  x  8 wrong 9": the question as the file shows it, the verdict and the seconds.
+Result result(Kind kind, const QString& pupil, int day, const QStringList& rows)
+{
+    Result r;
+    r.kind = kind;
+    r.pupil = pupil;
+    r.date = QDate(2026, 11, day);
+    r.time = QTime(9, 0);
+    for (const QString& line : rows) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        Row row;
+        row.question = parts[0];
+        row.correct = parts[1] == QLatin1String("right");
+        row.seconds = kind == Kind::Test ? -1 : parts[2].toInt();
+        r.rows << row;
+    }
+    return r;
+}
+
+Result review(const QString& pupil, int day, const QStringList& rows)
+{
+    return result(Kind::Review, pupil, day, rows);
+}
+
+Result test(const QString& pupil, int day, const QStringList& rows)
+{
+    return result(Kind::Test, pupil, day, rows);
+}
+
+QString describe(const FactsToPractise::Fact& f)
+{
+    return QStringLiteral("%1 %2/%3").arg(f.fact).arg(f.wrong).arg(f.answers);
+}
+
+} // namespace
+
+class FactsToPractiseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneFactHoweverWritten_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("fact");
+        const QString divide = QStringLiteral("32 \u00F7 4");
+        QTest::newRow("no blanks") << QStringLiteral("32\u00F74") << divide;
+        QTest::newRow("two blanks after") << QStringLiteral("32 \u00F7  4") << divide;
+        QTest::newRow("two blanks before") << QStringLiteral("32  \u00F7 4") << divide;
+        QTest::newRow("the test's equals sign") << QStringLiteral("32 \u00F7 4 =") << divide;
+        QTest::newRow("blanks around") << QStringLiteral("  32 \u00F7 4  ") << divide;
+        const QString times = QStringLiteral("6 \u00D7 9");
+        QTest::newRow("the review's x") << "6  x  9" << times;
+        QTest::newRow("the test's X") << "6  X 9 =" << times;
+        QTest::newRow("a times sign") << QStringLiteral("6\u00D79") << times;
+        QTest::newRow("subtraction") << "10  -  5"
+                                     << "10 - 5";
+        QTest::newRow("addition") << "23  + 4"
+                                  << "23 + 4";
+        QTest::newRow("not a fact: blanks tidied") << "what  is  this ="
+                                                   << "what is this";
+    }
+    void oneFactHoweverWritten()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, fact);
+        QCOMPARE(FactsToPractise::normalFact(question), fact);
+    }
+
+    void theFactsToPractise_data()
+    {
+        QTest::addColumn<QList<Result>>("results");
+        QTest::addColumn<QStringList>("toPractise"); // "pupil: fact wrong/answers, …"
+        QTest::addColumn<QStringList>("slowButRight"); // "pupil: fact, …"
+        const QString times78 = QStringLiteral("7 \u00D7 8");
+        QTest::newRow("nothing") << QList<Result>{} << QStringList{} << QStringList{};
+        // Wrong most often first; a fact answered fewer than three times does not count yet.
+        QTest::newRow("most often wrong first")
+            << QList<Result>{review("Anna", 1,
+                                    {"7  x  8|wrong|9", "2  x  2|right|1", "9  x  9|right|2", "5  x  5|wrong|2"}),
+                             review("Anna", 2,
+                                    {"7  x  8|wrong|8", "2  x  2|right|1", "9  x  9|wrong|4", "5  x  5|wrong|2"}),
+                             review("Anna", 3, {"7  x  8|wrong|9", "2  x  2|right|1", "9  x  9|right|3"})}
+            << QStringList{QStringLiteral("Anna: 7 \u00D7 8 3/3, 9 \u00D7 9 1/3")} << QStringList{"Anna: "};
+        // The test's "7  X 8 =" and the review's "7  x  8" are one fact.
+        QTest::newRow("timed tests count too")
+            << QList<Result>{test("Ben", 1, {"7  X 8 =|wrong"}), test("Ben", 2, {"7  X 8 =|right"}),
+                             review("Ben", 3, {"7  x  8|wrong|6"})}
+            << QStringList{QStringLiteral("Ben: 7 \u00D7 8 2/3")} << QStringList{"Ben: "};
+        // Usual time: the median of right answers, 2 s, so slow is from 5 s (the floor).
+        QTest::newRow("slow but right, apart")
+            << QList<Result>{review("Cy", 1,
+                                    {"6  x  7|right|2", "3  x  3|right|2", "8  x  7|right|9", "4  x  4|right|2"}),
+                             review("Cy", 2,
+                                    {"8  x  7|right|7", "6  x  7|right|5", "3  x  3|right|2", "4  x  4|right|1"})}
+            << QStringList{"Cy: "} << QStringList{QStringLiteral("Cy: 8 \u00D7 7 8")};
+        // A slow pupil's usual time of 6 s makes slow from 12 s.
+        QTest::newRow("slow by the pupil's own time")
+            << QList<Result>{review("Dee", 1,
+                                    {"6  x  7|right|6", "3  x  3|right|6", "8  x  7|right|6", "4  x  4|right|13"})}
+            << QStringList{"Dee: "} << QStringList{QStringLiteral("Dee: 4 \u00D7 4 13")};
+        QTest::newRow("each pupil apart, spellings grouped")
+            << QList<Result>{review("eve", 1, {"2  +  2|wrong|3"}), review("Eve ", 2, {"2  +  2|wrong|3"}),
+                             review("EVE", 3, {"2  +  2|right|3"}), review("Fay", 1, {"2  +  2|right|3"})}
+            << QStringList{"eve: 2 + 2 2/3", "Fay: "} << QStringList{"eve: ", "Fay: "};
+    }
+    void theFactsToPractise()
+    {
+        QFETCH(QList<Result>, results);
+        QFETCH(QStringList, toPractise);
+        QFETCH(QStringList, slowButRight);
+        QStringList practise, slow;
+        for (const FactsToPractise::PupilFacts& p : FactsToPractise::forPupils(results)) {
+            QStringList facts, slowFacts;
+            for (const FactsToPractise::Fact& f : p.toPractise)
+                facts << describe(f);
+            for (const FactsToPractise::Fact& f : p.slowButRight)
+                slowFacts << QStringLiteral("%1 %2").arg(f.fact).arg(f.medianRightSeconds);
+            practise << p.pupil + QStringLiteral(": ") + facts.join(QStringLiteral(", "));
+            slow << p.pupil + QStringLiteral(": ") + slowFacts.join(QStringLiteral(", "));
+        }
+        QCOMPARE(practise, toPractise);
+        QCOMPARE(slow, slowButRight);
+    }
+};
+
+QTEST_APPLESS_MAIN(FactsToPractiseTest)
+#include "FactsToPractise_test.moc"

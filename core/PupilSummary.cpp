@@ -1,0 +1,138 @@
+#include "core/PupilSummary.h"
+
+#include "core/FactsToPractise.h"
+#include "core/banks/FactString.h"
+#include "core/banks/QuestionBanks.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace PupilSummary {
+
+using ResultsReader::Kind;
+using ResultsReader::Result;
+
+namespace {
+
+// The questions of every bank of each level, as a results file shows them and as FactsToPractise
+// writes a fact (for a file whose blanks were changed).
+const std::array<QSet<QString>, 5>& questionsByLevel()
+{
+    static const std::array<QSet<QString>, 5> levels = [] {
+        std::array<QSet<QString>, 5> out;
+        const auto add = [&out](int level, const QStringList& items) {
+            for (const QString& item : items) {
+                const QString question = banks::readFact(item).question.trimmed();
+                out[std::size_t(level - 1)] << question << FactsToPractise::normalFact(question);
+            }
+        };
+        for (int level = 1; level <= 5; ++level) {
+            for (const banks::Operation op : {banks::Operation::Addition, banks::Operation::Subtraction,
+                                              banks::Operation::Multiplication, banks::Operation::Division})
+                add(level, banks::bank(op, level));
+            const banks::AllFactsBank& all = banks::allFactsBank(level);
+            for (const QStringList* items : {&all.multi, &all.div, &all.sub, &all.add})
+                add(level, *items);
+        }
+        return out;
+    }();
+    return levels;
+}
+
+} // namespace
+
+QString pupilKey(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+const QStringList& operationNames()
+{
+    static const QStringList names{QStringLiteral("Addition"), QStringLiteral("Subtraction"),
+                                   QStringLiteral("Multiplication"), QStringLiteral("Division")};
+    return names;
+}
+
+int reviewLevel(const Result& review)
+{
+    if (review.kind != Kind::Review || review.rows.isEmpty())
+        return 0;
+    for (int level = 1; level <= 5; ++level) {
+        const QSet<QString>& known = questionsByLevel()[std::size_t(level - 1)];
+        const bool all = std::all_of(review.rows.begin(), review.rows.end(), [&known](const ResultsReader::Row& row) {
+            return known.contains(row.question) || known.contains(FactsToPractise::normalFact(row.question));
+        });
+        if (all)
+            return level;
+    }
+    return 0;
+}
+
+QList<Summary> summarise(const QList<Result>& results)
+{
+    // Oldest first, so that the first spelling is the one kept and the last test is the latest.
+    QList<const Result*> byTime;
+    byTime.reserve(results.size());
+    for (const Result& r : results)
+        byTime << &r;
+    std::stable_sort(byTime.begin(), byTime.end(), [](const Result* a, const Result* b) {
+        return std::tie(a->date, a->time) < std::tie(b->date, b->time);
+    });
+    QHash<QString, Summary> pupils;
+    for (const Result* r : byTime) {
+        const QString key = pupilKey(r->pupil);
+        Summary& s = pupils[key];
+        if (s.sessions == 0)
+            s.pupil = r->pupil.trimmed();
+        ++s.sessions;
+        s.lastPractised = s.lastPractised.isValid() ? std::max(s.lastPractised, r->date) : r->date;
+        if (r->kind == Kind::Test) {
+            if (s.tests > 0)
+                s.trend = r->score > s.latestTest ? Trend::Up : r->score < s.latestTest ? Trend::Down : Trend::Same;
+            ++s.tests;
+            s.latestTest = r->score;
+            s.bestTest = std::max(s.bestTest, r->score);
+            s.testTotal = r->total;
+            continue;
+        }
+        const int level = reviewLevel(*r);
+        for (const QString& operation : r->operations) {
+            const qsizetype index = operationNames().indexOf(operation);
+            if (index >= 0)
+                s.levels[std::size_t(index)] = std::max(s.levels[std::size_t(index)], level);
+        }
+    }
+    QStringList keys = pupils.keys();
+    std::sort(keys.begin(), keys.end());
+    QList<Summary> out;
+    out.reserve(keys.size());
+    for (const QString& key : keys)
+        out << pupils[key];
+    return out;
+}
+
+QString trendText(Trend trend)
+{
+    switch (trend) {
+    case Trend::Up: return QStringLiteral("\u2191 up");
+    case Trend::Same: return QStringLiteral("\u2192 same");
+    case Trend::Down: return QStringLiteral("\u2193 down");
+    case Trend::NotYet: break;
+    }
+    return {};
+}
+
+QString trendWords(Trend trend)
+{
+    switch (trend) {
+    case Trend::Up: return QStringLiteral("better than the test before");
+    case Trend::Same: return QStringLiteral("the same as the test before");
+    case Trend::Down: return QStringLiteral("lower than the test before");
+    case Trend::NotYet: break;
+    }
+    return QStringLiteral("only one timed test or none");
+}
+
+} // namespace PupilSummary
