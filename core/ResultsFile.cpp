@@ -75,6 +75,29 @@ qint64 nanoseconds(const timespec& time)
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
+// A share answers now and then with a passing failure: smbnetfs, when its connection to the
+// server fails, makes a new one but answers "input/output error" to everything for three seconds.
+// Such a step is tried again for four and a half seconds before the save is given up.
+bool passing(int error)
+{
+    return error == EIO || error == EBUSY || error == EAGAIN || error == EINTR || error == ETIMEDOUT
+        || error == ECONNRESET || error == ECONNABORTED || error == ENOTCONN;
+}
+
+// Runs `step` (0 or -1 and errno, as a system call) until it succeeds or fails for a lasting reason.
+template <class Step> int retried(Step step)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (step() == 0)
+            return 0;
+        const int error = errno;
+        if (!passing(error) || attempt == 11)
+            return -1;
+        ::usleep(useconds_t(20000) << qMin(attempt, 5));
+        errno = error;
+    }
+}
+
 bool isWorkFileName(const QString& name)
 {
     return name.startsWith(QLatin1String(ResultsFile::WorkFilePrefix))
@@ -89,23 +112,31 @@ bool isWorkFileName(const QString& name)
 void removeStaleWorkFiles(const QString& folder, qint64 nowNs)
 {
     const qint64 staleBefore = nowNs - qint64(ResultsFile::StaleWorkFileSeconds) * 1000000000;
-    const QStringList found = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList found =
+        QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString& name : found) {
         if (!isWorkFileName(name))
             continue;
         const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
         struct stat info { };
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && nanoseconds(info.st_mtim) < staleBefore)
+        if (::lstat(path.constData(), &info) != 0 || nanoseconds(info.st_mtim) >= staleBefore)
+            continue;
+        if (S_ISREG(info.st_mode))
             ::unlink(path.constData());
+        else if (S_ISDIR(info.st_mode))
+            ::rmdir(path.constData());
     }
 }
 
 // A claim on a results name, held while one save checks that the name is free (or still holds this
-// window's own file) and gives it: a hidden empty file named after it, created exclusively, which
-// every save of this program honours. It is what keeps two saves apart on a file system that has
-// neither an exclusive rename nor hard links (a Samba share mounted through FUSE), where the name
-// itself can only be given by a plain rename. A claim left by a program stopped mid-save only makes
-// later saves of that name take the next number, until it is cleared with the work files.
+// window's own file) and gives it: a hidden empty folder named after it, which every save of this
+// program honours. It is what keeps two saves apart on a file system that has neither an exclusive
+// rename nor hard links (a Samba share mounted through FUSE), where the name itself can only be
+// given by a plain rename. A folder, because making one is a single exclusive step on every file
+// system and share (an exclusively created file is two steps through FUSE, create and open, and
+// removing it while its closing is still on the way leaves a renamed copy behind). A claim left by
+// a program stopped mid-save only makes later saves of that name take the next number, until it is
+// cleared with the work files.
 class NameClaim {
 public:
     enum class State { Held, Taken, Failed };
@@ -113,9 +144,7 @@ public:
     explicit NameClaim(const QString& target)
         : m_path(QFile::encodeName(ResultsFile::claimPath(target)))
     {
-        const int fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
+        if (retried([this] { return ::mkdir(m_path.constData(), 0700); }) == 0) {
             m_state = State::Held;
         } else {
             m_state = errno == EEXIST ? State::Taken : State::Failed;
@@ -125,7 +154,7 @@ public:
     ~NameClaim()
     {
         if (m_state == State::Held)
-            ::unlink(m_path.constData());
+            ::rmdir(m_path.constData());
     }
     NameClaim(const NameClaim&) = delete;
     NameClaim& operator=(const NameClaim&) = delete;
@@ -140,6 +169,26 @@ private:
 };
 
 enum class Move { Done, NameTaken, Failed };
+
+// rename(), tried again after a passing failure of a share. A rename that was done although its
+// answer was lost shows as the work file gone and the target holding its bytes.
+int renameRetried(const QByteArray& work, const QByteArray& target)
+{
+    const FileIdentity moving = ResultsFile::identifyFile(QFile::decodeName(work));
+    int attempts = 0;
+    const int result = retried([&] {
+        ++attempts;
+        return ::rename(work.constData(), target.constData());
+    });
+    if (result != 0 && errno == ENOENT && attempts > 1) {
+        const FileIdentity there = ResultsFile::identifyFile(QFile::decodeName(target));
+        if (there.isFile() && there.device == moving.device && there.inode == moving.inode && there.size == moving.size
+            && there.digest == moving.digest)
+            return 0;
+        errno = ENOENT;
+    }
+    return result;
+}
 
 bool unsupported(int error)
 {
@@ -168,7 +217,7 @@ Move moveToFreeName(const QByteArray& work, const QByteArray& target, int* error
         return Move::NameTaken;
     if (!unsupported(*error))
         return Move::Failed;
-    if (::rename(work.constData(), target.constData()) == 0)
+    if (renameRetried(work, target) == 0)
         return Move::Done;
     *error = errno;
     return Move::Failed;
@@ -262,8 +311,13 @@ int openWorkFile(const QString& folder, QString* workPath, QString* error)
     }
     const QString pattern = folder + QLatin1Char('/') + QLatin1String(WorkFilePrefix) + QStringLiteral("XXXXXX")
         + QLatin1String(WorkFileSuffix);
-    QByteArray path = QFile::encodeName(pattern);
-    const int fd = ::mkostemps(path.data(), int(std::strlen(WorkFileSuffix)), O_CLOEXEC);
+    QByteArray path;
+    int fd = -1;
+    retried([&] {
+        path = QFile::encodeName(pattern);
+        fd = ::mkostemps(path.data(), int(std::strlen(WorkFileSuffix)), O_CLOEXEC);
+        return fd < 0 ? -1 : 0;
+    });
     if (fd < 0) {
         *error = systemError("cannot create a file in the results folder", errno);
         return -1;
@@ -320,7 +374,7 @@ SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const 
             // Still the file this window wrote. rename() swaps the directory entry, so the name
             // holds the earlier file or the new one at every moment.
             outcome.path = earlier.path;
-            if (::rename(work.constData(), QFile::encodeName(earlier.path).constData()) != 0)
+            if (renameRetried(work, QFile::encodeName(earlier.path)) != 0)
                 return failed("cannot replace the earlier results file", errno);
             return placed();
         }
@@ -337,7 +391,7 @@ SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const 
             return failed("cannot claim the name of the results file", claim.error());
         // Anything at the name, a link to nowhere too, keeps it.
         struct stat existing { };
-        if (::lstat(target.constData(), &existing) == 0)
+        if (retried([&] { return ::lstat(target.constData(), &existing); }) == 0)
             continue;
         if (errno != ENOENT)
             return failed("cannot name the results file", errno);

@@ -78,7 +78,7 @@ bool finishWorkFile(int fd, QString* error);
 // the target name.
 SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const SaveOutcome& earlier = {});
 
-// The hidden file that claims the name `target` for one save while it is being given.
+// The hidden folder that claims the name `target` for one save while it is being given.
 QString claimPath(const QString& target);
 
 // The markers in the names of the work files, and of the claims that keep a name for one save

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -364,12 +366,17 @@ private slots:
         leftover(QStringLiteral(".saving-AAAAAA.unfinished"), ResultsFile::StaleWorkFileSeconds + 60);
         leftover(QStringLiteral(".saving-BBBBBB.unfinished"), 5);
         leftover(QStringLiteral("p notes.txt"), ResultsFile::StaleWorkFileSeconds + 60);
-        leftover(QStringLiteral(".saving-0123456789abcdef01234567.claim"), ResultsFile::StaleWorkFileSeconds + 60);
-        leftover(QStringLiteral(".saving-fedcba9876543210fedcba98.claim"), 5);
+        const auto leftoverClaim = [&](const QString& name, int ageSeconds) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+            const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - ageSeconds, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, qPrintable(dir.filePath(name)), times, 0) == 0);
+        };
+        leftoverClaim(QStringLiteral(".saving-0123456789abcdef01234567.claim"), ResultsFile::StaleWorkFileSeconds + 60);
+        leftoverClaim(QStringLiteral(".saving-fedcba9876543210fedcba98.claim"), 5);
         QVERIFY(writeResultsFile(dir.path(), QStringLiteral("p "), QStringLiteral("x"), QStringLiteral(".txt"),
                                  {QStringLiteral("new")})
                     .saved);
-        QCOMPARE(sorted(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)),
+        QCOMPARE(sorted(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)),
                  (QStringList{QStringLiteral(".saving-BBBBBB.unfinished"),
                               QStringLiteral(".saving-fedcba9876543210fedcba98.claim"), QStringLiteral("p notes.txt"),
                               QStringLiteral("p x.txt")}));
@@ -429,7 +436,7 @@ private slots:
             QVERIFY(::rename(qPrintable(dir.filePath(QStringLiteral("moved"))), qPrintable(first.path)) == 0);
         }
         if (between == QLatin1String("claim"))
-            QVERIFY(putFile(ResultsFile::claimPath(first.path), QByteArray(), QIODevice::WriteOnly));
+            QVERIFY(QDir().mkdir(ResultsFile::claimPath(first.path)));
 
         const SaveOutcome second = save(QStringLiteral("second"), first);
         QVERIFY2(second.saved, qPrintable(second.error));

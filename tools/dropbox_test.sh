@@ -54,6 +54,7 @@ for u in "$pupil_a" "$pupil_b" "$teacher"; do
     }
     mkdir -p "$work/home-$u"
     chown "$u:" "$work/home-$u"
+    chmod 700 "$work/home-$u"
 done
 usermod -a -G "$teachers" "$teacher"
 
@@ -71,7 +72,8 @@ touch -d '1 hour ago' "$stale"
 as() { # $1: user, $2: umask, then the command
     local user=$1 mask=$2
     shift 2
-    runuser -u "$user" -- env HOME="$work/home-$user" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+    runuser -u "$user" -- env HOME="$work/home-$user" XDG_RUNTIME_DIR="$work/home-$user" QT_QPA_PLATFORM=offscreen \
+        LC_ALL=C.UTF-8 \
         sh -c 'umask "$0"; exec "$@"' "$mask" "$@"
 }
 

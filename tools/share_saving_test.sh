@@ -30,12 +30,20 @@ smbd_pid=""
 mount_pids=()
 mount_points=()
 cleanup() {
+    local mounted=0
     for m in "${mount_points[@]}"; do "$fusermount" -u "$m" 2>/dev/null || umount -l "$m" 2>/dev/null; done
     for p in "${mount_pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
     if [ -n "$smbd_pid" ]; then
         kill "$smbd_pid" 2>/dev/null && wait "$smbd_pid" 2>/dev/null
+        # Its helper processes (same session) end by themselves once it has gone.
+        for _ in $(seq 1 50); do
+            [ -z "$(ps -o pid= -s "$smbd_pid")" ] && break
+            sleep 0.1
+        done
     fi
-    rm -rf "$work"
+    # Never removes files through a mount that is still there.
+    for m in "${mount_points[@]}"; do mountpoint -q "$m" && mounted=1; done
+    [ "$mounted" -eq 0 ] && rm -rf "$work"
 }
 trap cleanup EXIT
 failures=0
@@ -83,7 +91,9 @@ cat >"$work/server/smb.conf" <<EOF
     guest ok = yes
     force user = root
 EOF
-"$smbd" --foreground --no-process-group --debug-stdout -s "$work/server/smb.conf" >"$work/server/smbd.out" 2>&1 &
+# In a session of its own: when smbd ends it signals its whole process group.
+setsid "$smbd" --foreground --no-process-group --debug-stdout -s "$work/server/smb.conf" \
+    >"$work/server/smbd.out" 2>&1 </dev/null &
 smbd_pid=$!
 for _ in $(seq 1 100); do
     ss -ltnH "sport = :$port" | grep -q . && break
@@ -96,23 +106,25 @@ ss -ltnH "sport = :$port" | grep -q . || {
 }
 
 # --- Two machines mount the share ---------------------------------------------------------------
-mount_share() { # $1: the machine's name; prints the share's folder under its mount
+# smbnetfs too runs in a session of its own.
+mount_share() { # $1: the machine's name; sets $share to the share's folder under its mount
     local home="$work/$1" point="$work/$1/mnt"
     mkdir -p "$home/.smb" "$point"
     printf 'smb_query_browsers "false"\nconfig_update_period 0\n' >"$home/.smb/smbnetfs.conf"
     : >"$home/.smb/smb.conf"
-    HOME="$home" smbnetfs "$point" -f >"$home/smbnetfs.out" 2>&1 &
+    HOME="$home" setsid smbnetfs "$point" -f >"$home/smbnetfs.out" 2>&1 </dev/null &
     mount_pids+=($!)
     mount_points+=("$point")
-    local folder="$point/127.0.0.1:$port/results"
+    share="$point/127.0.0.1:$port/results"
     for _ in $(seq 1 100); do
-        ls "$folder" >/dev/null 2>&1 && break
+        ls "$share" >/dev/null 2>&1 && break
         sleep 0.1
     done
-    echo "$folder"
 }
-share_a=$(mount_share machine-a)
-share_b=$(mount_share machine-b)
+mount_share machine-a
+share_a=$share
+mount_share machine-b
+share_b=$share
 if ! ls "$share_a" >/dev/null 2>&1 || ! ls "$share_b" >/dev/null 2>&1; then
     cat "$work"/machine-*/smbnetfs.out
     skip "the share could not be mounted through FUSE here"
@@ -139,7 +151,7 @@ count=$(ls "$served" | grep -c '^Radezo Ruda Test Class- .*\.txt$')
 [ "$count" -eq 32 ] && pass "32 saves at once through two machines, 32 files" || fail "32 saves at once left $count files"
 for n in $(seq 1 32); do
     found=$(grep -l "copy$n " "$served"/*.txt | wc -l)
-    [ "$found" -eq 1 ] || fail "copy $n is in $found files"
+    [ "$found" -eq 1 ] || fail "copy $n is in $found files: $(tr '\n' ' ' <"$work/out-$n")"
 done
 for f in "$served"/*.txt; do whole "$f" || fail "$(basename "$f") is not whole"; done
 [ -z "$(leftovers "$served")" ] || fail "left beside the results: $(leftovers "$served" | tr '\n' ' ')"
@@ -181,7 +193,7 @@ RANDOM=2026
 for round in $(seq 1 25); do
     share=$share_a
     [ $((round % 2)) -eq 0 ] && share=$share_b
-    "$writer" --folder "$share/burst" --burst 40 --rows 400 --tag "r$round" >/dev/null 2>&1 &
+    "$writer" --folder "$share/burst" --burst 200 --rows 20 --tag "r$round" >/dev/null 2>&1 &
     p=$!
     sleep "0.$(printf '%03d' $((RANDOM % 600)))"
     kill -9 "$p" 2>/dev/null
@@ -192,7 +204,7 @@ empty=0
 for f in "$burst"/*.txt; do
     [ -e "$f" ] || continue
     [ -s "$f" ] || empty=$((empty + 1))
-    tail -c 5 "$f" | cmp -s - <(printf 'END\r\n') && [ "$(grep -c $'\r$' "$f")" -eq 401 ] || torn=$((torn + 1))
+    tail -c 5 "$f" | cmp -s - <(printf 'END\r\n') && [ "$(grep -c $'\r$' "$f")" -eq 21 ] || torn=$((torn + 1))
 done
 files=$(ls "$burst" | grep -c '\.txt$')
 [ "$files" -gt 0 ] || fail "no file was saved before the kills"
