@@ -18,8 +18,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 is_root() { [ "$(id -u)" -eq 0 ]; }
-# A results file is whole when it has its twenty-one lines, the last one ended.
-whole() { [ "$(grep -c $'\r$' "$1")" -eq 21 ] && [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ]; }
+. "$(dirname "$0")/saving_checks.sh"
 
 # --- Thirty-two machines save "Class" into one shared folder in the same instant -----------------
 shared="$work/shared"
@@ -58,12 +57,15 @@ for f in "$burst"/*.txt; do
 done
 files=$(ls "$burst" | grep -c '\.txt$')
 [ "$torn" -eq 0 ] && pass "60 writers killed mid-save: $files files, none torn, $(ls -A "$burst" | grep -c "^\.saving-") cut-off saves" || fail "$torn torn files after kills"
-leftovers=$(ls -A "$burst" | grep -v '\.txt$' | grep -vc '^\.saving-.*\.unfinished$')
+leftovers=$(ls -A "$burst" | grep -v '\.txt$' | grep -vc '^\.saving-.*\.\(unfinished\|claim\)$')
 [ "$leftovers" -eq 0 ] || fail "files left by killed writers look like something else"
 # Left-over work files older than a few minutes go at the next save.
 find "$burst" -name '.saving-*' -exec touch -d '20 minutes ago' {} +
 "$writer" --folder "$burst" --burst 1 --rows 1 --tag after >/dev/null || fail "a save after the kills failed"
 [ -z "$(ls -A "$burst" | grep '^\.saving-')" ] && pass "stale work files removed" || fail "stale work files stayed"
+
+# --- A second save from the same window: its own file replaced, another's kept -------------------
+second_saves "$work/again" "$work/again" "$work/again"
 
 if is_root; then
     # --- A full disk: nothing reported as saved, the earlier file kept --------------------------

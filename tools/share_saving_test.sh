@@ -134,8 +134,7 @@ echo x >"$share_a/.probe" && ln "$share_a/.probe" "$share_a/.probe-link" 2>/dev/
     && echo "note: this share has hard links" || echo "note: this share has no hard links"
 rm -f "$share_a/.probe" "$share_a/.probe-link"
 
-# A results file written by the window is whole when it has its twenty-one lines, the last ended.
-whole() { [ "$(grep -c $'\r$' "$1")" -eq 21 ] && [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ]; }
+. "$(dirname "$0")/saving_checks.sh"
 leftovers() { ls -A "$1" | grep -v '\.txt$'; }
 
 # --- 32 machines save "Class" at the same instant -----------------------------------------------
@@ -158,33 +157,7 @@ for f in "$served"/*.txt; do whole "$f" || fail "$(basename "$f") is not whole";
 ls -A "$work"/home-* >/dev/null 2>&1 && fail "a save went to a documents folder"
 
 # --- A second save from the same window -----------------------------------------------------------
-# $1: what happens between the two saves; $2: the files expected after them, by their last words.
-second_save() {
-    local folder="$served/again-$1" fifo="$work/again-$1.fifo"
-    mkdir -p "$folder"
-    mkfifo "$fifo"
-    HOME="$work/home-again" "$writer" --folder "$share_a/again-$1" --name Pat --tag "window" --again \
-        <"$fifo" >"$work/again-$1.out" 2>&1 &
-    local p=$!
-    exec 3>"$fifo"
-    for _ in $(seq 1 100); do
-        grep -q '^saved' "$work/again-$1.out" && break
-        sleep 0.1
-    done
-    local first="$folder/Radezo Ruda Test Pat- Friday December 11 2026- 10-00 AM.txt"
-    if [ "$1" = deleted-then-other ]; then
-        rm -f "$share_a/again-$1/$(basename "$first")"
-        HOME="$work/home-again" "$writer" --folder "$share_b/again-$1" --name Pat --tag "other" >/dev/null 2>&1
-    fi
-    echo go >&3
-    exec 3>&-
-    wait "$p" || fail "second save, $1: $(tr '\n' ' ' <"$work/again-$1.out")"
-    local got
-    got=$(cd "$folder" && for f in *.txt; do echo "$f: $(grep -o 'window \|other ' "$f" | head -1)"; done | tr '\n' ';')
-    [ "$got" = "$2" ] && pass "second save, $1: $got" || fail "second save, $1: $got, not $2"
-}
-second_save unchanged "Radezo Ruda Test Pat- Friday December 11 2026- 10-00 AM.txt: window ;"
-second_save deleted-then-other "Radezo Ruda Test Pat- Friday December 11 2026- 10-00 AM (2).txt: window ;Radezo Ruda Test Pat- Friday December 11 2026- 10-00 AM.txt: other ;"
+second_saves "$share_a" "$share_b" "$served"
 
 # --- Writers killed with kill -9 at random moments of their saves -------------------------------
 burst="$served/burst"
