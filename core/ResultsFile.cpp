@@ -154,7 +154,7 @@ public:
     ~NameClaim()
     {
         if (m_state == State::Held)
-            ::rmdir(m_path.constData());
+            retried([this] { return ::rmdir(m_path.constData()); });
     }
     NameClaim(const NameClaim&) = delete;
     NameClaim& operator=(const NameClaim&) = delete;

@@ -36,12 +36,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+. "$(dirname "$0")/saving_checks.sh"
 
 groupadd "$teachers" && made_group=$teachers || {
     echo "FAIL: cannot make the group"

@@ -46,12 +46,7 @@ cleanup() {
     [ "$mounted" -eq 0 ] && rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+. "$(dirname "$0")/saving_checks.sh"
 
 # --- The server ---------------------------------------------------------------------------------
 port=""
@@ -134,27 +129,9 @@ echo x >"$share_a/.probe" && ln "$share_a/.probe" "$share_a/.probe-link" 2>/dev/
     && echo "note: this share has hard links" || echo "note: this share has no hard links"
 rm -f "$share_a/.probe" "$share_a/.probe-link"
 
-. "$(dirname "$0")/saving_checks.sh"
-leftovers() { ls -A "$1" | grep -v '\.txt$'; }
 
 # --- 32 machines save "Class" at the same instant -----------------------------------------------
-pids=()
-for n in $(seq 1 32); do
-    share=$share_a
-    [ $((n % 2)) -eq 0 ] && share=$share_b
-    HOME="$work/home-$n" "$writer" --folder "$share" --name Class --tag "copy$n" >"$work/out-$n" 2>&1 &
-    pids+=($!)
-done
-for p in "${pids[@]}"; do wait "$p" || fail "a writer of the 32 reported a failure"; done
-count=$(ls "$served" | grep -c '^Radezo Ruda Test Class- .*\.txt$')
-[ "$count" -eq 32 ] && pass "32 saves at once through two machines, 32 files" || fail "32 saves at once left $count files"
-for n in $(seq 1 32); do
-    found=$(grep -l "copy$n " "$served"/*.txt | wc -l)
-    [ "$found" -eq 1 ] || fail "copy $n is in $found files: $(tr '\n' ' ' <"$work/out-$n")"
-done
-for f in "$served"/*.txt; do whole "$f" || fail "$(basename "$f") is not whole"; done
-[ -z "$(leftovers "$served")" ] || fail "left beside the results: $(leftovers "$served" | tr '\n' ' ')"
-ls -A "$work"/home-* >/dev/null 2>&1 && fail "a save went to a documents folder"
+saves_at_once "$share_a" "$share_b" "$served" " through two machines" "claims may stay"
 
 # --- A second save from the same window -----------------------------------------------------------
 second_saves "$share_a" "$share_b" "$served"
@@ -162,29 +139,8 @@ second_saves "$share_a" "$share_b" "$served"
 # --- Writers killed with kill -9 at random moments of their saves -------------------------------
 burst="$served/burst"
 mkdir -p "$burst"
-RANDOM=2026
-for round in $(seq 1 25); do
-    share=$share_a
-    [ $((round % 2)) -eq 0 ] && share=$share_b
-    "$writer" --folder "$share/burst" --burst 200 --rows 20 --tag "r$round" >/dev/null 2>&1 &
-    p=$!
-    sleep "0.$(printf '%03d' $((RANDOM % 600)))"
-    kill -9 "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
-done
-torn=0
-empty=0
-for f in "$burst"/*.txt; do
-    [ -e "$f" ] || continue
-    [ -s "$f" ] || empty=$((empty + 1))
-    tail -c 5 "$f" | cmp -s - <(printf 'END\r\n') && [ "$(grep -c $'\r$' "$f")" -eq 21 ] || torn=$((torn + 1))
-done
-files=$(ls "$burst" | grep -c '\.txt$')
-[ "$files" -gt 0 ] || fail "no file was saved before the kills"
-[ "$torn" -eq 0 ] && pass "25 writers killed mid-save on the share: $files files, none empty or cut" \
-    || fail "$torn empty or cut results files ($empty empty) among $files after kills"
-odd=$(leftovers "$burst" | grep -v '^\.saving-.*\.\(unfinished\|claim\)$')
-[ -z "$odd" ] || fail "killed writers left files that look like something else: $odd"
+# Files of 20 rows: most of a writer's time goes into naming them, where a kill did harm before.
+killed_writers 25 20 600 "$share_a/burst" "$share_b/burst" "$burst" " on the share"
 
 [ "$failures" -eq 0 ] && echo "share saving: all passed" || {
     echo "share saving: $failures failed"
