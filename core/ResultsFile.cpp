@@ -146,6 +146,11 @@ public:
     {
         if (retried([this] { return ::mkdir(m_path.constData(), 0700); }) == 0) {
             m_state = State::Held;
+            m_made = true;
+        } else if (errno == ENOSYS || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EPERM) {
+            // A file system that makes no folders here: the save goes on with the exclusive rename
+            // or the link alone.
+            m_state = State::Held;
         } else {
             m_state = errno == EEXIST ? State::Taken : State::Failed;
             m_error = errno;
@@ -153,7 +158,7 @@ public:
     }
     ~NameClaim()
     {
-        if (m_state == State::Held)
+        if (m_made)
             retried([this] { return ::rmdir(m_path.constData()); });
     }
     NameClaim(const NameClaim&) = delete;
@@ -165,6 +170,7 @@ public:
 private:
     QByteArray m_path;
     State m_state = State::Failed;
+    bool m_made = false;
     int m_error = 0;
 };
 
