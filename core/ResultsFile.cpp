@@ -1,10 +1,11 @@
 #include "core/ResultsFile.h"
 
-#include <QDateTime>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -55,32 +56,177 @@ QString numbered(const QString& wanted, int n)
     return wanted.left(dot) + QStringLiteral(" (%1)").arg(n) + wanted.mid(dot);
 }
 
-// Makes a rename or a new link in `folder` last through a power cut.
-void syncFolder(const QString& folder)
+// Makes the name just given to `placed` in `folder` last through a power cut. A folder that may be
+// written but not read (a class drop-box) cannot be opened: the file itself is flushed instead,
+// which on a journalling file system commits its new name with it.
+void syncFolder(const QString& folder, const QString& placed)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(QFile::encodeName(placed).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-mode_t newFileMode()
+qint64 nanoseconds(const timespec& time)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-void removeStaleWorkFiles(const QString& folder)
+// A share answers now and then with a passing failure: smbnetfs, when its connection to the
+// server fails, makes a new one but answers "input/output error" to everything for three seconds.
+// Such a step is tried again for four and a half seconds before the save is given up.
+bool passing(int error)
 {
-    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-ResultsFile::StaleWorkFileSeconds);
-    const QStringList pattern{QLatin1String(ResultsFile::WorkFilePrefix) + QLatin1Char('*')
-                              + QLatin1String(ResultsFile::WorkFileSuffix)};
-    const QFileInfoList found = QDir(folder).entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& info : found)
-        if (!info.isSymLink() && info.lastModified().toUTC() < staleBefore)
-            QFile::remove(info.filePath());
+    return error == EIO || error == EBUSY || error == EAGAIN || error == EINTR || error == ETIMEDOUT
+        || error == ECONNRESET || error == ECONNABORTED || error == ENOTCONN;
+}
+
+// Runs `step` (0 or -1 and errno, as a system call) until it succeeds or fails for a lasting reason.
+template <class Step> int retried(Step step)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (step() == 0)
+            return 0;
+        const int error = errno;
+        if (!passing(error) || attempt == 11)
+            return -1;
+        ::usleep(useconds_t(20000) << qMin(attempt, 5));
+        errno = error;
+    }
+}
+
+bool isWorkFileName(const QString& name)
+{
+    return name.startsWith(QLatin1String(ResultsFile::WorkFilePrefix))
+        && (name.endsWith(QLatin1String(ResultsFile::WorkFileSuffix))
+            || name.endsWith(QLatin1String(ResultsFile::ClaimSuffix)));
+}
+
+// Removes the work files and claims that a program stopped mid-save left in `folder`. Their age is
+// measured against `now` as the folder's own file system tells it (the time of the work file just
+// created there), so that a machine whose clock is ahead of the school's server never takes another
+// machine's save under way for a left-over. A folder that cannot be listed is left as it is.
+void removeStaleWorkFiles(const QString& folder, qint64 nowNs)
+{
+    const qint64 staleBefore = nowNs - qint64(ResultsFile::StaleWorkFileSeconds) * 1000000000;
+    const QStringList found =
+        QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : found) {
+        if (!isWorkFileName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        struct stat info { };
+        if (::lstat(path.constData(), &info) != 0 || nanoseconds(info.st_mtim) >= staleBefore)
+            continue;
+        if (S_ISREG(info.st_mode))
+            ::unlink(path.constData());
+        else if (S_ISDIR(info.st_mode))
+            ::rmdir(path.constData());
+    }
+}
+
+// A claim on a results name, held while one save checks that the name is free (or still holds this
+// window's own file) and gives it: a hidden empty folder named after it, which every save of this
+// program honours. It is what keeps two saves apart on a file system that has neither an exclusive
+// rename nor hard links (a Samba share mounted through FUSE), where the name itself can only be
+// given by a plain rename. A folder, because making one is a single exclusive step on every file
+// system and share (an exclusively created file is two steps through FUSE, create and open, and
+// removing it while its closing is still on the way leaves a renamed copy behind). A claim left by
+// a program stopped mid-save only makes later saves of that name take the next number, until it is
+// cleared with the work files.
+class NameClaim {
+public:
+    enum class State { Held, Taken, Failed };
+
+    explicit NameClaim(const QString& target)
+        : m_path(QFile::encodeName(ResultsFile::claimPath(target)))
+    {
+        if (retried([this] { return ::mkdir(m_path.constData(), 0700); }) == 0) {
+            m_state = State::Held;
+            m_made = true;
+        } else if (errno == ENOSYS || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EPERM) {
+            // A file system that makes no folders here: the save goes on with the exclusive rename
+            // or the link alone.
+            m_state = State::Held;
+        } else {
+            m_state = errno == EEXIST ? State::Taken : State::Failed;
+            m_error = errno;
+        }
+    }
+    ~NameClaim()
+    {
+        if (m_made)
+            retried([this] { return ::rmdir(m_path.constData()); });
+    }
+    NameClaim(const NameClaim&) = delete;
+    NameClaim& operator=(const NameClaim&) = delete;
+
+    State state() const { return m_state; }
+    int error() const { return m_error; }
+
+private:
+    QByteArray m_path;
+    State m_state = State::Failed;
+    bool m_made = false;
+    int m_error = 0;
+};
+
+enum class Move { Done, NameTaken, Failed };
+
+// rename(), tried again after a passing failure of a share. A rename that was done although its
+// answer was lost shows as the work file gone and the target holding its bytes.
+int renameRetried(const QByteArray& work, const QByteArray& target)
+{
+    const FileIdentity moving = ResultsFile::identifyFile(QFile::decodeName(work));
+    int attempts = 0;
+    const int result = retried([&] {
+        ++attempts;
+        return ::rename(work.constData(), target.constData());
+    });
+    if (result != 0 && errno == ENOENT && attempts > 1) {
+        const FileIdentity there = ResultsFile::identifyFile(QFile::decodeName(target));
+        if (there.isFile() && there.device == moving.device && there.inode == moving.inode && there.size == moving.size
+            && there.digest == moving.digest)
+            return 0;
+        errno = ENOENT;
+    }
+    return result;
+}
+
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM
+        || error == EXDEV || error == EMLINK;
+}
+
+// Gives the whole file `work` the free name `target` while the name is claimed: with the file
+// system's exclusive rename, else a hard link, else (a share with neither) a plain rename, which
+// the claim and the check before it keep from replacing another save's file.
+Move moveToFreeName(const QByteArray& work, const QByteArray& target, int* error)
+{
+    if (::renameat2(AT_FDCWD, work.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return Move::Done;
+    *error = errno;
+    if (*error == EEXIST)
+        return Move::NameTaken;
+    if (!unsupported(*error))
+        return Move::Failed;
+    if (::link(work.constData(), target.constData()) == 0) {
+        ::unlink(work.constData());
+        return Move::Done;
+    }
+    *error = errno;
+    if (*error == EEXIST)
+        return Move::NameTaken;
+    if (!unsupported(*error))
+        return Move::Failed;
+    if (renameRetried(work, target) == 0)
+        return Move::Done;
+    *error = errno;
+    return Move::Failed;
 }
 
 } // namespace
@@ -127,23 +273,68 @@ QString safeNamePart(const QString& name, int maxBytes)
 
 namespace ResultsFile {
 
+QString claimPath(const QString& target)
+{
+    const QFileInfo info(target);
+    const QByteArray key = QCryptographicHash::hash(info.fileName().toUtf8(), QCryptographicHash::Sha1);
+    return info.path() + QLatin1Char('/') + QLatin1String(WorkFilePrefix) + QString::fromLatin1(key.toHex().left(24))
+        + QLatin1String(ClaimSuffix);
+}
+
+FileIdentity identifyFile(const QString& path)
+{
+    FileIdentity identity;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info { };
+    // Opened without following a link and without waiting on a pipe, so that the bytes read are
+    // those of the file described.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 ? ::fstat(fd, &info) != 0 : ::lstat(name.constData(), &info) != 0)
+        info.st_mode = 0;
+    if (S_ISREG(info.st_mode)) {
+        identity.device = info.st_dev;
+        identity.inode = info.st_ino;
+        identity.size = info.st_size;
+        identity.modifiedNs = nanoseconds(info.st_mtim);
+        identity.changedNs = nanoseconds(info.st_ctim);
+        if (fd >= 0) {
+            QFile file;
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && hash.addData(&file))
+                identity.digest = hash.result();
+        }
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return identity;
+}
+
 int openWorkFile(const QString& folder, QString* workPath, QString* error)
 {
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot create the results folder");
         return -1;
     }
-    removeStaleWorkFiles(folder);
     const QString pattern = folder + QLatin1Char('/') + QLatin1String(WorkFilePrefix) + QStringLiteral("XXXXXX")
         + QLatin1String(WorkFileSuffix);
-    QByteArray path = QFile::encodeName(pattern);
-    const int fd = ::mkostemps(path.data(), int(std::strlen(WorkFileSuffix)), O_CLOEXEC);
+    QByteArray path;
+    int fd = -1;
+    retried([&] {
+        path = QFile::encodeName(pattern);
+        fd = ::mkostemps(path.data(), int(std::strlen(WorkFileSuffix)), O_CLOEXEC);
+        return fd < 0 ? -1 : 0;
+    });
     if (fd < 0) {
         *error = systemError("cannot create a file in the results folder", errno);
         return -1;
     }
-    ::fchmod(fd, newFileMode());
+    // The group comes from the folder (a set-group-ID folder gives its own); the mode is set here
+    // because the umask would make it the pupil's choice.
+    ::fchmod(fd, ResultsFileMode);
     *workPath = QFile::decodeName(path);
+    struct stat created { };
+    if (::fstat(fd, &created) == 0)
+        removeStaleWorkFiles(folder, nanoseconds(created.st_mtim));
     return fd;
 }
 
@@ -162,68 +353,60 @@ bool finishWorkFile(int fd, QString* error)
     return ok;
 }
 
-SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const QString& replacing)
+SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const SaveOutcome& earlier)
 {
     SaveOutcome outcome;
     outcome.wanted = wanted;
+    outcome.path = wanted;
     const QByteArray work = QFile::encodeName(workPath);
     const QString folder = QFileInfo(wanted).path();
-
-    if (!replacing.isEmpty()) {
-        // rename() swaps the directory entry, so a link planted at this name is replaced, not
-        // written through.
-        outcome.path = replacing;
-        if (::rename(work.constData(), QFile::encodeName(replacing).constData()) != 0) {
-            outcome.error = systemError("cannot replace the earlier results file", errno);
-            ::unlink(work.constData());
-            return outcome;
-        }
-        syncFolder(folder);
+    const auto failed = [&](const char* what, int error) {
+        outcome.error = systemError(what, error);
+        ::unlink(work.constData());
+        return outcome;
+    };
+    const auto placed = [&]() {
+        outcome.file = identifyFile(outcome.path);
+        syncFolder(folder, outcome.path);
         outcome.saved = true;
         return outcome;
+    };
+
+    if (earlier.saved && earlier.wanted == wanted && earlier.file.isFile()) {
+        NameClaim claim(earlier.path);
+        if (claim.state() == NameClaim::State::Failed)
+            return failed("cannot claim the name of the results file", claim.error());
+        if (claim.state() == NameClaim::State::Held && identifyFile(earlier.path) == earlier.file) {
+            // Still the file this window wrote. rename() swaps the directory entry, so the name
+            // holds the earlier file or the new one at every moment.
+            outcome.path = earlier.path;
+            if (renameRetried(work, QFile::encodeName(earlier.path)) != 0)
+                return failed("cannot replace the earlier results file", errno);
+            return placed();
+        }
+        // Deleted, changed or replaced since: whatever is there now is kept.
     }
 
     for (int n = 1; n <= MaxNumberedNames; ++n) {
-        const QString candidate = numbered(wanted, n);
-        const QByteArray target = QFile::encodeName(candidate);
-        outcome.path = candidate;
-        // A hard link claims the name only if nothing (not even a dangling link) holds it, and
-        // the file it names is already whole.
-        if (::link(work.constData(), target.constData()) == 0) {
-            ::unlink(work.constData());
-            syncFolder(folder);
-            outcome.saved = true;
-            return outcome;
-        }
-        const int linkError = errno;
-        if (linkError == EEXIST)
+        outcome.path = numbered(wanted, n);
+        const QByteArray target = QFile::encodeName(outcome.path);
+        NameClaim claim(outcome.path);
+        if (claim.state() == NameClaim::State::Taken)
             continue;
-        if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP && linkError != ENOSYS
-            && linkError != EXDEV && linkError != EMLINK) {
-            outcome.error = systemError("cannot name the results file", linkError);
-            ::unlink(work.constData());
-            return outcome;
+        if (claim.state() == NameClaim::State::Failed)
+            return failed("cannot claim the name of the results file", claim.error());
+        // Anything at the name, a link to nowhere too, keeps it.
+        struct stat existing { };
+        if (retried([&] { return ::lstat(target.constData(), &existing); }) == 0)
+            continue;
+        if (errno != ENOENT)
+            return failed("cannot name the results file", errno);
+        int error = 0;
+        switch (moveToFreeName(work, target, &error)) {
+        case Move::Done: return placed();
+        case Move::NameTaken: continue;
+        case Move::Failed: return failed("cannot name the results file", error);
         }
-        // A file system without hard links (some shares): claim the name with an exclusively
-        // created empty file, then rename the whole file over it.
-        const int claim = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (claim < 0) {
-            if (errno == EEXIST)
-                continue;
-            outcome.error = systemError("cannot name the results file", errno);
-            ::unlink(work.constData());
-            return outcome;
-        }
-        ::close(claim);
-        if (::rename(work.constData(), target.constData()) != 0) {
-            outcome.error = systemError("cannot name the results file", errno);
-            ::unlink(target.constData());
-            ::unlink(work.constData());
-            return outcome;
-        }
-        syncFolder(folder);
-        outcome.saved = true;
-        return outcome;
     }
     outcome.error = QStringLiteral("every numbered name for this results file is taken");
     ::unlink(work.constData());
@@ -263,6 +446,5 @@ SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const
         ::unlink(QFile::encodeName(workPath).constData());
         return outcome;
     }
-    const bool ownFile = earlier.saved && earlier.wanted == outcome.wanted;
-    return ResultsFile::placeWorkFile(workPath, outcome.wanted, ownFile ? earlier.path : QString());
+    return ResultsFile::placeWorkFile(workPath, outcome.wanted, earlier);
 }

@@ -19,42 +19,74 @@ QByteArray joinCrLf(const QStringList& lines);
 // takes at most `maxBytes` bytes in UTF-8.
 QString safeNamePart(const QString& name, int maxBytes);
 
+// What tells one file from another and a file from itself changed: which file it is (device and
+// inode), its size, the times it was last written and last changed, and a digest of its bytes (file
+// times may be a few milliseconds coarse).
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1; // -1: no regular file
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    QByteArray digest; // empty when the file could not be read
+
+    bool isFile() const { return size >= 0; }
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 struct SaveOutcome {
     bool saved = false;
     QString path; // the file written (or that could not be written)
     QString wanted; // the name asked for, before a " (2)" was added to keep another file
     QString error; // why not, for the log
+    FileIdentity file; // the file as it was just written, to know it again at the next save
 };
 
 // Writes <folder>/<prefix><safe name><suffix> with `lines`; the folder is created when missing.
 // An existing file of that name is kept: the new file takes the first free name with " (2)",
 // " (3)" … before the extension. Only `earlier`, the outcome of this same results window's last
-// save, is replaced, and only while it was asked for under the same name.
+// save, is replaced, and only while it was asked for under the same name and the file there is
+// still the very one it wrote, unchanged.
 SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name, const QString& suffix,
                              const QStringList& lines, const SaveOutcome& earlier = {});
 
 namespace ResultsFile {
 
+// The mode of every file a save writes, whatever the user's umask: the owner reads and writes it,
+// the folder's group reads it (in a set-group-ID class folder, the teachers), nobody else.
+inline constexpr unsigned ResultsFileMode = 0640;
+
+// The identity of the file at `path` itself (a link is not followed); not a file when there is
+// none, or something else stands there.
+FileIdentity identifyFile(const QString& path);
+
 // Opens a new file beside the results in `folder` (created when missing) for a save under way: its
 // name starts with a dot and says it is not a result. Copies left behind by a program stopped
 // mid-save are removed here once they are older than a few minutes (another machine may be saving
-// into the folder).
+// into the folder); in a folder that may be written but not listed, they are left.
 // Returns the open file's descriptor and its path, or -1.
 int openWorkFile(const QString& folder, QString* workPath, QString* error);
 
 // Flushes `fd` to the disk and closes it; false when any byte did not reach it.
 bool finishWorkFile(int fd, QString* error);
 
-// Moves a finished work file to `wanted`, or to the first free numbered name beside it, claiming
-// the name atomically so that two programs saving the same name at once both keep their file.
-// `replacing`, when not empty, is a file this window wrote before: it is replaced in place.
-// Never follows a link at the target name.
-SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const QString& replacing = {});
+// Moves a finished work file to `wanted`, or to the first free numbered name beside it, so that two
+// programs saving the same name at once both keep their file. A name is only ever given to a whole
+// file: a program stopped at any moment leaves no empty or partial file under a results name, on
+// any file system (with or without hard links). `earlier`, this window's last save, is replaced
+// when it was saved under `wanted` and its file is still there unchanged. Never follows a link at
+// the target name.
+SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const SaveOutcome& earlier = {});
 
-// The marker in the names of the work files.
+// The hidden folder that claims the name `target` for one save while it is being given.
+QString claimPath(const QString& target);
+
+// The markers in the names of the work files, and of the claims that keep a name for one save
+// while it is being given (see ResultsFile.cpp).
 inline constexpr const char* WorkFilePrefix = ".saving-";
 inline constexpr const char* WorkFileSuffix = ".unfinished";
-// Work files older than this are left over from a program that stopped mid-save.
+inline constexpr const char* ClaimSuffix = ".claim";
+// Work files and claims older than this are left over from a program that stopped mid-save.
 inline constexpr int StaleWorkFileSeconds = 600;
 
 } // namespace ResultsFile

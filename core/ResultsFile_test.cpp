@@ -10,6 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -286,6 +292,7 @@ private slots:
             own.saved = true;
             own.path = dir.filePath(earlier);
             own.wanted = dir.filePath(QStringLiteral("p %1.txt").arg(earlier.mid(2, 1)));
+            own.file = ResultsFile::identifyFile(own.path);
         }
         const SaveOutcome outcome = writeResultsFile(dir.path(), QStringLiteral("p "), name, QStringLiteral(".txt"),
                                                      {QStringLiteral("new")}, own);
@@ -331,6 +338,7 @@ private slots:
             own.saved = true;
             own.path = target;
             own.wanted = target;
+            own.file = ResultsFile::identifyFile(target);
         }
         const SaveOutcome outcome = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("x"),
                                                      QStringLiteral(".txt"), {QStringLiteral("new")}, own);
@@ -358,12 +366,125 @@ private slots:
         leftover(QStringLiteral(".saving-AAAAAA.unfinished"), ResultsFile::StaleWorkFileSeconds + 60);
         leftover(QStringLiteral(".saving-BBBBBB.unfinished"), 5);
         leftover(QStringLiteral("p notes.txt"), ResultsFile::StaleWorkFileSeconds + 60);
+        const auto leftoverClaim = [&](const QString& name, int ageSeconds) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+            const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - ageSeconds, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, qPrintable(dir.filePath(name)), times, 0) == 0);
+        };
+        leftoverClaim(QStringLiteral(".saving-0123456789abcdef01234567.claim"), ResultsFile::StaleWorkFileSeconds + 60);
+        leftoverClaim(QStringLiteral(".saving-fedcba9876543210fedcba98.claim"), 5);
         QVERIFY(writeResultsFile(dir.path(), QStringLiteral("p "), QStringLiteral("x"), QStringLiteral(".txt"),
                                  {QStringLiteral("new")})
                     .saved);
-        QCOMPARE(sorted(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)),
-                 (QStringList{QStringLiteral(".saving-BBBBBB.unfinished"), QStringLiteral("p notes.txt"),
+        QCOMPARE(sorted(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)),
+                 (QStringList{QStringLiteral(".saving-BBBBBB.unfinished"),
+                              QStringLiteral(".saving-fedcba9876543210fedcba98.claim"), QStringLiteral("p notes.txt"),
                               QStringLiteral("p x.txt")}));
+    }
+
+    // A pupil saves, then something happens to the file before Save Results is pressed again in
+    // the same window. Only the very file the window wrote, unchanged, is replaced; anything else
+    // at its name is kept and the new save takes the first free name.
+    void aSecondSaveReplacesOnlyTheUnchangedOwnFile_data()
+    {
+        QTest::addColumn<QString>("between"); // what happens to the window's file between the saves
+        QTest::addColumn<QString>("kept"); // the bytes left in "p x.txt" ("" when it holds the new save)
+        QTest::addColumn<QString>("written"); // where the second save goes
+        QTest::newRow("nothing") << "nothing"
+                                 << ""
+                                 << "p x.txt";
+        QTest::newRow("deleted") << "delete"
+                                 << ""
+                                 << "p x.txt";
+        QTest::newRow("deleted, another program saved the same name") << "delete, other save"
+                                                                      << "other\r\n"
+                                                                      << "p x (2).txt";
+        QTest::newRow("rewritten in place, same size") << "rewrite"
+                                                       << "FIRST\r\n"
+                                                       << "p x (2).txt";
+        QTest::newRow("another file renamed over it") << "rename over"
+                                                      << "moved\r\n"
+                                                      << "p x (2).txt";
+        QTest::newRow("its name claimed by another save under way") << "claim"
+                                                                    << "first\r\n"
+                                                                    << "p x (2).txt";
+    }
+    void aSecondSaveReplacesOnlyTheUnchangedOwnFile()
+    {
+        QFETCH(QString, between);
+        QFETCH(QString, kept);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        const auto save = [&](const QString& text, const SaveOutcome& earlier) {
+            return writeResultsFile(dir.path(), QStringLiteral("p "), QStringLiteral("x"), QStringLiteral(".txt"),
+                                    {text}, earlier);
+        };
+        const SaveOutcome first = save(QStringLiteral("first"), {});
+        QVERIFY(first.saved);
+        const auto putFile = [](const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
+            QFile file(path);
+            return file.open(mode) && file.write(bytes) == bytes.size();
+        };
+        if (between.startsWith(QLatin1String("delete")))
+            QVERIFY(QFile::remove(first.path));
+        if (between == QLatin1String("delete, other save"))
+            QCOMPARE(save(QStringLiteral("other"), {}).path, first.path);
+        if (between == QLatin1String("rewrite"))
+            QVERIFY(putFile(first.path, "FIRST\r\n", QIODevice::ReadWrite));
+        if (between == QLatin1String("rename over")) {
+            QVERIFY(putFile(dir.filePath(QStringLiteral("moved")), "moved\r\n", QIODevice::WriteOnly));
+            QVERIFY(::rename(qPrintable(dir.filePath(QStringLiteral("moved"))), qPrintable(first.path)) == 0);
+        }
+        if (between == QLatin1String("claim"))
+            QVERIFY(QDir().mkdir(ResultsFile::claimPath(first.path)));
+
+        const SaveOutcome second = save(QStringLiteral("second"), first);
+        QVERIFY2(second.saved, qPrintable(second.error));
+        QCOMPARE(second.path, dir.filePath(written));
+        QCOMPARE(readAll(second.path), QByteArray("second\r\n"));
+        if (!kept.isEmpty())
+            QCOMPARE(readAll(first.path), kept.toUtf8());
+        // The window now knows its new file, and a third save replaces that one.
+        const SaveOutcome third = save(QStringLiteral("third"), second);
+        QCOMPARE(third.path, second.path);
+        QCOMPARE(readAll(third.path), QByteArray("third\r\n"));
+        if (!kept.isEmpty())
+            QCOMPARE(readAll(first.path), kept.toUtf8());
+    }
+
+    // Results files are for their owner and the folder's group (the teachers of a class drop-box)
+    // only, whatever the pupil's umask; the group is the folder's when it is set-group-ID.
+    void resultsFilesAreForTheOwnerAndTheFoldersGroupOnly_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::newRow("open umask 000") << 0000;
+        QTest::newRow("common umask 022") << 0022;
+        QTest::newRow("private umask 077") << 0077;
+        QTest::newRow("group umask 002") << 0002;
+    }
+    void resultsFilesAreForTheOwnerAndTheFoldersGroupOnly()
+    {
+        QFETCH(int, umask);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("class"));
+        QVERIFY(QDir().mkpath(folder));
+        // A group the test's user is not in, where the test may give one (as root).
+        const gid_t classGroup = 4242;
+        const bool groupSet = ::chown(qPrintable(folder), gid_t(-1), classGroup) == 0;
+        QVERIFY(::chmod(qPrintable(folder), 02777) == 0);
+        const mode_t before = ::umask(mode_t(umask));
+        const SaveOutcome saved = writeResultsFile(folder, QStringLiteral("p "), QStringLiteral("x"),
+                                                   QStringLiteral(".txt"), {QStringLiteral("x")});
+        ::umask(before);
+        QVERIFY2(saved.saved, qPrintable(saved.error));
+        struct stat info { };
+        QVERIFY(::stat(qPrintable(saved.path), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        if (groupSet)
+            QCOMPARE(info.st_gid, classGroup);
+        struct stat folderInfo { };
+        QVERIFY(::stat(qPrintable(folder), &folderInfo) == 0);
+        QCOMPARE(folderInfo.st_mode & 07777, mode_t(02777));
     }
 
     // Names a pupil (or a prankster) may type, all saved in the same minute into one folder:

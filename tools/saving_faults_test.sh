@@ -14,56 +14,25 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
 is_root() { [ "$(id -u)" -eq 0 ]; }
-# A results file is whole when it has its twenty-one lines, the last one ended.
-whole() { [ "$(grep -c $'\r$' "$1")" -eq 21 ] && [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ]; }
+. "$(dirname "$0")/saving_checks.sh"
 
 # --- Thirty-two machines save "Class" into one shared folder in the same instant -----------------
 shared="$work/shared"
 mkdir -p "$shared"
-pids=()
-for n in $(seq 1 32); do
-    HOME="$work/home-$n" "$writer" --folder "$shared" --name Class --tag "copy$n" >"$work/out-$n" 2>&1 &
-    pids+=($!)
-done
-for p in "${pids[@]}"; do wait "$p" || fail "a writer of the 32 reported a failure"; done
-count=$(ls "$shared" | grep -c '^Radezo Ruda Test Class- .*\.txt$')
-[ "$count" -eq 32 ] && pass "32 saves at once, 32 files" || fail "32 saves at once left $count files"
-for n in $(seq 1 32); do
-    found=$(grep -l "copy$n " "$shared"/*.txt | wc -l)
-    [ "$found" -eq 1 ] || fail "copy $n is in $found files"
-done
-for f in "$shared"/*.txt; do whole "$f" || fail "$(basename "$f") is not whole"; done
-[ -z "$(ls -A "$shared" | grep -v '\.txt$')" ] || fail "something beside the results: $(ls -A "$shared" | grep -v '\.txt$')"
-ls -A "$work"/home-* >/dev/null 2>&1 && fail "a save went to a documents folder"
+saves_at_once "$shared" "$shared" "$shared" ""
 
 # --- A writer killed with kill -9 at random moments of its saves ------------------------------
 burst="$work/burst"
 mkdir -p "$burst"
-RANDOM=2026
-for round in $(seq 1 60); do
-    "$writer" --folder "$burst" --burst 40 --rows 400 --tag "r$round" >/dev/null 2>&1 &
-    p=$!
-    sleep "0.$(printf '%03d' $((RANDOM % 400)))"
-    kill -9 "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
-done
-torn=0
-for f in "$burst"/*.txt; do
-    [ -e "$f" ] || continue
-    tail -c 5 "$f" | cmp -s - <(printf 'END\r\n') && [ "$(grep -c $'\r$' "$f")" -eq 401 ] || torn=$((torn + 1))
-done
-files=$(ls "$burst" | grep -c '\.txt$')
-[ "$torn" -eq 0 ] && pass "60 writers killed mid-save: $files files, none torn, $(ls -A "$burst" | grep -c "^\.saving-") cut-off saves" || fail "$torn torn files after kills"
-leftovers=$(ls -A "$burst" | grep -v '\.txt$' | grep -vc '^\.saving-.*\.unfinished$')
-[ "$leftovers" -eq 0 ] || fail "files left by killed writers look like something else"
+killed_writers 60 400 400 "$burst" "$burst" "$burst" ""
 # Left-over work files older than a few minutes go at the next save.
 find "$burst" -name '.saving-*' -exec touch -d '20 minutes ago' {} +
 "$writer" --folder "$burst" --burst 1 --rows 1 --tag after >/dev/null || fail "a save after the kills failed"
 [ -z "$(ls -A "$burst" | grep '^\.saving-')" ] && pass "stale work files removed" || fail "stale work files stayed"
+
+# --- A second save from the same window: its own file replaced, another's kept -------------------
+second_saves "$work/again" "$work/again" "$work/again"
 
 if is_root; then
     # --- A full disk: nothing reported as saved, the earlier file kept --------------------------

@@ -1,10 +1,12 @@
 // Saves a timed test's results the way the results window does, for the tests that run many
 // copies at once, kill them mid-save, or take away the disk or the folder.
 //
-//   rr_writer --folder F --name N [--print] [--tag T]
+//   rr_writer --folder F --name N [--print] [--tag T] [--again]
 //       opens the results window for pupil N and presses Save Results (or Print Results, on a
 //       machine without a printer) with F as the school's results folder; prints which notice
-//       opened and the folder or file it names, and exits 0 when the results were kept.
+//       opened and the folder or file it names, and exits 0 when the results were kept. With
+//       --again it then waits for a line on standard input (time for the test to change the
+//       folder), closes the notice and presses Save Results again in the same window.
 //   rr_writer --folder F --burst K [--rows R] [--tag T]
 //       writes K results files one after the other through the file writer alone, each of R
 //       rows ending with an "END" line (for killing the writer at random moments).
@@ -28,17 +30,9 @@
 
 namespace {
 
-int saveThroughTheWindow(const QString& name, const QString& tag, bool print)
+// Prints which notice the last press opened and what it names; 0 when the results were kept.
+int reportNotice()
 {
-    // Each copy's answers differ in the first row, so that every file shows whose it is.
-    const TimedTest::Results results = SampleRecords::timedTest(
-        name, QStringLiteral("Friday December 11 2026"), QStringLiteral("10-00 AM"), QStringLiteral("42"),
-        [&tag](int row, const QString& right) { return row == 0 ? tag : right; });
-    auto* window = Forms::show<TimedTestResultsWindow>();
-    window->showResults(results);
-    const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
-    // Pressed as the pupil presses them; click() skips only the guard against a double click.
-    window->findChild<QAbstractButton*>(print ? QStringLiteral("printButton") : QStringLiteral("saveButton"))->click();
     if (auto* done = Forms::find(QStringLiteral("SaveCompleteNotice"))) {
         std::printf("saved %s\n", qPrintable(done->findChild<QLabel*>(QStringLiteral("folderLabel"))->toolTip()));
         return 0;
@@ -53,6 +47,32 @@ int saveThroughTheWindow(const QString& name, const QString& tag, bool print)
     }
     std::printf("not printed\n");
     return 1;
+}
+
+int saveThroughTheWindow(const QString& name, const QString& tag, bool print, bool again)
+{
+    // Each copy's answers differ in the first row, so that every file shows whose it is.
+    const TimedTest::Results results = SampleRecords::timedTest(
+        name, QStringLiteral("Friday December 11 2026"), QStringLiteral("10-00 AM"), QStringLiteral("42"),
+        [&tag](int row, const QString& right) { return row == 0 ? tag : right; });
+    auto* window = Forms::show<TimedTestResultsWindow>();
+    window->showResults(results);
+    const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    // Pressed as the pupil presses them; click() skips only the guard against a double click.
+    auto* button =
+        window->findChild<QAbstractButton*>(print ? QStringLiteral("printButton") : QStringLiteral("saveButton"));
+    button->click();
+    if (again) {
+        const int first = reportNotice();
+        char line[64];
+        if (first != 0 || !std::fgets(line, sizeof line, stdin))
+            return 1;
+        for (Form* notice : Forms::openForms())
+            if (notice != window)
+                Forms::close(notice);
+        button->click();
+    }
+    return reportNotice();
 }
 
 int burst(const QString& folder, int count, int rows, const QString& tag)
@@ -84,10 +104,12 @@ int main(int argc, char** argv)
     const QCommandLineOption tag(QStringLiteral("tag"), QStringLiteral("what marks this copy's file"),
                                  QStringLiteral("T"), QStringLiteral("0"));
     const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("print instead of saving"));
+    const QCommandLineOption again(QStringLiteral("again"),
+                                   QStringLiteral("save a second time, after a line of input"));
     const QCommandLineOption count(QStringLiteral("burst"), QStringLiteral("files to write"), QStringLiteral("K"));
     const QCommandLineOption rows(QStringLiteral("rows"), QStringLiteral("rows per file"), QStringLiteral("R"),
                                   QStringLiteral("2000"));
-    parser.addOptions({folder, name, tag, print, count, rows});
+    parser.addOptions({folder, name, tag, print, again, count, rows});
     parser.addHelpOption();
     parser.process(app);
     if (!parser.isSet(folder)) {
@@ -99,5 +121,5 @@ int main(int argc, char** argv)
     if (parser.isSet(count))
         return burst(AppFolder::resultsFolder(), parser.value(count).toInt(), parser.value(rows).toInt(),
                      parser.value(tag));
-    return saveThroughTheWindow(parser.value(name), parser.value(tag), parser.isSet(print));
+    return saveThroughTheWindow(parser.value(name), parser.value(tag), parser.isSet(print), parser.isSet(again));
 }
