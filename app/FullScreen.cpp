@@ -1,18 +1,6 @@
 #include "app/FullScreen.h"
 
-#include "app/MainMenu.h"
-#include "notices/AboutWindow.h"
-#include "notices/ConfirmQuitNotice.h"
-#include "notices/NoNameNotice.h"
-#include "notices/Notice.h"
-#include "notices/PrintedToFileNotice.h"
-#include "review/LevelOfferWindow.h"
-#include "review/LevelReportWindow.h"
-#include "review/PracticeWindow.h"
-#include "review/ReviewSetupWindow.h"
-#include "timedtest/TimedTestIntro.h"
-#include "timedtest/TimedTestResultsWindow.h"
-#include "timedtest/TimedTestWindow.h"
+#include "app/WindowKinds.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -30,11 +18,6 @@ namespace {
 // Set in the program started again: the factor, and the frame the first start measured.
 constexpr const char* ScaleVariable = "RR_FULL_SCREEN_SCALE";
 constexpr const char* FrameVariable = "RR_FULL_SCREEN_FRAME";
-
-template <class... Windows> QList<QSize> sizesOf()
-{
-    return {Windows().size()...};
-}
 
 // A window that says when it is on the screen.
 class FrameProbe : public QWindow {
@@ -82,10 +65,9 @@ namespace FullScreen {
 
 QList<QSize> windowSizes()
 {
-    return sizesOf<MainMenu, TimedTestIntro, TimedTestWindow, TimedTestResultsWindow, ReviewSetupWindow, PracticeWindow,
-                   HarderLevelOffer, EasierLevelOffer, LevelReportWindow, AboutWindow, ConfirmQuitNotice, NoNameNotice,
-                   PrintedToFileNotice, SaveCompleteNotice, SaveFailedNotice, PrintFailedNotice, NoFactsNotice,
-                   UnansweredNotice>();
+    QList<QSize> sizes;
+    EveryWindowKind::forEach([&sizes]<class Window>() { sizes << Window().size(); });
+    return sizes;
 }
 
 qreal scaleToFit(const QList<QSize>& windows, QMargins frame, QSize available)

@@ -3,24 +3,11 @@
 // with and without a window manager), the program's own start: measured, started again scaled,
 // then every window of both activities opened over the main menu and found inside the screen.
 #include "app/FullScreen.h"
-#include "app/MainMenu.h"
+#include "app/WindowKinds.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "notices/AboutWindow.h"
-#include "notices/ConfirmQuitNotice.h"
-#include "notices/NoNameNotice.h"
-#include "notices/Notice.h"
-#include "notices/PrintedToFileNotice.h"
-#include "review/LevelOfferWindow.h"
-#include "review/LevelReportWindow.h"
-#include "review/PracticeWindow.h"
-#include "review/ReviewFlow.h"
-#include "review/ReviewSetupWindow.h"
 #include "testsupport/FormsTesting.h"
 #include "testsupport/RecordingSoundBackend.h"
-#include "timedtest/TimedTestIntro.h"
-#include "timedtest/TimedTestResultsWindow.h"
-#include "timedtest/TimedTestWindow.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -90,7 +77,6 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QMargins, frame);
         const QList<QSize> windows = FullScreen::windowSizes();
-        QCOMPARE(windows.size(), 18);
         const qreal factor = FullScreen::scaleToFit(windows, frame, screen);
         bool fillsTheScreen = false;
         for (const QSize& window : windows) {
@@ -108,25 +94,9 @@ private slots:
     void everyWindowIsInsideTheScreen_data()
     {
         QTest::addColumn<std::function<Form*()>>("open");
-        auto row = [](const char* kind, std::function<Form*()> open) { QTest::newRow(kind) << open; };
-        row("MainMenu", [] { return Forms::show<MainMenu>(); });
-        row("TimedTestIntro", [] { return Forms::show<TimedTestIntro>(); });
-        row("TimedTestWindow", [] { return Forms::show<TimedTestWindow>(); });
-        row("TimedTestResultsWindow", [] { return Forms::show<TimedTestResultsWindow>(); });
-        row("ReviewSetupWindow", [] { return ReviewFlow::openSetup(); });
-        row("PracticeWindow", [] { return Forms::show<PracticeWindow>(); });
-        row("LevelReportWindow", [] { return Forms::show<LevelReportWindow>(); });
-        row("HarderLevelOffer", [] { return Forms::show<HarderLevelOffer>(); });
-        row("EasierLevelOffer", [] { return Forms::show<EasierLevelOffer>(); });
-        row("AboutWindow", [] { return Forms::show<AboutWindow>(); });
-        row("ConfirmQuitNotice", [] { return Forms::show<ConfirmQuitNotice>(); });
-        row("NoNameNotice", [] { return Forms::show<NoNameNotice>(); });
-        row("PrintedToFileNotice", [] { return Forms::show<PrintedToFileNotice>(); });
-        row("SaveCompleteNotice", [] { return Forms::show<SaveCompleteNotice>(); });
-        row("SaveFailedNotice", [] { return Forms::show<SaveFailedNotice>(); });
-        row("PrintFailedNotice", [] { return Forms::show<PrintFailedNotice>(); });
-        row("NoFactsNotice", [] { return Forms::show<NoFactsNotice>(); });
-        row("UnansweredNotice", [] { return Forms::show<UnansweredNotice>(); });
+        EveryWindowKind::forEach([]<class Window>() {
+            QTest::newRow(Window::Kind) << std::function<Form*()>([] { return Forms::show<Window>(); });
+        });
     }
     void everyWindowIsInsideTheScreen()
     {

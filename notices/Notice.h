@@ -68,21 +68,15 @@ inline constexpr Notice::Look SaveCompleteNotice{
     nullptr,
     nullptr,
     {"folderLabel", 300, 3510, 7155, 600}};
-// Saved anywhere else (the user's documents folder, a school's folder): the words point to the
-// folder named below them.
-inline constexpr Notice::Look SaveCompleteElsewhereNotice{
-    "SaveCompleteNotice",
-    "Results Saved",
-    "notices/savecomplete_folder_background",
-    "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.",
-    "okButton",
-    "notices/ok_button",
-    "OK",
-    2640,
-    4560,
-    nullptr,
-    nullptr,
-    {"folderLabel", 600, 3075, 6555, 900}};
+// The same notice for a file saved anywhere else (the user's documents folder, a school's folder):
+// its words point to the folder named below them.
+inline constexpr Notice::Look SaveCompleteElsewhereNotice = [] {
+    Notice::Look look = SaveCompleteNotice;
+    look.background = "notices/savecomplete_folder_background";
+    look.words = "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.";
+    look.where = {"folderLabel", 600, 3075, 6555, 900};
+    return look;
+}();
 inline constexpr Notice::Look SaveFailedNotice{
     "SaveFailedNotice",
     "Results Not Saved",
