@@ -15,8 +15,7 @@
 
 namespace {
 
-// Set in the program started again: the factor, and the frame the first start measured.
-constexpr const char* ScaleVariable = "RR_FULL_SCREEN_SCALE";
+// Set in the program started again: the frame the first start measured.
 constexpr const char* FrameVariable = "RR_FULL_SCREEN_FRAME";
 
 // A window that says when it is on the screen.

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace FullScreen {
 
+// Set in the program started again scaled: the factor it was started with.
+inline constexpr const char* ScaleVariable = "RR_FULL_SCREEN_SCALE";
+
 // The client sizes in pixels at 100 % of every window the activities open (the class overview
 // fills the screen by itself). Needs the application object.
 QList<QSize> windowSizes();

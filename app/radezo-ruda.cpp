@@ -20,6 +20,8 @@
 
 namespace {
 
+using FullScreen::ScaleVariable;
+
 // The folder the class overview reads: the one named, or the folder results are saved into.
 QString overviewFolder(const ClassroomOptions& options)
 {
@@ -49,7 +51,7 @@ int main(int argc, char* argv[])
         AppFolder::setResultsFolder(options.resultsFolder);
         return writeOverviewCsv(overviewFolder(options), stdout, stderr);
     }
-    if (options.fullScreen)
+    if (options.fullScreen && qEnvironmentVariableIsEmpty(ScaleVariable))
         FullScreen::startAgainScaled(argc, argv);
 
     QApplication app(argc, argv);
