@@ -1,5 +1,6 @@
 // Kelbo Radezo Ruda Brightway: mental arithmetic drills for pupils, results for their teacher.
 #include "app/ClassroomOptions.h"
+#include "app/FullScreen.h"
 #include "app/MainMenu.h"
 #include "app/Overview.h"
 #include "kit/AppFolder.h"
@@ -12,56 +13,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-// The largest window of the program, in pixels at 100 %: full screen scales every window by the
-// factor that makes this one fill the screen.
-constexpr QSize LargestWindow(973, 560);
-constexpr const char* ScaleVariable = "RR_FULL_SCREEN_SCALE";
-
-// Full screen: Qt scales a whole program by one factor, read as the program starts. The first
-// start measures the screen, then starts the program again with the factor set; pictures are
-// vectors, so they stay sharp at any factor.
-void startAgainScaled(int argc, char* argv[])
-{
-    qreal factor = 1.0;
-    {
-        QGuiApplication probe(argc, argv);
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QSize free = screen->availableGeometry().size() * screen->devicePixelRatio();
-            factor = qMin(qreal(free.width()) / LargestWindow.width(), qreal(free.height()) / LargestWindow.height());
-        }
-    }
-    const QByteArray text = QByteArray::number(qMax(1.0, factor), 'f', 3);
-    qputenv("QT_SCALE_FACTOR", text);
-    qputenv(ScaleVariable, text);
-    ::execv("/proc/self/exe", argv);
-    std::perror("radezo-ruda: cannot start again scaled");
-}
-
-// A backdrop behind the windows in full screen, in the sky colour of the program's pictures.
-QWidget* showBackdrop()
-{
-    auto* backdrop = new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-    backdrop->setObjectName(QStringLiteral("FullScreenBackdrop"));
-    // A screen reader lists it among the program's windows: under the program's name, not unnamed.
-    backdrop->setWindowTitle(QStringLiteral("Kelbo Radezo Ruda Brightway"));
-    backdrop->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4FA3E0, "
-                                           "stop:1 #BFE3FA);"));
-    backdrop->setFocusPolicy(Qt::NoFocus);
-    backdrop->setAttribute(Qt::WA_ShowWithoutActivating);
-    // Sized by hand as well: without a window manager nothing else makes it cover the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        backdrop->setGeometry(screen->geometry());
-    backdrop->showFullScreen();
-    return backdrop;
-}
+using FullScreen::ScaleVariable;
 
 // The folder the class overview reads: the one named, or the folder results are saved into.
 QString overviewFolder(const ClassroomOptions& options)
@@ -98,7 +56,7 @@ int main(int argc, char* argv[])
         return writeOverviewCsv(overviewFolder(options), stdout, stderr);
     }
     if (options.fullScreen && qEnvironmentVariableIsEmpty(ScaleVariable))
-        startAgainScaled(argc, argv);
+        FullScreen::startAgainScaled(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelbo Radezo Ruda Brightway"));
@@ -131,7 +89,9 @@ int main(int argc, char* argv[])
         return app.exec();
     }
 
-    std::unique_ptr<QWidget> backdrop(options.fullScreen ? showBackdrop() : nullptr);
+    std::unique_ptr<QWidget> backdrop(options.fullScreen ? FullScreen::showBackdrop() : nullptr);
+    if (options.fullScreen)
+        Forms::setFrameGuess(FullScreen::measuredFrame());
     Forms::show<MainMenu>();
     return app.exec();
 }

@@ -56,10 +56,11 @@ public:
 };
 
 // A page as a results window prints it.
-QString page()
-{
-    return QStringLiteral("<h1>Results</h1><table><tr><td>5  X 4 =</td><td>20</td></tr></table>");
-}
+// A small window to print: one line of a results page.
+struct PageWindow {
+    QLabel window{QStringLiteral("5  X 4 = 20")};
+    PageWindow() { window.resize(300, 100); }
+};
 
 } // namespace
 
@@ -320,6 +321,7 @@ private slots:
 
     void printingPutsThePageOnOnePdfPage()
     {
+        PageWindow page;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([pdf] {
@@ -330,7 +332,8 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("Results"));
+        const Printing::Outcome outcome =
+            Printing::printClientArea(&page.window, page.window.width(), QStringLiteral("Results"));
         qInfo("printed a results page in %lld ms", clock.elapsed());
         QCOMPARE(outcome.result, Printing::Result::Printed);
         QFile file(pdf);
@@ -342,11 +345,13 @@ private slots:
 
     void withoutAPrinterThePageBecomesAPdfInTheResultsFolder()
     {
+        PageWindow page;
         QTemporaryDir dir;
         const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
-        const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("Radezo Ruda Test Anna"));
+        const Printing::Outcome outcome =
+            Printing::printClientArea(&page.window, page.window.width(), QStringLiteral("Radezo Ruda Test Anna"));
         QCOMPARE(outcome.result, Printing::Result::SavedAsPdf);
         // Printing only prints: the results window tells the pupil.
         QVERIFY(Forms::openForms().isEmpty());
@@ -365,13 +370,15 @@ private slots:
 
     void aPrintThatFailsSaysSo()
     {
+        PageWindow page;
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] {
             auto printer = std::make_unique<QPrinter>();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(QStringLiteral("/nonexistent-folder/page.pdf"));
             return printer;
         });
-        const Printing::Outcome outcome = Printing::printDocument(page(), QStringLiteral("x"));
+        const Printing::Outcome outcome =
+            Printing::printClientArea(&page.window, page.window.width(), QStringLiteral("x"));
         QCOMPARE(outcome.result, Printing::Result::Failed);
         QVERIFY(Forms::openForms().isEmpty());
         showPrintOutcome(outcome);

@@ -187,7 +187,6 @@ ReviewResultsFile::Record PracticeSession::record() const
     r.timeTaken = QString::number(m_levelSeconds);
     r.score = QString::number(m_correct);
     r.total = QString::number(m_total);
-    r.level = m_choice.levelPractised();
     // Every level reports exactly its own questions, whatever its length.
     for (int n = 0; n < m_total && n < 40; ++n)
         r.rows.append({m_questions.value(n), m_answers.value(n), m_rightAnswers.value(n), m_seconds.value(n),

@@ -6,13 +6,6 @@
 
 namespace ReviewResultsFile {
 
-namespace {
-QString cell(const QString& text, const char* tag = "td")
-{
-    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
-}
-} // namespace
-
 QString operationWord(int index, bool practised)
 {
     static const char* const words[4] = {" Addition ", " Subtraction ", " Multiplication ", " Division "};
@@ -40,33 +33,6 @@ QString rowLine(int number, const Row& row)
     const QString sep3(firstNine ? 17 : 16, QLatin1Char(' '));
     const QString sep4(firstNine ? 13 : 12, QLatin1Char(' '));
     return row.question + sep1 + row.answer + sep2 + row.rightAnswer + sep3 + row.seconds + sep4 + row.verdict;
-}
-
-QString printedPage(const Record& r)
-{
-    QStringList operations;
-    for (const QString& word : r.operations)
-        if (!word.trimmed().isEmpty())
-            operations << word.trimmed();
-    QString html = QStringLiteral("<h1>Radezo Ruda Review - Level %1</h1>").arg(r.level);
-    html += QStringLiteral("<table width=\"100%\" cellpadding=\"4\"><tr>")
-        + cell(QStringLiteral("Student Name: ") + r.name)
-        + cell(QStringLiteral("Math Facts Reviewed: ") + operations.join(QStringLiteral(", ")))
-        + QStringLiteral("</tr><tr>") + cell(QStringLiteral("Date: ") + r.dateText + QStringLiteral("  ") + r.timeText)
-        + cell(QStringLiteral("Level: %1").arg(r.level)) + QStringLiteral("</tr><tr>")
-        + cell(QStringLiteral("Time To Complete: ") + r.timeTaken + QStringLiteral(" Seconds"))
-        + cell(QStringLiteral("Number Correct: ") + r.score + QStringLiteral(" Out Of ") + r.total)
-        + QStringLiteral("</tr></table><br/>");
-    // Forty rows and the heading fit on one page of A4 or Letter.
-    html += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\" "
-                           "style=\"font-size: 8.5pt\"><tr>")
-        + cell(QStringLiteral("Question Asked:"), "th") + cell(QStringLiteral("Your Answer:"), "th")
-        + cell(QStringLiteral("Correct Answer:"), "th") + cell(QStringLiteral("Time To Answer:"), "th")
-        + cell(QStringLiteral("Correct Or Incorrect:"), "th") + QStringLiteral("</tr>");
-    for (const Row& row : r.rows)
-        html += QStringLiteral("<tr>") + cell(row.question.trimmed()) + cell(row.answer) + cell(row.rightAnswer)
-            + cell(row.seconds) + cell(row.verdict) + QStringLiteral("</tr>");
-    return html + QStringLiteral("</table>");
 }
 
 int rowsForTotal(const QString& total)

@@ -32,7 +32,6 @@ struct Record {
     QString score;
     QString total; // "39", "40", or the length of a shorter level
     QList<Row> rows; // rows 1 … N in the order asked
-    int level = 0; // the level practised, 1 … 5, for the printed page (the file does not say it)
 };
 
 // The word each operation flag stands for in the name and the facts line; the empty text when
@@ -65,10 +64,6 @@ std::optional<Layout> layoutFor(const QString& total);
 // Dates the record at `when`: one reading of the clock for the date and the time, so the two
 // cannot straddle midnight.
 void setDate(Record& record, const QDateTime& when);
-
-// The printed page of the marks report, naming the level practised: text and a table that fill
-// the page's width.
-QString printedPage(const Record& record);
 
 // All lines of the file: the header lines, then one row line per row of the record.
 QStringList lines(const Record& record, Layout layout);

@@ -2,13 +2,6 @@
 
 namespace TimedTest {
 
-namespace {
-QString cell(const QString& text, const char* tag = "td")
-{
-    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
-}
-} // namespace
-
 const QStringList& questions()
 {
     static const QStringList texts = {
@@ -48,25 +41,6 @@ QStringList resultsLines(const Results& r)
     for (const Row& row : r.rows)
         lines << row.question + gap + row.answer + gap + row.correct + gap + row.verdict;
     return lines;
-}
-
-QString printedPage(const Results& r)
-{
-    QString html = QStringLiteral("<h1>Radezo Ruda Practice Assessment</h1>");
-    html += QStringLiteral("<table width=\"100%\" cellpadding=\"4\"><tr>")
-        + cell(QStringLiteral("Student Name: ") + r.name)
-        + cell(QStringLiteral("Time To Complete: ") + r.timeTaken + QStringLiteral(" Seconds"))
-        + QStringLiteral("</tr><tr>") + cell(QStringLiteral("Date: ") + r.date + QStringLiteral("  ") + r.time)
-        + cell(QStringLiteral("Number Correct: ") + r.score + QStringLiteral(" OUT OF ") + r.total)
-        + QStringLiteral("</tr></table><br/>");
-    html += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"5\"><tr>")
-        + cell(QStringLiteral("Question Asked:"), "th") + cell(QStringLiteral("Your Answer:"), "th")
-        + cell(QStringLiteral("Correct Answer:"), "th") + cell(QStringLiteral("Correct Or Incorrect:"), "th")
-        + QStringLiteral("</tr>");
-    for (const Row& row : r.rows)
-        html += QStringLiteral("<tr>") + cell(row.question) + cell(row.answer) + cell(row.correct) + cell(row.verdict)
-            + QStringLiteral("</tr>");
-    return html + QStringLiteral("</table>");
 }
 
 QString resultsFilePrefix()

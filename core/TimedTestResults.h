@@ -39,9 +39,6 @@ struct Results {
 // The twenty-one lines of the results file, without line ends.
 QStringList resultsLines(const Results& results);
 
-// The printed page: what the results window shows, as text and a table that fill the page's width.
-QString printedPage(const Results& results);
-
 // The file is <prefix><name><suffix>; the name in between is made safe by the writer.
 QString resultsFilePrefix();
 QString resultsFileSuffix(const QString& date, const QString& time);

@@ -63,7 +63,21 @@ QString resultsFolder()
         return chosenResultsFolder();
     if (isInstalled())
         return fallbackResultsFolder();
+    return programResultsFolder();
+}
+
+QString programResultsFolder()
+{
     return path() + QLatin1Char('/') + QLatin1String(ResultsFolderName);
+}
+
+bool isProgramResultsFolder(const QString& folder)
+{
+    const QString ours = programResultsFolder();
+    if (QDir::cleanPath(folder) == ours)
+        return true;
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(ours).canonicalFilePath();
 }
 
 QString fallbackResultsFolder()

@@ -23,6 +23,10 @@ inline constexpr const char* InstalledSoundsPath = "../share/radezo-ruda/sounds"
 // results folder inside the program's own folder (for an installed program, the user's
 // documents folder below).
 QString resultsFolder();
+// The results folder inside the program's own folder.
+QString programResultsFolder();
+// Whether `folder` is programResultsFolder() (the same folder, by whatever path it is reached).
+bool isProgramResultsFolder(const QString& folder);
 // Where results go when resultsFolder() cannot take them (a program installed read-only, a share
 // out of reach): "Radezo Ruda" in the user's documents folder.
 QString fallbackResultsFolder();

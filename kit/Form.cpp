@@ -43,7 +43,16 @@ void Form::markAsDialog(const QString& words)
 {
     m_dialog = true;
     setAccessibleDescription(words);
-    m_words = new SpokenWords(this, words);
+    if (m_words)
+        m_words->setAccessibleName(words);
+    else
+        m_words = new SpokenWords(this, words);
+}
+
+void Form::setBackground(const QString& picture)
+{
+    if (m_background.setPicture(picture))
+        update();
 }
 
 void Form::announce()

@@ -41,8 +41,11 @@ public:
     virtual void returnFocus() { }
 
 protected:
-    // Makes this window a dialog whose background picture says `words`.
+    // Makes this window a dialog whose background picture says `words`; again, for a window whose
+    // picture changed.
     void markAsDialog(const QString& words);
+    // Another background picture of the same size, for a window with a second look.
+    void setBackground(const QString& picture);
     // Announces the dialog's words as an alert, for an offer that comes up unasked.
     void announce();
     // What Escape does in this window: the button that only closes it (OK, Go Back, No, Stay).

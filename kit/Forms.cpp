@@ -14,6 +14,7 @@ struct Registry {
     QList<QPointer<Form>> displayed; // open windows, the one displayed last at the end
     std::function<void()> onLastClosed;
     std::function<Form*()> showHome;
+    QMargins frameGuess;
 };
 
 Registry& registry()
@@ -119,6 +120,8 @@ void display(Form* form)
                 frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                                  outer.bottom() - inner.bottom());
             }
+            if (frame.isNull())
+                frame = registry().frameGuess;
             const QRect placed = placement(form->size().grownBy(frame), opener ? opener->frameGeometry() : QRect(),
                                            screen->availableGeometry());
             form->move(placed.topLeft());
@@ -169,6 +172,11 @@ void unloadAllForms(const Form* keep)
     for (Form* form : openForms())
         if (form->kind() != keepKind)
             close(form);
+}
+
+void setFrameGuess(QMargins frame)
+{
+    registry().frameGuess = frame;
 }
 
 void setOnLastClosed(std::function<void()> callback)

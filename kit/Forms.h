@@ -4,6 +4,7 @@
 #include "kit/Form.h"
 
 #include <QList>
+#include <QMargins>
 #include <functional>
 
 namespace Forms {
@@ -22,6 +23,10 @@ void display(Form* form);
 // Where a window whose frame is `frame` goes: centred over `opener` (or over the free area when it
 // has none), then moved the least that brings it inside `available`, the screen's free area.
 QRect placement(QSize frame, const QRect& opener, const QRect& available);
+// The frame the window manager draws, as far as the program knows it before any window of its own is
+// framed (full screen measures it as the program starts): the guess for a window that opens over
+// none, or over a window without a frame.
+void setFrameGuess(QMargins frame);
 // Hides and discards a window with all its values; its timers stop at once.
 void close(Form* form);
 // Closes every open window except `keep` (compared by kind name), in opening order.

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextDocument>
+#include <QWidget>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -114,18 +116,40 @@ Outcome printWith(const std::function<bool(QPrinter&)>& draw, const QString& doc
 }
 } // namespace
 
-Outcome printDocument(const QString& html, const QString& documentName)
+namespace {
+// The page: the left `width` pixels of the window's client area, fitted to the printable area.
+bool drawClientArea(QWidget* window, int width, QPrinter& printer)
 {
-    return printWith(
-        [&html](QPrinter& printer) {
-            printer.setFullPage(false);
-            QTextDocument document;
-            document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 11));
-            document.setHtml(html);
-            document.print(&printer);
-            return printer.printerState() != QPrinter::Error;
-        },
-        documentName);
+    const QRect area(0, 0, qMin(width, window->width()), window->height());
+    // The window draws itself into a picture, command by command: words as text, lines as lines,
+    // pictures from their SVG (see Pictures). A window drawn straight onto a printer would first
+    // be painted into a pixmap and printed as one photograph of the screen.
+    QPicture recorded;
+    {
+        QPainter recorder(&recorded);
+        window->render(&recorder, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    printer.setFullPage(false);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Coordinates start at the printable area's top left corner.
+    const QSizeF printable = printer.pageRect(QPrinter::DevicePixel).size();
+    const qreal scale = qMin(printable.width() / area.width(), printable.height() / area.height());
+    painter.translate((printable.width() - area.width() * scale) / 2, 0);
+    // A picture played on a device scales itself from the screen's resolution to the device's:
+    // undo that, so that `scale` alone sizes the page.
+    painter.scale(scale * recorded.logicalDpiX() / printer.logicalDpiX(),
+                  scale * recorded.logicalDpiY() / printer.logicalDpiY());
+    painter.drawPicture(0, 0, recorded);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+} // namespace
+
+Outcome printClientArea(QWidget* window, int width, const QString& documentName)
+{
+    return printWith([window, width](QPrinter& printer) { return drawClientArea(window, width, printer); },
+                     documentName);
 }
 
 SeamGuard fixPrinterFactory(std::function<std::unique_ptr<QPrinter>()> f)

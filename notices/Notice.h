@@ -29,6 +29,9 @@ public:
     explicit Notice(const Look& look);
 
     void onCreated() override;
+    // Shows another look of this notice: the same kind, caption and button with another picture,
+    // its words and its place for the folder.
+    void useLook(const Look& look);
     // Names the folder the notice speaks of, in words a pupil can read out to the teacher.
     void setFolder(const QString& folder);
 
@@ -36,14 +39,19 @@ private:
     // What the button does: closes the notice.
     void dismiss();
 
-    const Look& m_look;
+    const Look* m_look;
     // The button's place, and the folder's where the notice has one.
     std::array<layout::Place, 2> m_places;
     QLabel* m_folder = nullptr;
 };
 
-// "Folder: <folder>" as a notice shows it in `label`, within `lines` lines of the label's width: a
-// long path keeps its start and its end, which say where it is and which folder.
+// "Folder: <folder>", every character of it visible: a line break (which a folder's name may hold)
+// shows as "⏎" and any other control character as its symbol, so nothing in the name can cut it
+// short or push it out of sight.
+QString folderWords(const QString& folder);
+// folderWords() as a notice shows them in `label`: broken into at most `lines` lines of the label's
+// width, anywhere a line is full. A path too long even for that keeps its start and its end, which
+// say where it is and which folder.
 QString folderWords(const QLabel* label, const QString& folder, int lines);
 
 namespace notices {
@@ -59,7 +67,16 @@ inline constexpr Notice::Look SaveCompleteNotice{
     4560,
     nullptr,
     nullptr,
-    {"folderLabel", 300, 3525, 7155, 300}};
+    {"folderLabel", 300, 3510, 7155, 600}};
+// The same notice for a file saved anywhere else (the user's documents folder, a school's folder):
+// its words point to the folder named below them.
+inline constexpr Notice::Look SaveCompleteElsewhereNotice = [] {
+    Notice::Look look = SaveCompleteNotice;
+    look.background = "notices/savecomplete_folder_background";
+    look.words = "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.";
+    look.where = {"folderLabel", 600, 3075, 6555, 900};
+    return look;
+}();
 inline constexpr Notice::Look SaveFailedNotice{
     "SaveFailedNotice",
     "Results Not Saved",
@@ -107,7 +124,8 @@ inline constexpr Notice::Look UnansweredNotice{
     3000};
 } // namespace notices
 
-// A results file was written.
+// A results file was written: into the results folder beside the program (SaveCompleteNotice's
+// look) or anywhere else (SaveCompleteElsewhereNotice's).
 using SaveCompleteNotice = KindOf<Notice, notices::SaveCompleteNotice>;
 // A results file could not be written.
 using SaveFailedNotice = KindOf<Notice, notices::SaveFailedNotice>;

@@ -1,5 +1,6 @@
 #include "notices/SavingNotices.h"
 
+#include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "notices/Notice.h"
 #include "notices/PrintedToFileNotice.h"
@@ -9,9 +10,14 @@
 void showSaveOutcome(const SaveOutcome& outcome)
 {
     const QString folder = QFileInfo(outcome.path).path();
-    if (outcome.saved)
-        Forms::show<SaveCompleteNotice>()->setFolder(folder);
-    else
+    if (outcome.saved) {
+        // The picture says "the program folder" only when that is where the file is.
+        SaveCompleteNotice* notice = Forms::get<SaveCompleteNotice>();
+        notice->useLook(AppFolder::isProgramResultsFolder(folder) ? notices::SaveCompleteNotice
+                                                                  : notices::SaveCompleteElsewhereNotice);
+        notice->setFolder(folder);
+        Forms::display(notice);
+    } else
         Forms::show<SaveFailedNotice>()->setFolder(folder);
 }
 

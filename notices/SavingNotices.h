@@ -4,8 +4,9 @@
 #include "core/ResultsFile.h"
 #include "kit/Printing.h"
 
-// SaveCompleteNotice naming the folder the file went into, or SaveFailedNotice naming the folder
-// it could not be written in.
+// SaveCompleteNotice naming the folder the file went into (in the words of the program folder when
+// it is the results folder beside the program, else pointing to the folder it names), or
+// SaveFailedNotice naming the folder it could not be written in.
 void showSaveOutcome(const SaveOutcome& outcome);
 
 // PrintedToFileNotice naming the PDF written in place of the print, or PrintFailedNotice; a page

@@ -1,6 +1,8 @@
 // The notices: their places, their sounds and what their buttons do.
 #include "testsupport/FormsTesting.h"
+#include "kit/AppFolder.h"
 #include "kit/Forms.h"
+#include "kit/ResultsSaving.h"
 #include "testsupport/KeysTesting.h"
 #include "kit/SoundCue.h"
 #include "kit/WebPage.h"
@@ -9,12 +11,28 @@
 #include "notices/Notice.h"
 #include "notices/NoNameNotice.h"
 #include "notices/PrintedToFileNotice.h"
+#include "notices/SavingNotices.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/BackdropWindow.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using FormsTesting::child;
+
+namespace {
+// What a save that wrote `path` hands the notices.
+SaveOutcome savedAt(const QString& path)
+{
+    SaveOutcome outcome;
+    outcome.saved = true;
+    outcome.path = path;
+    return outcome;
+}
+} // namespace
 
 class NoticesTest : public QObject {
     Q_OBJECT
@@ -26,7 +44,11 @@ private slots:
         fixedSound = Sound::fixBackend(&recorder);
         recorder.cues.clear();
     }
-    void cleanup() { FormsTesting::closeAll(); }
+    void cleanup()
+    {
+        FormsTesting::closeAll();
+        AppFolder::setResultsFolder({});
+    }
 
     void layouts_data()
     {
@@ -175,6 +197,116 @@ private slots:
         QCOMPARE(FormsTesting::openKinds(), QStringList{below});
         QCOMPARE(recorder.cues, cues);
         QVERIFY(QTest::qWaitForWindowActive(under));
+    }
+
+    // Save Complete says "the program folder" only of the results folder beside the program; a file
+    // saved anywhere else gets the notice's second look, whose words point to the folder named
+    // under them. The folder is shown whole, every character visible, and read out the same.
+    void saveCompleteNamesWhereTheFileIs_data()
+    {
+        QTest::addColumn<QString>("programFolder"); // under the test's own folder
+        QTest::addColumn<QString>("schoolFolder"); // the school's results folder, or none
+        QTest::addColumn<bool>("programFolderBlocked"); // a file stands where its results folder goes
+        QTest::addColumn<QString>("savedIn"); // where the file lands
+        QTest::addColumn<QString>("shown"); // the folder as the notice writes it, after "Folder: <test folder>/"
+        QTest::addColumn<bool>("programWords");
+        const QString results = QString::fromLatin1(AppFolder::ResultsFolderName);
+        QTest::newRow("results folder beside the program")
+            << "program"
+            << "" << false << "program/" + results << "program/" + results << true;
+        QTest::newRow("program folder with a line break in its name")
+            << "Class\n5B"
+            << "" << false << "Class\n5B/" + results << "Class\u23CE5B/" + results << true;
+        QTest::newRow("documents folder, the program's cannot be written") << "program"
+                                                                           << "" << true << "documents/Radezo Ruda"
+                                                                           << "documents/Radezo Ruda" << false;
+        QTest::newRow("a school's folder") << "program"
+                                           << "school/Class 5B" << false << "school/Class 5B"
+                                           << "school/Class 5B" << false;
+        QTest::newRow("a school's folder with a line break") << "program"
+                                                             << "school/Class\n5B" << false << "school/Class\n5B"
+                                                             << "school/Class\u23CE5B" << false;
+        QTest::newRow("a school's folder with a Windows line break and a tab")
+            << "program"
+            << "school/Class\r\n5B\tmaths" << false << "school/Class\r\n5B\tmaths"
+            << "school/Class\u23CE5B\u2409maths" << false;
+        const QString deep = QStringLiteral("a-shared-folder-of-the-school/year-five-mental-arithmetic/"
+                                            "class-5B-of-the-year-2026/results-of-the-timed-tests");
+        QTest::newRow("a school's deep folder")
+            << "program"
+            << "school/" + deep << false << "school/" + deep << "school/" + deep << false;
+        QTest::newRow("a school's folder that is the program's own")
+            << "program"
+            << "program/" + results << false << "program/" + results << "program/" + results << true;
+    }
+    void saveCompleteNamesWhereTheFileIs()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QString, schoolFolder);
+        QFETCH(bool, programFolderBlocked);
+        QFETCH(QString, savedIn);
+        QFETCH(QString, shown);
+        QFETCH(bool, programWords);
+        QTemporaryDir root;
+        const SeamGuard program = AppFolder::fixPath(root.filePath(programFolder));
+        const SeamGuard documents =
+            AppFolder::fixFallbackFolder(root.filePath(QStringLiteral("documents/Radezo Ruda")));
+        QVERIFY(QDir().mkpath(root.filePath(programFolder)));
+        if (programFolderBlocked) {
+            QFile blocker(AppFolder::programResultsFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        if (!schoolFolder.isEmpty())
+            AppFolder::setResultsFolder(root.filePath(schoolFolder));
+
+        const SaveOutcome saved = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("Anna"),
+                                              QStringLiteral("- Thursday December 10 2026- 03-45 PM.txt"),
+                                              {QStringLiteral("Number Correct: 15 Out Of 15")});
+        QVERIFY(saved.saved);
+        QCOMPARE(QFileInfo(saved.path).path(), root.filePath(savedIn));
+        showSaveOutcome(saved);
+
+        auto* notice = static_cast<Notice*>(Forms::find(QStringLiteral("SaveCompleteNotice")));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->windowTitle(), QStringLiteral("Results Saved"));
+        const Notice::Look& look = programWords ? notices::SaveCompleteNotice : notices::SaveCompleteElsewhereNotice;
+        QCOMPARE(notice->background(), QString::fromLatin1(look.background));
+        const QString words = QString::fromUtf8(look.words);
+        QCOMPARE(words.contains(QStringLiteral("to the program folder")), programWords);
+        QCOMPARE(notice->accessibleDescription(), words);
+        QCOMPARE(child<QWidget>(notice, "SpokenWords")->accessibleName(), words);
+
+        auto* folder = child<QLabel>(notice, "folderLabel");
+        QVERIFY(folder->isVisible());
+        const QString whole = QStringLiteral("Folder: ") + QDir::toNativeSeparators(root.filePath(shown));
+        QCOMPARE(folder->accessibleName(), whole);
+        // Whole on the notice: only the breaks that fit it to the label's lines are added.
+        QCOMPARE(folder->text().remove(QLatin1Char('\n')), whole);
+        const QStringList lines = folder->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() * folder->fontMetrics().lineSpacing() <= folder->height(), qPrintable(folder->text()));
+        for (const QString& line : lines)
+            QVERIFY2(folder->fontMetrics().horizontalAdvance(line) <= folder->contentsRect().width(), qPrintable(line));
+        QVERIFY(folder->geometry().bottom() < child<PictureButton>(notice, "okButton")->y());
+    }
+
+    // One Save Complete notice at a time: a second save while it is open shows the look and the
+    // folder of that save in the same window.
+    void anOpenSaveCompleteTakesTheNextSavesLook()
+    {
+        QTemporaryDir root;
+        const SeamGuard program = AppFolder::fixPath(root.filePath(QStringLiteral("program")));
+        showSaveOutcome(savedAt(root.filePath(QStringLiteral("program/DovuveDedoVedod/a.txt"))));
+        Form* first = Forms::find(QStringLiteral("SaveCompleteNotice"));
+        QCOMPARE(first->background(), QStringLiteral("notices/savecomplete_background"));
+        showSaveOutcome(savedAt(root.filePath(QStringLiteral("school/b.txt"))));
+        QCOMPARE(FormsTesting::openKinds(), QStringList{QStringLiteral("SaveCompleteNotice")});
+        QCOMPARE(Forms::find(QStringLiteral("SaveCompleteNotice")), first);
+        QCOMPARE(first->background(), QStringLiteral("notices/savecomplete_folder_background"));
+        QCOMPARE(child<QLabel>(first, "folderLabel")->accessibleName(),
+                 QStringLiteral("Folder: ") + QDir::toNativeSeparators(root.filePath(QStringLiteral("school"))));
+        showSaveOutcome(savedAt(root.filePath(QStringLiteral("program/DovuveDedoVedod/c.txt"))));
+        QCOMPARE(first->background(), QStringLiteral("notices/savecomplete_background"));
+        QCOMPARE(first->accessibleDescription(), QString::fromUtf8(notices::SaveCompleteNotice.words));
     }
 
 private:

@@ -207,21 +207,9 @@ void LevelReportWindow::saveReport()
 
 void LevelReportWindow::printReport()
 {
-    saveButton->hide();
-    printButton->hide();
-    exitButton->hide();
-    setFixedWidth(twips::px(PrintWidthTwips));
-
-    showPrintOutcome(Printing::printDocument(ReviewResultsFile::printedPage(m_record),
-                                             ReviewResultsFile::fileNamePrefix() + m_record.name));
-
-    // The print may have opened a notice that closed every window; leave a closed one alone.
-    if (!Forms::isOpen(this))
-        return;
-    setFixedWidth(twips::px(WidthTwips));
-    saveButton->show();
-    printButton->show();
-    exitButton->show();
+    // The page is the report as the pupil sees it, both blocks, left of the buttons.
+    showPrintOutcome(Printing::printClientArea(this, twips::px(PageWidthTwips),
+                                               ReviewResultsFile::fileNamePrefix() + m_record.name));
 }
 
 void LevelReportWindow::closeReport()
@@ -233,7 +221,7 @@ void LevelReportWindow::paintEvent(QPaintEvent* event)
 {
     Form::paintEvent(event);
     QPainter painter(this);
-    const int reportWidth = twips::px(PrintWidthTwips);
+    const int reportWidth = twips::px(PageWidthTwips);
 
     // Every other row lightly banded, so a row reads across without a ruler.
     const int lastRowBottom = twips::px(rowTop(RowsPerBlock) + 300);

@@ -16,8 +16,8 @@ public:
     static constexpr const char* Kind = "LevelReportWindow";
     static constexpr int Rows = ReviewResultsFile::MostRows;
     static constexpr int WidthTwips = 14595;
-    // Printing narrows the window to this, leaving the button column off the page.
-    static constexpr int PrintWidthTwips = 12570;
+    // The printed page: the client area left of the button column.
+    static constexpr int PageWidthTwips = 12570;
     static constexpr int HeightTwips = 8160;
 
     LevelReportWindow();

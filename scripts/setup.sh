@@ -16,7 +16,7 @@ if [ "${1:-}" = "--tests" ]; then
         xvfb xauth xdotool x11-utils time
         at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
         desktop-file-utils appstream dpkg-dev file clang-format lintian imagemagick
-        poppler-utils samba smbnetfs fuse3 iproute2 passwd
+        poppler-utils samba smbnetfs fuse3 iproute2 passwd openbox
     )
 fi
 

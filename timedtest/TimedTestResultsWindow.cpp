@@ -11,13 +11,10 @@
 
 namespace {
 
-// Outer width of the window on screen, and the narrower one used while printing so that the
-// button strip (from Left 10680) falls outside the page; the frame takes the difference.
-constexpr int OuterWidth = 12705;
-constexpr int PrintOuterWidth = 10665;
 constexpr int ClientWidth = 12615;
 constexpr int ClientHeight = 8685;
-constexpr int FrameWidth = OuterWidth - ClientWidth;
+// The printed page: the client area left of the button strip (from Left 10680).
+constexpr int PageWidth = 10575;
 
 constexpr int LabelHeight = 360;
 constexpr int RowTop = 1560;
@@ -68,15 +65,6 @@ QRect rowRect(int n, Column column)
 }
 
 } // namespace
-
-int TimedTestResultsWindow::fullWidth()
-{
-    return twips::px(ClientWidth);
-}
-int TimedTestResultsWindow::printWidth()
-{
-    return twips::px(PrintOuterWidth - FrameWidth);
-}
 
 TimedTestResultsWindow::TimedTestResultsWindow()
     : Form(Kind, QStringLiteral("Practice Radezo Ruda Assessment Complete"), twips::size(ClientWidth, ClientHeight))
@@ -162,17 +150,9 @@ void TimedTestResultsWindow::saveResultsFile()
 
 void TimedTestResultsWindow::printResults()
 {
-    // The buttons stay off the page: hide them and narrow the window to the part that is printed.
-    saveButton->hide();
-    printButton->hide();
-    exitButton->hide();
-    setFixedWidth(printWidth());
+    // The page is the window as the pupil sees it, left of the buttons.
     showPrintOutcome(
-        Printing::printDocument(TimedTest::printedPage(m_results), TimedTest::resultsFilePrefix() + m_results.name));
-    saveButton->show();
-    printButton->show();
-    exitButton->show();
-    setFixedWidth(fullWidth());
+        Printing::printClientArea(this, twips::px(PageWidth), TimedTest::resultsFilePrefix() + m_results.name));
 }
 
 void TimedTestResultsWindow::closeResults()

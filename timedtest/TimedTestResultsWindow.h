@@ -20,10 +20,6 @@ public:
     void showResults(const TimedTest::Results& results);
     const TimedTest::Results& results() const { return m_results; }
 
-    // Client widths in pixels: the whole window, and the part that goes on paper.
-    static int fullWidth();
-    static int printWidth();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

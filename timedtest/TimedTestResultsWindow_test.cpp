@@ -245,18 +245,16 @@ private slots:
         QVERIFY(!readAll(results.filePath(second)).contains("Number Correct: 15 Out Of 15\r\n"));
     }
 
-    void printLeavesTheButtonsOffThePageAndRestoresTheWindow()
+    // The page itself is app/printed_page_test's; here the window stays as the pupil sees it.
+    void printLeavesTheWindowAsItWas()
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
         TimedTestResultsWindow* done = takeTest(QStringLiteral("Sam"), TimedTest::correctAnswers(), 20);
-        int widthWhilePrinting = 0;
-        bool buttonsWhilePrinting = true;
+        const QSize shown = done->size();
+        QSize whilePrinting;
         const SeamGuard fixedPrinter = Printing::fixPrinterFactory([&] {
-            widthWhilePrinting = done->width();
-            buttonsWhilePrinting = child<PictureButton>(done, "saveButton")->isVisible()
-                || child<PictureButton>(done, "printButton")->isVisible()
-                || child<PictureButton>(done, "exitButton")->isVisible();
+            whilePrinting = done->size();
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
@@ -264,16 +262,17 @@ private slots:
         });
         QTest::mouseClick(child<PictureButton>(done, "printButton"), Qt::LeftButton);
 
-        QCOMPARE(widthWhilePrinting, TimedTestResultsWindow::printWidth());
-        QVERIFY(!buttonsWhilePrinting);
-        QVERIFY(widthWhilePrinting <= child<PictureButton>(done, "saveButton")->x());
-        QCOMPARE(done->width(), TimedTestResultsWindow::fullWidth());
+        QCOMPARE(whilePrinting, shown);
+        QCOMPARE(done->size(), shown);
         QVERIFY(child<PictureButton>(done, "saveButton")->isVisible());
         QVERIFY(child<PictureButton>(done, "printButton")->isVisible());
         QVERIFY(child<PictureButton>(done, "exitButton")->isVisible());
         const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
+        // Words as text, not a photograph of the window.
+        QVERIFY(bytes.contains("/FontFile"));
+        QVERIFY(!bytes.contains("/Subtype /Image"));
         QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("15"));
     }
 

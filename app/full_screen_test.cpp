@@ -1,0 +1,156 @@
+// Full screen fits every window on the screen. Offscreen, the factor for a table of screens and
+// frames; on a real X display (app/full_screen_test.sh runs it on virtual screens of four sizes,
+// with and without a window manager), the program's own start: measured, started again scaled,
+// then every window of both activities opened over the main menu and found inside the screen.
+#include "app/FullScreen.h"
+#include "app/WindowKinds.h"
+#include "kit/Forms.h"
+#include "kit/SoundCue.h"
+#include "testsupport/FormsTesting.h"
+#include "testsupport/RecordingSoundBackend.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool onARealDisplay()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// What the program's main menu is called, and so what a script looks for to find it.
+const QString ProgramName = QStringLiteral("Kelbo Radezo Ruda Brightway");
+
+// Waits until the window manager, when there is one, has framed `window`.
+bool framed(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    if (qEnvironmentVariableIsEmpty("RR_TEST_WINDOW_MANAGER"))
+        return true;
+    return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<Form*()>)
+
+class FullScreenTest : public QObject {
+    Q_OBJECT
+    RecordingSoundBackend recorder;
+    SeamGuard fixedSound;
+    std::unique_ptr<QWidget> backdrop;
+private slots:
+    void initTestCase()
+    {
+        fixedSound = Sound::fixBackend(&recorder);
+        if (onARealDisplay()) {
+            // As the program does in full screen.
+            backdrop.reset(FullScreen::showBackdrop());
+            Forms::setFrameGuess(FullScreen::measuredFrame());
+        }
+    }
+    void cleanup() { FormsTesting::closeAll(); }
+
+    // The factor for screens of the common sizes, with no frame and with the frames of common window
+    // managers: every window fits with its frame, and the largest leaves no more room than one step
+    // of the factor.
+    void everyWindowFitsWithItsFrame_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QMargins>("frame");
+        const QList<QSize> screens{{1024, 768}, {1366, 768}, {1920, 1080}, {3840, 2160}, {800, 600}};
+        const QList<std::pair<const char*, QMargins>> frames{
+            {"no window manager", {}}, {"thin frame", {1, 23, 1, 4}}, {"title bar", {4, 32, 4, 4}}};
+        for (const QSize& screen : screens)
+            for (const auto& [name, frame] : frames)
+                QTest::addRow("%dx%d, %s", screen.width(), screen.height(), name) << screen << frame;
+    }
+    void everyWindowFitsWithItsFrame()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QMargins, frame);
+        const QList<QSize> windows = FullScreen::windowSizes();
+        const qreal factor = FullScreen::scaleToFit(windows, frame, screen);
+        bool fillsTheScreen = false;
+        for (const QSize& window : windows) {
+            const QSize scaled = (window * factor).grownBy(frame);
+            QVERIFY2(scaled.width() <= screen.width() && scaled.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2 at %3").arg(window.width()).arg(window.height()).arg(factor)));
+            const QSize larger = (window * (factor + 0.002)).grownBy(frame);
+            fillsTheScreen = fillsTheScreen || larger.width() >= screen.width() || larger.height() >= screen.height();
+        }
+        QVERIFY2(fillsTheScreen, qPrintable(QString::number(factor)));
+    }
+
+    // On a real display: the program measured the screen and started again scaled; every window,
+    // framed, lies inside the screen over the main menu.
+    void everyWindowIsInsideTheScreen_data()
+    {
+        QTest::addColumn<std::function<Form*()>>("open");
+        EveryWindowKind::forEach([]<class Window>() {
+            QTest::newRow(Window::Kind) << std::function<Form*()>([] { return Forms::show<Window>(); });
+        });
+    }
+    void everyWindowIsInsideTheScreen()
+    {
+        if (!onARealDisplay())
+            QSKIP("needs a real display: app/full_screen_test.sh");
+        QFETCH(std::function<Form*()>, open);
+        QVERIFY(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        MainMenu* menu = Forms::show<MainMenu>();
+        QVERIFY(framed(menu));
+        Form* window = open();
+        QVERIFY(framed(window));
+        for (QWidget* shown : {static_cast<QWidget*>(menu), static_cast<QWidget*>(window)})
+            QVERIFY2(screen.contains(shown->frameGeometry()),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 on %6x%7 at %8")
+                                    .arg(shown->objectName())
+                                    .arg(shown->frameGeometry().x())
+                                    .arg(shown->frameGeometry().y())
+                                    .arg(shown->frameGeometry().width())
+                                    .arg(shown->frameGeometry().height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())
+                                    .arg(qgetenv("QT_SCALE_FACTOR"))));
+    }
+
+    // A script that looks for the program by the main menu's caption finds the main menu, not the
+    // backdrop under it.
+    void onlyTheMainMenuCarriesTheProgramsName()
+    {
+        if (!onARealDisplay())
+            QSKIP("needs a real display: app/full_screen_test.sh");
+        QVERIFY(backdrop->windowTitle() != ProgramName);
+        MainMenu* menu = Forms::show<MainMenu>();
+        QVERIFY(framed(menu));
+        QCOMPARE(menu->windowTitle(), ProgramName);
+        QProcess search;
+        search.start(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), ProgramName});
+        QVERIFY(search.waitForFinished(10000));
+        QCOMPARE(QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 QStringList{QString::number(menu->winId())});
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // On a real display, start as the program starts in full screen.
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        FullScreen::startAgainScaled(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ProgramName);
+    FullScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "full_screen_test.moc"
