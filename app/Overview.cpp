@@ -405,8 +405,11 @@ SaveOutcome saveAs(const QString& wanted, const std::function<bool(const QString
         QFile::remove(workPath);
         return outcome;
     }
-    // The save dialog has asked before a file is replaced.
-    return ResultsFile::placeWorkFile(workPath, wanted, QFileInfo::exists(wanted) ? wanted : QString());
+    // The save dialog has asked before a file is replaced: the file there now is the one to replace.
+    SaveOutcome asked;
+    asked.path = wanted;
+    asked.file = ResultsFile::identifyFile(wanted);
+    return ResultsFile::placeWorkFile(workPath, wanted, asked.file.isFile() ? asked : SaveOutcome{});
 }
 
 } // namespace
