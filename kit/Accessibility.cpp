@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const AlertProperty = "rrAccessibleAlert";
+const char* const AnnouncedProperty = "rrAccessibleAnnounced";
 
 // The interface of a widget is made the first time anything asks, which may be before its
 // constructor has said what it is: the role is read when it is asked for.
@@ -30,7 +30,8 @@ public:
     { }
     QAccessible::Role role() const override
     {
-        return widget()->property(AlertProperty).toBool() ? QAccessible::AlertMessage : QAccessible::Graphic;
+        // Orca speaks a notification when it shows; an alert that shows it passes over in silence.
+        return widget()->property(AnnouncedProperty).toBool() ? QAccessible::Notification : QAccessible::Graphic;
     }
 };
 
@@ -79,9 +80,14 @@ QString spokenQuestion(const QString& shown)
     return words.trimmed();
 }
 
-void markAsAlert(QWidget* widget)
+QString spokenScore(const QString& name, const QString& score, const QString& total, const QString& seconds)
 {
-    widget->setProperty(AlertProperty, true);
+    return QStringLiteral("%1: %2 out of %3 correct, in %4 seconds.").arg(name.trimmed(), score, total, seconds);
+}
+
+void markAsAnnounced(QWidget* widget)
+{
+    widget->setProperty(AnnouncedProperty, true);
 }
 
 } // namespace Accessibility

@@ -1,7 +1,11 @@
 #pragma once
 // What assistive technology (a screen reader) is told about the program: each window is a window or
 // a dialog named by its caption, a picture is an image named by the words it shows, the words of a
-// notice are read as its text, and a verdict or an offer is announced as an alert.
+// notice are read as its text, and a verdict, a countdown step or an offer is announced.
+//
+// Qt 6.4 has no call that makes a screen reader say something. What Orca does say: a notification
+// the moment it shows, a control that takes the focus (its name, role and description), and a
+// new description of the control that has the focus. The program speaks through these.
 #include <QString>
 #include <QWidget>
 
@@ -17,8 +21,13 @@ void alert(QWidget* widget);
 // blanks that line it up or the "=" after it ("6  X 9 =" is "6 X 9").
 QString spokenQuestion(const QString& shown);
 
-// A widget that is announced (a verdict banner) is an alert, not a picture; set before it is shown.
-void markAsAlert(QWidget* widget);
+// A result as a screen reader says it when its window opens: "Kim: 13 out of 15 correct, in 42
+// seconds."
+QString spokenScore(const QString& name, const QString& score, const QString& total, const QString& seconds);
+
+// A picture that is announced (a verdict banner, a countdown step) is a notification, not an
+// image, so a screen reader says its words each time it shows; set before it is shown.
+void markAsAnnounced(QWidget* widget);
 
 } // namespace Accessibility
 

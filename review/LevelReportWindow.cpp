@@ -1,5 +1,7 @@
 #include "review/LevelReportWindow.h"
 
+#include "kit/Accessibility.h"
+
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
@@ -173,6 +175,9 @@ void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
     scoreLabel->setText(m_record.score);
     // Every level fills exactly its own rows, whatever its length.
     showRows(ReviewResultsFile::rowsForTotal(m_record.total));
+    // Said with the window's name as it opens.
+    setAccessibleDescription(
+        Accessibility::spokenScore(m_record.name, m_record.score, m_record.total, m_record.timeTaken));
     // The report opens on Save Results, never on Exit: a held Enter must not close it unsaved.
     saveButton->setFocus(Qt::TabFocusReason);
 }
@@ -222,6 +227,8 @@ void LevelReportWindow::printReport()
     saveButton->show();
     printButton->show();
     exitButton->show();
+    // The focus left the button while it was hidden; it comes back to it, never to Exit.
+    printButton->setFocus(Qt::TabFocusReason);
 }
 
 void LevelReportWindow::closeReport()

@@ -212,7 +212,7 @@ void PracticeWindow::createControls()
     correctBanner = addPicture("correctBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
     sorryBanner = addPicture("sorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
     for (Picture* banner : {correctBanner, sorryBanner}) {
-        Accessibility::markAsAlert(banner);
+        Accessibility::markAsAnnounced(banner);
         park(banner);
         banner->hide();
     }
@@ -306,10 +306,11 @@ void PracticeWindow::presentQuestion(int target)
     questionLabel->setText(m_session.question());
     questionLabel->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
     m_entry = practice::PadEntry(m_session.rightAnswer());
-    placeValuePad->draw(m_entry);
+    drawPad();
     // The question's seconds count from here.
     followClocks();
-    // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back.
+    // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back. A screen
+    // reader says the button with its description: the question and the pad's places.
     checkAnswerButton->setFocus(Qt::TabFocusReason);
 }
 
@@ -433,7 +434,7 @@ void PracticeWindow::eraseAnswer()
     if (!m_session.awaitingAnswer())
         return;
     m_entry.erase();
-    placeValuePad->draw(m_entry);
+    drawPad();
 }
 
 void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
@@ -441,7 +442,7 @@ void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
     if (!m_session.awaitingAnswer())
         return;
     m_entry.choose(place, digit);
-    placeValuePad->draw(m_entry);
+    drawPad();
 }
 
 void PracticeWindow::typeDigit(int digit)
@@ -450,7 +451,16 @@ void PracticeWindow::typeDigit(int digit)
     if (!m_session.awaitingAnswer())
         return;
     if (m_entry.type(digit))
-        placeValuePad->draw(m_entry);
+        drawPad();
+}
+
+void PracticeWindow::drawPad()
+{
+    placeValuePad->draw(m_entry);
+    // Check Answer, where the focus stands while a question is up, describes the question and what
+    // the pad holds; a screen reader says a new description of the focused control at once.
+    checkAnswerButton->setAccessibleDescription(questionLabel->accessibleName() + QStringLiteral(". ")
+                                                + placeValuePad->spokenPlaces());
 }
 
 void PracticeWindow::askToQuit()

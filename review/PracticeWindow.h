@@ -100,6 +100,8 @@ private:
     void setTargetsShown(bool shown);
     void showQuestionArea(bool shown);
     void showCounts();
+    // The pad as m_entry holds it, on screen and for a screen reader.
+    void drawPad();
     void showVerdict(bool right);
     void hideVerdict();
     void focusTarget();

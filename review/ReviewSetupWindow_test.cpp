@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 // The set-up's control called `name`, as a pupil reaches it.
 template <class T = PictureButton> T* control(ReviewSetupWindow* setup, const QString& name)
@@ -33,8 +35,7 @@ QLineEdit* nameBox(ReviewSetupWindow* setup)
     return control<QLineEdit>(setup, QStringLiteral("nameBox"));
 }
 
-// The plain faces by the names the pupil sees: "add", "sub", "multi", "div", "all"; "L3" for a
-// level. The ticked face is the same name with "Chosen".
+// The faces by the names the pupil sees: "add", "sub", "multi", "div", "all"; "L3" for a level.
 QString faceName(const QString& stem)
 {
     if (stem.startsWith(QLatin1Char('L')))
@@ -50,34 +51,40 @@ QString faceName(const QString& stem)
     qFatal("unknown choice %s", qPrintable(stem));
 }
 
-// Clicks a face: "add" for the plain face, "add*" for the ticked one, "L3" and "L3*" for level 3.
+// Whether a face shows its ticked picture; its checked state, for assistive technology, must agree.
+std::optional<bool> tickedFace(ReviewSetupWindow* setup, const QString& stem)
+{
+    auto* face = qobject_cast<PictureButton*>(control(setup, faceName(stem)));
+    if (!face || !face->isVisibleTo(setup))
+        return std::nullopt;
+    const bool ticked = face->picture().endsWith(QLatin1String("_ticked"));
+    if (ticked != face->isChecked())
+        return std::nullopt;
+    return ticked;
+}
+
+// Clicks a face: "add" while it is plain, "add*" while it is ticked, "L3" and "L3*" for level 3.
 void clickChoice(ReviewSetupWindow* setup, const QString& choice)
 {
     const bool ticked = choice.endsWith(QLatin1Char('*'));
     const QString stem = ticked ? choice.chopped(1) : choice;
-    control(setup, faceName(stem) + (ticked ? QStringLiteral("Chosen") : QString()))->click();
+    QCOMPARE(tickedFace(setup, stem), std::optional<bool>(ticked));
+    control(setup, faceName(stem))->click();
 }
 
 // What the window shows as chosen, in the same words.
 QStringList chosenNow(ReviewSetupWindow* setup)
 {
     QStringList chosen;
-    for (const char* operation : {"add", "sub", "multi", "div", "all"}) {
-        const QString name = faceName(QLatin1String(operation));
-        // The plain face may stay shown beneath a ticked one; some face must always be shown.
-        const bool ticked = control(setup, name + QStringLiteral("Chosen"))->isVisibleTo(setup);
-        if (!ticked && !control(setup, name)->isVisibleTo(setup))
-            return {QStringLiteral("no face of ") + QLatin1String(operation)};
-        if (ticked)
-            chosen << QLatin1String(operation);
-    }
-    for (int level = 1; level <= 5; ++level) {
-        const QString name = faceName(QStringLiteral("L%1").arg(level));
-        const bool ticked = control(setup, name + QStringLiteral("Chosen"))->isVisibleTo(setup);
-        if (ticked == control(setup, name)->isVisibleTo(setup))
-            return {QStringLiteral("both or neither faces of level %1").arg(level)};
-        if (ticked)
-            chosen << QStringLiteral("L%1").arg(level);
+    QStringList faces{"add", "sub", "multi", "div", "all"};
+    for (int level = 1; level <= 5; ++level)
+        faces << QStringLiteral("L%1").arg(level);
+    for (const QString& face : faces) {
+        const std::optional<bool> ticked = tickedFace(setup, face);
+        if (!ticked)
+            return {QStringLiteral("face of ") + face + QStringLiteral(" hidden, or its look and state disagree")};
+        if (*ticked)
+            chosen << face;
     }
     return chosen;
 }
@@ -126,7 +133,7 @@ private slots:
             if (child->isVisibleTo(setup))
                 QVERIFY2(setup->rect().contains(child->geometry()), qPrintable(child->objectName()));
         QCOMPARE(setup->size(), QSize(901, 539));
-        QCOMPARE(control(setup, "allFactsFaceChosen")->geometry(), QRect(736, 96, 133, 112));
+        QCOMPARE(control(setup, "allFactsFace")->geometry(), QRect(736, 96, 133, 112));
         QCOMPARE(control(setup, "levelFace5")->geometry(), QRect(736, 376, 45, 46));
         QCOMPARE(control(setup, "startButton")->geometry(), QRect(760, 443, 126, 88));
     }
@@ -165,8 +172,8 @@ private slots:
         QTest::mouseClick(control(setup, "multiplicationFace"), Qt::LeftButton);
         QTest::mouseClick(control(setup, "levelFace2"), Qt::LeftButton);
         QCOMPARE(chosenNow(setup), (QStringList{"multi", "L2"}));
-        QTest::mouseClick(control(setup, "levelFace2Chosen"), Qt::LeftButton);
-        QTest::mouseClick(control(setup, "multiplicationFaceChosen"), Qt::LeftButton);
+        QTest::mouseClick(control(setup, "levelFace2"), Qt::LeftButton);
+        QTest::mouseClick(control(setup, "multiplicationFace"), Qt::LeftButton);
         QCOMPARE(chosenNow(setup), QStringList{});
     }
 

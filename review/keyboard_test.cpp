@@ -350,7 +350,7 @@ private slots:
 
     // --- The set-up window ---
 
-    // Space on a face chooses it and leaves the focus on its ticked twin; Space again undoes it.
+    // Space on a face chooses it and leaves the focus on it; Space again undoes it.
     void everyChoiceByTabAndSpace_data()
     {
         QTest::addColumn<QString>("face");
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(focusName(), face);
         press(Qt::Key_Space);
         QVERIFY(held());
-        QCOMPARE(focusName(), face + QStringLiteral("Chosen"));
+        QCOMPARE(focusName(), face);
         press(Qt::Key_Space);
         QVERIFY(!held());
         QCOMPARE(focusName(), face);

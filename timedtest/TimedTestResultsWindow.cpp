@@ -1,5 +1,7 @@
 #include "timedtest/TimedTestResultsWindow.h"
 
+#include "kit/Accessibility.h"
+
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
@@ -132,8 +134,11 @@ QLabel* TimedTestResultsWindow::makeLabel(const QString& caption)
     return label;
 }
 
-void TimedTestResultsWindow::showResults(const TimedTest::Results& results)
+void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool timeRanOut)
 {
+    // Said with the window's name as it opens.
+    setAccessibleDescription((timeRanOut ? QStringLiteral("Time is up! ") : QString())
+                             + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
     m_results = results;
     m_lastSave = {};
     pupilNameLabel->setText(QStringLiteral("Student Name: ") + results.name);
@@ -172,6 +177,8 @@ void TimedTestResultsWindow::printResults()
     saveButton->show();
     printButton->show();
     exitButton->show();
+    // The focus left the button while it was hidden; it comes back to it, never to Exit.
+    printButton->setFocus(Qt::TabFocusReason);
     setFixedWidth(fullWidth());
 }
 
