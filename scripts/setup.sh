@@ -15,6 +15,7 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(
         xvfb xauth xdotool x11-utils time
         at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
+        orca dconf-service dconf-gsettings-backend
         desktop-file-utils appstream dpkg-dev file clang-format
     )
 fi
