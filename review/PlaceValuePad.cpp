@@ -87,7 +87,7 @@ void PlaceValuePad::createRow(Place place)
         const QString text = QString::number(digit);
         PictureButton* button =
             new DigitButton(row, partName(place, "Digit", digit), QStringLiteral("review/digit_tile"), tile,
-                              text + QLatin1Char(' ') + QString::fromLatin1(PlaceNames[place]), text);
+                            text + QLatin1Char(' ') + QString::fromLatin1(PlaceNames[place]), text);
         button->move(twips::px(digitLeft(digit) - digitLeft(0)), 0);
         connect(button, &QAbstractButton::clicked, this, [this, place, digit] { emit digitClicked(place, digit); });
         digitButtons[place][digit] = button;

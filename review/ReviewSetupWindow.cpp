@@ -107,11 +107,12 @@ void ReviewSetupWindow::createFaces()
     }
     for (int level = 1; level <= 5; ++level) {
         const QString digit = QString::number(level);
-        ChoiceFace* choice = new ChoiceFace(this, QString::fromLatin1(LevelFaceNames[level]),
-                                            ChoiceFace::Kind::RadioButton, QStringLiteral("review/level_face"),
-                                            QStringLiteral("Level ") + digit, digit);
+        ChoiceFace* choice =
+            new ChoiceFace(this, QString::fromLatin1(LevelFaceNames[level]), ChoiceFace::Kind::RadioButton,
+                           QStringLiteral("review/level_face"), QStringLiteral("Level ") + digit, digit);
         choice->move(placeOf(LevelFaceNames[level]).pos());
-        connect(choice, &QAbstractButton::clicked, this, [this, level, choice] { chooseLevel(level, choice->isChosen()); });
+        connect(choice, &QAbstractButton::clicked, this,
+                [this, level, choice] { chooseLevel(level, choice->isChosen()); });
         levelFaces[level] = choice;
     }
 }

@@ -197,6 +197,22 @@ private slots:
         QCOMPARE(window->session().incorrectCount(), right ? 0 : 1);
     }
 
+    // With the focus on a digit of the pad, Space chooses that digit and Enter is Check Answer:
+    // Enter never chooses the digit it stands on.
+    void enterOnAPadDigitIsCheckAnswer()
+    {
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        presentByKeys(window);
+        part(window, QStringLiteral("tensDigit1"))->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        part(window, QStringLiteral("onesDigit2"))->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        part(window, QStringLiteral("onesDigit7"))->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QVERIFY(window->session().inFeedbackPause());
+        QCOMPARE(window->session().correctCount(), 1);
+    }
+
     // The pause holds for keys as for clicks: nothing is judged, put up, erased or typed.
     void keysDuringThePauseDoNothing_data()
     {

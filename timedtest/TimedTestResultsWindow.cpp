@@ -137,8 +137,9 @@ QLabel* TimedTestResultsWindow::makeLabel(const QString& caption)
 void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool timeRanOut)
 {
     // Said with the window's name as it opens.
-    setAccessibleDescription((timeRanOut ? QStringLiteral("Time is up! ") : QString())
-                             + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
+    setAccessibleDescription(
+        (timeRanOut ? QStringLiteral("Time is up! ") : QString())
+        + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
     m_results = results;
     m_lastSave = {};
     pupilNameLabel->setText(QStringLiteral("Student Name: ") + results.name);
