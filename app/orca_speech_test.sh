@@ -22,6 +22,8 @@ fail() {
     echo "FAIL: $*"
     echo "--- what Orca said last:"
     spoken | tail -n 25
+    # ORCA_DEBUG_COPY=FILE keeps Orca's whole debug file for a look at what went wrong.
+    [ -n "${ORCA_DEBUG_COPY:-}" ] && cp "$speech" "$ORCA_DEBUG_COPY"
     exit 1
 }
 command -v orca >/dev/null || fail "orca is missing (scripts/setup.sh --tests installs it)"
@@ -48,7 +50,33 @@ heard() {
 count() { spoken | grep -cE -- "$1"; }
 expect() { heard "$@" || fail "Orca never said /$1/"; }
 
-orca --replace --disable speech --debug-file "$speech" >"$work/orca-output.txt" 2>&1 &
+# Orca as Debian starts it, with three changes for a test on a shared machine: it neither looks
+# for nor ends other Orcas of the same user (they listen on other buses; --replace would kill
+# them), it keeps the name of the Python that runs it (so no other Orca's --replace ends this one),
+# and it writes its debug file line by line rather than in blocks, so each utterance can be read
+# as it is said.
+ORCA_DEBUG_FILE="$speech" /usr/bin/python3 - >"$work/orca-output.txt" 2>&1 <<'ORCA' &
+import builtins
+import os
+import sys
+
+debug_file = os.environ["ORCA_DEBUG_FILE"]
+real_open = builtins.open
+
+def line_by_line(file, mode="r", *args, **kwargs):
+    if file == debug_file:
+        return real_open(file, mode, 1)
+    return real_open(file, mode, *args, **kwargs)
+
+builtins.open = line_by_line
+sys.argv = ["orca", "--disable", "speech", "--debug-file", debug_file]
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+with real_open("/usr/bin/orca") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+sys.exit(launcher["main"]())
+ORCA
 orca_pid=$!
 for _ in $(seq 1 200); do grep -q "ORCA: Initialized" "$speech" 2>/dev/null && break; sleep 0.1; done
 grep -q "ORCA: Initialized" "$speech" 2>/dev/null || fail "Orca did not start: $(tail -n 5 "$work/orca-output.txt")"
@@ -95,8 +123,10 @@ xdotool key Tab Tab Tab Tab
 expect "^Student Name"
 xdotool type --delay 20 Zoe
 xdotool key Tab Tab Tab
-expect "^Level 1 radio button"
+expect "^Level 1\\.?$"
+expect "^not selected radio button"
 xdotool key space
+expect "^selected"
 xdotool key shift+Tab shift+Tab shift+Tab
 expect "^Student Name" 1
 xdotool key Return           # Enter in the name box is Start

@@ -12,12 +12,15 @@
 #include "testsupport/TimersTesting.h"
 #include "review/ReviewFlow.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -49,6 +52,29 @@ QString faceName(const QString& stem)
         if (stem == QLatin1String(short_name))
             return QLatin1String(face);
     qFatal("unknown choice %s", qPrintable(stem));
+}
+
+// WCAG 2 contrast of two colours: (lighter + 0.05) / (darker + 0.05).
+double contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb colour) {
+        auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A picture's colour at a point of its SVG, drawn at its own size as the window draws it.
+QRgb colourAt(const QString& picture, QPointF point, const QString& text = {})
+{
+    const QString face = picture.endsWith(QLatin1String("_ticked")) ? picture.chopped(7) : picture;
+    const QImage drawn = Pictures::pixmap(picture, Pictures::naturalSize(face), 1.0, text).toImage();
+    return drawn.pixel(point.toPoint());
 }
 
 // Whether a face shows its ticked picture; its checked state, for assistive technology, must agree.
@@ -164,6 +190,40 @@ private slots:
         QCOMPARE(recorder.cues, sounds);
         QCOMPARE(setup->choice().division, true);
         QCOMPARE(setup->choice().level, 3);
+    }
+
+    // The chosen look stands out (non-text contrast of 3 : 1): the chosen face against the plain
+    // one at the same point, and the tick against its badge.
+    void theChosenLookReachesThreeToOne_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("against");
+        QTest::addColumn<QPointF>("againstPoint");
+        QTest::newRow("a chosen level's fill")
+            << "review/level_face_ticked" << QPointF(7, 40) << "review/level_face" << QPointF(7, 40);
+        QTest::newRow("a level's tick") << "review/level_face_ticked" << QPointF(31.1, 13.2)
+                                        << "review/level_face_ticked" << QPointF(33.5, 7);
+        QTest::newRow("a level's badge on its fill")
+            << "review/level_face_ticked" << QPointF(33.5, 7) << "review/level_face_ticked" << QPointF(7, 40);
+        for (const char* operation : {"addition", "subtraction", "multiplication", "division", "allfacts"}) {
+            const QString plain = QStringLiteral("review/op_") + QLatin1String(operation);
+            const QString ticked = plain + QStringLiteral("_ticked");
+            QTest::newRow(qPrintable(QStringLiteral("the ring of chosen ") + QLatin1String(operation)))
+                << ticked << QPointF(4.5, 56) << plain << QPointF(4.5, 56);
+            QTest::newRow(qPrintable(QStringLiteral("the tick of chosen ") + QLatin1String(operation)))
+                << ticked << QPointF(108.75, 22.75) << ticked << QPointF(113, 11);
+        }
+    }
+    void theChosenLookReachesThreeToOne()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QPointF, point);
+        QFETCH(QString, against);
+        QFETCH(QPointF, againstPoint);
+        const QString digit = QStringLiteral("3");
+        const double ratio = contrast(colourAt(picture, point, digit), colourAt(against, againstPoint, digit));
+        QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void clicksReachTheHandlers()
