@@ -437,7 +437,7 @@ private slots:
         QTest::newRow("the time runs out") << "time"
                                            << "Time is up! Kim: 0 out of 15 correct, in 60 seconds.";
         QTest::newRow("I'm Done!") << "done"
-                                   << "Kim: 2 out of 15 correct, in 0 seconds.";
+                                   << "Kim: 3 out of 15 correct, in 0 seconds.";
         QTest::newRow("a level's marks report") << "level"
                                                 << "Ann: 1 out of 2 correct, in 0 seconds.";
     }

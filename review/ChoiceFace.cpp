@@ -62,11 +62,6 @@ ChoiceFace::ChoiceFace(QWidget* parent, const QString& objectName, Kind kind, co
 void ChoiceFace::setChosen(bool chosen)
 {
     setPicture(chosen ? m_plain + QStringLiteral("_ticked") : m_plain);
-    if (chosen == isChecked())
-        return;
+    // QAbstractButton tells assistive technology of the checked state's change itself.
     setChecked(chosen);
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
 }

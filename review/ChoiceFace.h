@@ -14,7 +14,7 @@ public:
                const QString& templateText = {});
 
     Kind kind() const { return m_kind; }
-    // Shows the ticked or the plain face, and tells a screen reader of the change.
+    // Shows the ticked or the plain face, checked or not.
     void setChosen(bool chosen);
     bool isChosen() const { return isChecked(); }
 
