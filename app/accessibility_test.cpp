@@ -334,7 +334,9 @@ private slots:
         QWidget* banner = part(window, verdict == QLatin1String("Correct!") ? "correctBanner" : "sorryBanner");
         // Orca speaks a notification as it shows; it passes over an alert that shows in silence.
         QCOMPARE(reader(banner)->role(), QAccessible::Notification);
-        QCOMPARE(notificationsShown(), QStringList{verdict});
+        // Said once, after what the pad held.
+        QCOMPARE(notificationsShown().count(verdict), 1);
+        QCOMPARE(notificationsShown().last(), verdict);
         QVERIFY(banner->isVisible());
     }
 
@@ -369,42 +371,48 @@ private slots:
         QVERIFY2(alerts.last().startsWith(words), qPrintable(alerts.last()));
     }
 
-    // The question is said with Check Answer, which takes the focus, and the pad again with each
-    // digit: the description of the focused control is what Orca says.
+    // The question is said with Check Answer, which takes the focus, with the pad's places; each
+    // digit typed, the pad is said again as a notification (Orca 43 does not say a new description
+    // of the focused control).
     void theQuestionIsSaidWithThePadsPlaces_data()
     {
         QTest::addColumn<QString>("fact");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("notified"); // the last notification, after the digits typed
         QTest::newRow("one place") << "7  -  5  = 2"
                                    << ""
-                                   << "7 - 5. Ones: empty";
+                                   << "7 - 5. Ones: empty"
+                                   << "";
         QTest::newRow("two places") << "2  x 15 = 30"
                                     << ""
-                                    << "2 x 15. Tens: empty, Ones: empty";
+                                    << "2 x 15. Tens: empty, Ones: empty"
+                                    << "";
         QTest::newRow("a digit typed") << "2  x 15 = 30"
                                        << "3"
-                                       << "2 x 15. Tens: 3, Ones: empty";
+                                       << "2 x 15. Tens: 3, Ones: empty"
+                                       << "Tens: 3, Ones: empty";
         QTest::newRow("three places, filled") << "10 x 12 = 120"
                                               << "120"
-                                              << "10 x 12. Hundreds: 1, Tens: 2, Ones: 0";
+                                              << "10 x 12. Hundreds: 1, Tens: 2, Ones: 0"
+                                              << "Hundreds: 1, Tens: 2, Ones: 0";
     }
     void theQuestionIsSaidWithThePadsPlaces()
     {
         QFETCH(QString, fact);
         QFETCH(QString, typed);
-        QFETCH(QString, said);
+        QFETCH(QString, described);
+        QFETCH(QString, notified);
         PracticeWindow* window = practiceWith({fact});
         presentQuestion(window);
         for (QChar digit : typed)
             QTest::keyClick(window, Qt::Key(Qt::Key_0 + digit.digitValue()));
         QWidget* check = part(window, "checkAnswerButton");
         QCOMPARE(window->focusWidget(), check);
-        QCOMPARE(reader(check)->text(QAccessible::Description), said);
-        bool told = typed.isEmpty();
-        for (const Sent& event : sent)
-            told = told || (event.type == QAccessible::DescriptionChanged && event.object == check);
-        QVERIFY2(told, "a screen reader is not told of the digit typed");
+        QCOMPARE(reader(check)->text(QAccessible::Description), described);
+        const QStringList said = notificationsShown();
+        QCOMPARE(said.size(), typed.size());
+        QCOMPARE(said.value(said.size() - 1), notified);
     }
 
     // A digit of the pad says what its place holds, so Space on it is answered at once.

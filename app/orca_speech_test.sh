@@ -140,8 +140,8 @@ for n in $(seq 1 38); do
     question=$(spoken | grep -E -- "$question_pattern" | tail -n 1)
     [[ $question =~ $question_pattern ]] || fail "no question in \"$question\""
     answer=$((BASH_REMATCH[1] - BASH_REMATCH[3]))
-    # Each digit typed, Orca says the question and the pad again: the last digit lands in the ones.
-    filled="^${BASH_REMATCH[1]} - ${BASH_REMATCH[3]}\. (Tens: [0-9], )?Ones: $((answer % 10))"
+    # Each digit typed, Orca says what the pad holds: the last digit lands in the ones.
+    filled="^notification (Tens: [0-9], )?Ones: $((answer % 10))"
     before=$(count "$filled")
     xdotool type --delay 20 "$answer"
     heard "$filled" "$before" || fail "Orca did not say the pad holding $answer"

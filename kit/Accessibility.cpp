@@ -45,6 +45,8 @@ QAccessibleInterface* interfaceFor(const QString& classname, QObject* object)
         return new WindowInterface(form);
     if (qobject_cast<SpokenWords*>(object))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (qobject_cast<Picture*>(object))
         return new PictureInterface(widget);
     // A plain window of the program's own (the full-screen backdrop) is a window too.
@@ -101,4 +103,23 @@ SpokenWords::SpokenWords(QWidget* window, const QString& words)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(window->rect());
     lower();
+}
+
+Announcer::Announcer(QWidget* window)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    // Hidden until it has something to say: a window that opens says nothing through it.
+    hide();
+}
+
+void Announcer::say(const QString& words)
+{
+    setAccessibleName(words);
+    // A screen reader says a notification each time it shows.
+    hide();
+    show();
 }

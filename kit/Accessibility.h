@@ -3,9 +3,10 @@
 // a dialog named by its caption, a picture is an image named by the words it shows, the words of a
 // notice are read as its text, and a verdict, a countdown step or an offer is announced.
 //
-// Qt 6.4 has no call that makes a screen reader say something. What Orca does say: a notification
-// the moment it shows, a control that takes the focus (its name, role and description), and a
-// new description of the control that has the focus. The program speaks through these.
+// Qt 6.4 has no call that makes a screen reader say something. What Orca 43 does say: a
+// notification the moment it shows, and a control that takes the focus (its name, role and
+// description). A new description of the focused control it does not say: Qt's event for it
+// makes Orca fail. The program speaks through the first two.
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +31,15 @@ QString spokenScore(const QString& name, const QString& score, const QString& to
 void markAsAnnounced(QWidget* widget);
 
 } // namespace Accessibility
+
+// Words said to a screen reader as they change (what the pad holds, typed digit by digit): a
+// notification of one pixel that draws nothing and shows again with each say().
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window);
+    void say(const QString& words);
+};
 
 // The words a window's background picture shows, for assistive technology only: it lies under
 // every control, takes no clicks and draws nothing.

@@ -208,6 +208,7 @@ void PracticeWindow::createControls()
 
     placeValuePad = new PlaceValuePad(this, background());
     connect(placeValuePad, &PlaceValuePad::digitClicked, this, &PracticeWindow::chooseDigit);
+    padWords = new Announcer(this);
 
     correctBanner = addPicture("correctBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
     sorryBanner = addPicture("sorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
@@ -306,7 +307,7 @@ void PracticeWindow::presentQuestion(int target)
     questionLabel->setText(m_session.question());
     questionLabel->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
     m_entry = practice::PadEntry(m_session.rightAnswer());
-    drawPad();
+    drawPad(false);
     // The question's seconds count from here.
     followClocks();
     // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back. A screen
@@ -434,7 +435,7 @@ void PracticeWindow::eraseAnswer()
     if (!m_session.awaitingAnswer())
         return;
     m_entry.erase();
-    drawPad();
+    drawPad(true);
 }
 
 void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
@@ -442,7 +443,7 @@ void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
     if (!m_session.awaitingAnswer())
         return;
     m_entry.choose(place, digit);
-    drawPad();
+    drawPad(true);
 }
 
 void PracticeWindow::typeDigit(int digit)
@@ -451,16 +452,18 @@ void PracticeWindow::typeDigit(int digit)
     if (!m_session.awaitingAnswer())
         return;
     if (m_entry.type(digit))
-        drawPad();
+        drawPad(true);
 }
 
-void PracticeWindow::drawPad()
+void PracticeWindow::drawPad(bool said)
 {
     placeValuePad->draw(m_entry);
     // Check Answer, where the focus stands while a question is up, describes the question and what
-    // the pad holds; a screen reader says a new description of the focused control at once.
-    checkAnswerButton->setAccessibleDescription(questionLabel->accessibleName() + QStringLiteral(". ")
-                                                + placeValuePad->spokenPlaces());
+    // the pad holds: said as the question comes up, and whenever the focus comes back to it.
+    const QString places = placeValuePad->spokenPlaces();
+    checkAnswerButton->setAccessibleDescription(questionLabel->accessibleName() + QStringLiteral(". ") + places);
+    if (said)
+        padWords->say(places);
 }
 
 void PracticeWindow::askToQuit()
