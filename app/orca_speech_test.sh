@@ -3,7 +3,7 @@
 # its speech going to its debug file only (no speech-dispatcher), on a private accessibility bus and
 # a virtual display, while a whole timed test (left to run out of time) and a whole review level are
 # done by keys alone. The test passes when Orca said every question, every verdict, the countdown,
-# "Time is up!" and both scores. Orca's words are its debug file's "SPEECH OUTPUT" lines; the
+# "Time is up!", the offer of a harder level and both scores. Orca's words are its debug file's "SPEECH OUTPUT" lines; the
 # practice answers are worked out from what Orca said, so nothing is read behind its back.
 #
 # Run through screen_reader_session.sh, which starts the private buses and the display.
@@ -145,10 +145,19 @@ for n in $(seq 1 38); do
     before=$(count "$filled")
     xdotool type --delay 20 "$answer"
     heard "$filled" "$before" || fail "Orca did not say the pad holding $answer"
+    offers=$(count "^What Would You Like To Do\\? dialog")
+    targets=$(count "^Target: click for a question push button")
     xdotool key Return       # Check Answer
     [ "$n" -eq 38 ] && break
     heard "^notification Correct!" "$verdicts" || fail "Orca did not say the verdict on \"$question\" answered $answer"
-    heard "^Target: click for a question push button" "$(count "^Target: click for a question push button")" 5 \
+    # The twentieth right answer offers a harder level, said as its dialog opens; Escape stays.
+    if [ "$n" -eq 20 ]; then
+        heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try a more challenging level" "$offers" \
+            || fail "Orca did not say the offer of a harder level"
+        expect "^Stay At This Level push button"
+        xdotool key Escape
+    fi
+    heard "^Target: click for a question push button" "$targets" 5 \
         || fail "the focus did not come back to a target after question $n"
 done
 expect "^Here are your results frame"
