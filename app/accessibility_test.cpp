@@ -334,9 +334,16 @@ private slots:
         QWidget* banner = part(window, verdict == QLatin1String("Correct!") ? "correctBanner" : "sorryBanner");
         // Orca speaks a notification as it shows; it passes over an alert that shows in silence.
         QCOMPARE(reader(banner)->role(), QAccessible::Notification);
-        // Said once, after what the pad held.
+        // Said once, after what the pad held; what the pad held went with the pad, so the verdict is
+        // the one notification on show.
         QCOMPARE(notificationsShown().count(verdict), 1);
         QCOMPARE(notificationsShown().last(), verdict);
+        QStringList onShow;
+        for (QWidget* shown : window->findChildren<QWidget*>()) {
+            if (shown->isVisible() && reader(shown)->role() == QAccessible::Notification)
+                onShow << shown->accessibleName();
+        }
+        QCOMPARE(onShow, QStringList{verdict});
         QVERIFY(banner->isVisible());
     }
 

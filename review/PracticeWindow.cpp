@@ -325,7 +325,7 @@ void PracticeWindow::judgeAnswer()
     showVerdict(outcome.right);
     showCounts();
     m_entry = {};
-    placeValuePad->putAway();
+    putPadAway();
     followClocks();
     if (outcome.levelOver) {
         if (m_callbacks.levelOver)
@@ -424,7 +424,7 @@ void PracticeWindow::goBack()
     showQuestionArea(false);
     setTargetsEnabled(true);
     goBackButton->hide();
-    placeValuePad->putAway();
+    putPadAway();
     followClocks();
 }
 
@@ -453,6 +453,13 @@ void PracticeWindow::typeDigit(int digit)
         return;
     if (m_entry.type(digit))
         drawPad(true);
+}
+
+void PracticeWindow::putPadAway()
+{
+    placeValuePad->putAway();
+    // What the pad held goes with it: the verdict is then the one notification on show.
+    padWords->hide();
 }
 
 void PracticeWindow::drawPad(bool said)

@@ -105,6 +105,7 @@ private:
     // The pad as m_entry holds it, on screen and for a screen reader; `said` when a digit or an
     // erase changed it.
     void drawPad(bool said);
+    void putPadAway();
     void showVerdict(bool right);
     void hideVerdict();
     void focusTarget();
