@@ -1,11 +1,14 @@
 // What a screen reader meets: every window as a window or a dialog under its caption, a notice's
-// words as text, the questions by their names, the verdicts and the offers as alerts, and nothing
-// parked outside a window.
+// words as text, the questions by their names and with the pad's places, the verdicts and the
+// countdown as notifications, the scores as the results open, the set-up's choices as check boxes
+// and radio buttons, where the focus goes, and nothing parked outside a window.
 #include "app/MainMenu.h"
 #include "kit/Forms.h"
 #include "testsupport/FormsTesting.h"
 #include "testsupport/TimersTesting.h"
 #include "kit/SoundCue.h"
+#include "kit/AppFolder.h"
+#include "kit/Printing.h"
 #include "notices/AboutWindow.h"
 #include "notices/ConfirmQuitNotice.h"
 #include "notices/NoNameNotice.h"
@@ -26,6 +29,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +117,48 @@ TimedTestWindow* answering()
         TimersTesting::fire(test, "clockTimer");
     }
     return test;
+}
+
+// The open window of a kind, or nullptr.
+template <class T> T* openOf()
+{
+    return static_cast<T*>(Forms::find(QString::fromLatin1(T::Kind)));
+}
+
+// The names of the objects that showed as notifications, in the order they showed.
+QStringList notificationsShown()
+{
+    QStringList names;
+    for (const Sent& event : sent) {
+        QAccessibleInterface* shown = event.type == QAccessible::ObjectShow ? reader(event.object) : nullptr;
+        if (shown && shown->role() == QAccessible::Notification)
+            names << event.name;
+    }
+    return names;
+}
+
+// The control Tab leads to from `from`, as QWidget's focus chain finds it.
+QWidget* nextByTab(QWidget* from)
+{
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(from->window()) && next->isEnabled())
+            return next;
+    }
+    return from;
+}
+
+// A test run out of time with every box left empty, or handed in with every box answered.
+Form* finishedTest(bool runOut)
+{
+    TimedTestWindow* test = answering();
+    if (!runOut) {
+        for (int n = 1; n <= 15; ++n)
+            FormsTesting::child<QLineEdit>(test, "answerBoxes", n)->setText(QStringLiteral("7"));
+        part<PictureButton>(test, "doneButton")->click();
+    }
+    for (int tick = 0; tick < 70 && Forms::isOpen(test); ++tick)
+        TimersTesting::fire(test, "clockTimer");
+    return openOf<TimedTestResultsWindow>();
 }
 
 // Every window kind, opened as a pupil meets it.
@@ -285,7 +332,18 @@ private slots:
         }
         QCOMPARE(alerts, QStringList{verdict});
         QWidget* banner = part(window, verdict == QLatin1String("Correct!") ? "correctBanner" : "sorryBanner");
-        QCOMPARE(reader(banner)->role(), QAccessible::AlertMessage);
+        // Orca speaks a notification as it shows; it passes over an alert that shows in silence.
+        QCOMPARE(reader(banner)->role(), QAccessible::Notification);
+        // Said once, after what the pad held; what the pad held went with the pad, so the verdict is
+        // the one notification on show.
+        QCOMPARE(notificationsShown().count(verdict), 1);
+        QCOMPARE(notificationsShown().last(), verdict);
+        QStringList onShow;
+        for (QWidget* shown : window->findChildren<QWidget*>()) {
+            if (shown->isVisible() && reader(shown)->role() == QAccessible::Notification)
+                onShow << shown->accessibleName();
+        }
+        QCOMPARE(onShow, QStringList{verdict});
         QVERIFY(banner->isVisible());
     }
 
@@ -318,6 +376,194 @@ private slots:
         }
         QCOMPARE(alerts.size(), 2); // the verdict, then the offer
         QVERIFY2(alerts.last().startsWith(words), qPrintable(alerts.last()));
+    }
+
+    // The question is said with Check Answer, which takes the focus, with the pad's places; each
+    // digit typed, the pad is said again as a notification (Orca 43 does not say a new description
+    // of the focused control).
+    void theQuestionIsSaidWithThePadsPlaces_data()
+    {
+        QTest::addColumn<QString>("fact");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("notified"); // the last notification, after the digits typed
+        QTest::newRow("one place") << "7  -  5  = 2"
+                                   << ""
+                                   << "7 - 5. Ones: empty"
+                                   << "";
+        QTest::newRow("two places") << "2  x 15 = 30"
+                                    << ""
+                                    << "2 x 15. Tens: empty, Ones: empty"
+                                    << "";
+        QTest::newRow("a digit typed") << "2  x 15 = 30"
+                                       << "3"
+                                       << "2 x 15. Tens: 3, Ones: empty"
+                                       << "Tens: 3, Ones: empty";
+        QTest::newRow("three places, filled") << "10 x 12 = 120"
+                                              << "120"
+                                              << "10 x 12. Hundreds: 1, Tens: 2, Ones: 0"
+                                              << "Hundreds: 1, Tens: 2, Ones: 0";
+    }
+    void theQuestionIsSaidWithThePadsPlaces()
+    {
+        QFETCH(QString, fact);
+        QFETCH(QString, typed);
+        QFETCH(QString, described);
+        QFETCH(QString, notified);
+        PracticeWindow* window = practiceWith({fact});
+        presentQuestion(window);
+        for (QChar digit : typed)
+            QTest::keyClick(window, Qt::Key(Qt::Key_0 + digit.digitValue()));
+        QWidget* check = part(window, "checkAnswerButton");
+        QCOMPARE(window->focusWidget(), check);
+        QCOMPARE(reader(check)->text(QAccessible::Description), described);
+        const QStringList said = notificationsShown();
+        QCOMPARE(said.size(), typed.size());
+        QCOMPARE(said.value(said.size() - 1), notified);
+    }
+
+    // A digit of the pad says what its place holds, so Space on it is answered at once.
+    void aPadDigitSaysWhatItsPlaceHolds()
+    {
+        PracticeWindow* window = practiceWith({QStringLiteral("2  x 15 = 30")});
+        presentQuestion(window);
+        auto* digit = part<PictureButton>(window, "tensDigit4");
+        QCOMPARE(reader(digit)->text(QAccessible::Description), QStringLiteral("Tens: empty"));
+        digit->click();
+        QCOMPARE(reader(digit)->text(QAccessible::Description), QStringLiteral("Tens: 4"));
+        QCOMPARE(reader(part(window, "onesDigit4"))->text(QAccessible::Description), QStringLiteral("Ones: empty"));
+    }
+
+    // Each step of the countdown is said as it shows, then the first question takes the focus.
+    void theCountdownIsSaid()
+    {
+        TimedTestWindow* test = answering();
+        QCOMPARE(notificationsShown(),
+                 (QStringList{"Relax and Good Luck! Test will begin in..", "3", "2", "1", "START"}));
+        QCOMPARE(test->focusWidget(), FormsTesting::child<QLineEdit>(test, "answerBoxes", 1));
+    }
+
+    // The results say their summary with the window's name as it opens: Orca reads a window's
+    // description when it becomes active.
+    void theResultsSayTheScoreAsTheyOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the time runs out") << "time"
+                                           << "Time is up! Kim: 0 out of 15 correct, in 60 seconds.";
+        QTest::newRow("I'm Done!") << "done"
+                                   << "Kim: 3 out of 15 correct, in 0 seconds.";
+        QTest::newRow("a level's marks report") << "level"
+                                                << "Ann: 1 out of 2 correct, in 0 seconds.";
+    }
+    void theResultsSayTheScoreAsTheyOpen()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        Form* results = nullptr;
+        if (how == QLatin1String("level")) {
+            PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+            answer(window, QStringLiteral("12"));
+            endPause(window);
+            answer(window, QStringLiteral("11"));
+            results = openOf<LevelReportWindow>();
+        } else {
+            results = finishedTest(how == QLatin1String("time"));
+        }
+        QVERIFY(results);
+        QCOMPARE(reader(results)->text(QAccessible::Description), said);
+        QCOMPARE(results->focusWidget(), part(results, "saveButton"));
+    }
+
+    // The set-up's choices: check boxes for the operations, radio buttons for the levels, checked
+    // while chosen, one control each (the focus stays on it), and told when the state changes.
+    void setUpChoicesAreCheckBoxesAndRadioButtons_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("role");
+        const int checkBox = QAccessible::CheckBox;
+        const int radio = QAccessible::RadioButton;
+        QTest::newRow("Addition") << "additionFace" << checkBox;
+        QTest::newRow("All Facts") << "allFactsFace" << checkBox;
+        QTest::newRow("Level 1") << "levelFace1" << radio;
+        QTest::newRow("Level 5") << "levelFace5" << radio;
+    }
+    void setUpChoicesAreCheckBoxesAndRadioButtons()
+    {
+        QFETCH(QString, face);
+        QFETCH(int, role);
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
+        auto* choice = setup->findChild<PictureButton*>(face);
+        QVERIFY(choice);
+        QAccessibleInterface* said = reader(choice);
+        QCOMPARE(int(said->role()), role);
+        QVERIFY(said->state().checkable);
+        QVERIFY(!said->state().checked);
+        QVERIFY(!said->text(QAccessible::Name).contains(QLatin1String("chosen")));
+        choice->setFocus(Qt::TabFocusReason);
+        sent.clear();
+        said->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(said->state().checked);
+        QCOMPARE(setup->focusWidget(), choice);
+        int told = 0;
+        for (const Sent& event : sent)
+            told += event.type == QAccessible::StateChanged && event.object == choice;
+        QCOMPARE(told, 1);
+        choice->click();
+        QVERIFY(!said->state().checked);
+    }
+
+    // About opens on OK, never on the web link, and its words are read to the last line.
+    void aboutOpensOnOkWithAllItsWords()
+    {
+        AboutWindow* about = Forms::show<AboutWindow>();
+        QCOMPARE(about->focusWidget(), part(about, "okButton"));
+        QVERIFY2(about->accessibleDescription().endsWith(
+                     QLatin1String("Brightway Learning is not responsible for any use of this program.")),
+                 qPrintable(about->accessibleDescription()));
+    }
+
+    // Tab follows the order on screen: in the test window Erase All Answers, on the left, comes
+    // before I'm Done!.
+    void tabFollowsTheScreenInTheTest()
+    {
+        TimedTestWindow* test = answering();
+        for (int tick = 0; tick < 5; ++tick)
+            TimersTesting::fire(test, "clockTimer");
+        QWidget* eraseAll = part(test, "eraseAllButton");
+        QWidget* done = part(test, "doneButton");
+        QVERIFY(eraseAll->isVisible() && done->isVisible());
+        QCOMPARE(nextByTab(eraseAll), done);
+        QVERIFY(nextByTab(done) != eraseAll);
+    }
+
+    // A print with no printer writes a PDF and says so; when that notice closes, the focus is
+    // back on Print Results, not on Exit.
+    void afterAPrintTheFocusIsBackOnPrint_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("timed test results") << "test";
+        QTest::newRow("marks report") << "level";
+    }
+    void afterAPrintTheFocusIsBackOnPrint()
+    {
+        QFETCH(QString, window);
+        QTemporaryDir folder;
+        const SeamGuard fixedFolder = AppFolder::fixPath(folder.path());
+        const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+        Form* results = nullptr;
+        if (window == QLatin1String("level")) {
+            PracticeWindow* practice = practiceWith({QStringLiteral("3  x  4 = 12")});
+            answer(practice, QStringLiteral("12"));
+            results = openOf<LevelReportWindow>();
+        } else {
+            results = finishedTest(true);
+        }
+        QVERIFY(results);
+        part<PictureButton>(results, "printButton")->click();
+        QVERIFY(Forms::isOpen<PrintedToFileNotice>());
+        Forms::close<PrintedToFileNotice>();
+        QCOMPARE(results->focusWidget(), part(results, "printButton"));
     }
 
     // Controls parked outside a window are hidden, so neither Tab nor a screen reader meets them.

@@ -10,7 +10,8 @@ line, and exits 1 (with the reason on stderr) when what it waits for never comes
   question             the practice question, by its accessible name, once one is up
   answer               the answer to that question (worked out here from its name)
   answer-boxes CAPTION the names of the timed test's answer boxes
-  alert CAPTION        the name of the alert that shows in the window named CAPTION
+  alert CAPTION        the name of the notification (a verdict) that shows in the window named CAPTION
+  choice CAPTION       "role<TAB>name<TAB>checked" or "...<TAB>not checked" of the focused control
   focus CAPTION        "role<TAB>name" of the focused control of the window named CAPTION
   wait-focus CAPTION NAME   waits until the control named NAME has the focus in that window
   parked CAPTION       every showing control that lies outside the window named CAPTION
@@ -129,12 +130,18 @@ def main(arguments):
             if window is None:
                 return None
             return next((c.name for c in descendants(window)
-                         if c.getRole() == pyatspi.ROLE_ALERT and showing(c)), None)
+                         if c.getRole() == pyatspi.ROLE_NOTIFICATION and showing(c)), None)
 
         print(wait_for(find, f'alert in "{rest[0]}"'))
     elif command == "focus":
         focused = focused_in(window_named(rest[0]))
         print(f"{focused.getRoleName()}\t{focused.name}" if focused is not None else "none")
+    elif command == "choice":
+        focused = focused_in(window_named(rest[0]))
+        if focused is None:
+            fail(f'nothing has the focus in "{rest[0]}"')
+        checked = "checked" if focused.getState().contains(pyatspi.STATE_CHECKED) else "not checked"
+        print(f"{focused.getRoleName()}\t{focused.name}\t{checked}")
     elif command == "wait-focus":
         def find():
             window = next((w for w in top_windows() if w.name == rest[0]), None)

@@ -206,13 +206,24 @@ xdotool key Tab Return   # Practise Your Mental Math Facts
 setup_caption="Welcome To Radezo Ruda Review"
 check_window "$setup_caption" frame
 expect_focus "$setup_caption" "Addition"
+# A choice is a check box (an operation) or a radio button (a level) that Space checks.
+expect_choice() {  # role, name, checked or "not checked"
+    local said
+    for _ in $(seq 1 50); do
+        said=$(reader choice "$setup_caption")
+        [ "$said" = "$1"$'\t'"$2"$'\t'"$3" ] && return 0
+        sleep 0.1
+    done
+    fail "the focused choice is \"$said\" to a screen reader, not a $1 \"$2\" $3"
+}
+expect_choice "check box" "Addition" "not checked"
 xdotool key space        # Addition
-expect_focus "$setup_caption" "Addition, chosen"
+expect_choice "check box" "Addition" "checked"
 xdotool key Tab Tab Tab Tab Tab
 expect_focus "$setup_caption" "Student Name"
 xdotool type --delay 20 Zoe
 xdotool key Tab Tab Tab space   # past Erase Name and Play As A Class to level 1
-expect_focus "$setup_caption" "Level 1, chosen"
+expect_choice "radio button" "Level 1" "checked"
 xdotool key shift+Tab shift+Tab shift+Tab
 expect_focus "$setup_caption" "Student Name"
 xdotool key Return       # Enter in the name box is Start
@@ -261,6 +272,9 @@ main=$(wait_window "Kelbo Radezo Ruda Brightway") || fail "the main menu went"
 click "$main" 200 340    # About
 about=$(wait_window "About Kelbo Radezo Ruda Brightway") || fail "About did not open"
 check_window "About Kelbo Radezo Ruda Brightway" dialog
+expect_focus "About Kelbo Radezo Ruda Brightway" "OK"   # never the web link: Enter must not open a browser
+reader words "About Kelbo Radezo Ruda Brightway" | grep -q "Brightway Learning is not responsible for any use" \
+    || fail "a screen reader does not read About's last line"
 click "$about" 580 410   # About's OK
 for _ in $(seq 1 50); do
     [ -z "$(window "About Kelbo Radezo Ruda Brightway")" ] && break

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const AlertProperty = "rrAccessibleAlert";
+const char* const AnnouncedProperty = "rrAccessibleAnnounced";
 
 // The interface of a widget is made the first time anything asks, which may be before its
 // constructor has said what it is: the role is read when it is asked for.
@@ -30,7 +30,8 @@ public:
     { }
     QAccessible::Role role() const override
     {
-        return widget()->property(AlertProperty).toBool() ? QAccessible::AlertMessage : QAccessible::Graphic;
+        // Orca speaks a notification when it shows; an alert that shows it passes over in silence.
+        return widget()->property(AnnouncedProperty).toBool() ? QAccessible::Notification : QAccessible::Graphic;
     }
 };
 
@@ -44,6 +45,8 @@ QAccessibleInterface* interfaceFor(const QString& classname, QObject* object)
         return new WindowInterface(form);
     if (qobject_cast<SpokenWords*>(object))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (qobject_cast<Picture*>(object))
         return new PictureInterface(widget);
     // A plain window of the program's own (the full-screen backdrop) is a window too.
@@ -79,9 +82,14 @@ QString spokenQuestion(const QString& shown)
     return words.trimmed();
 }
 
-void markAsAlert(QWidget* widget)
+QString spokenScore(const QString& name, const QString& score, const QString& total, const QString& seconds)
 {
-    widget->setProperty(AlertProperty, true);
+    return QStringLiteral("%1: %2 out of %3 correct, in %4 seconds.").arg(name.trimmed(), score, total, seconds);
+}
+
+void markAsAnnounced(QWidget* widget)
+{
+    widget->setProperty(AnnouncedProperty, true);
 }
 
 } // namespace Accessibility
@@ -95,4 +103,23 @@ SpokenWords::SpokenWords(QWidget* window, const QString& words)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(window->rect());
     lower();
+}
+
+Announcer::Announcer(QWidget* window)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    // Hidden until it has something to say: a window that opens says nothing through it.
+    hide();
+}
+
+void Announcer::say(const QString& words)
+{
+    setAccessibleName(words);
+    // A screen reader says a notification each time it shows.
+    hide();
+    show();
 }

@@ -1,7 +1,12 @@
 #pragma once
 // What assistive technology (a screen reader) is told about the program: each window is a window or
 // a dialog named by its caption, a picture is an image named by the words it shows, the words of a
-// notice are read as its text, and a verdict or an offer is announced as an alert.
+// notice are read as its text, and a verdict, a countdown step or an offer is announced.
+//
+// Qt 6.4 has no call that makes a screen reader say something. What Orca 43 does say: a
+// notification the moment it shows, and a control that takes the focus (its name, role and
+// description). A new description of the focused control it does not say: Qt's event for it
+// makes Orca fail. The program speaks through the first two.
 #include <QString>
 #include <QWidget>
 
@@ -17,10 +22,24 @@ void alert(QWidget* widget);
 // blanks that line it up or the "=" after it ("6  X 9 =" is "6 X 9").
 QString spokenQuestion(const QString& shown);
 
-// A widget that is announced (a verdict banner) is an alert, not a picture; set before it is shown.
-void markAsAlert(QWidget* widget);
+// A result as a screen reader says it when its window opens: "Kim: 13 out of 15 correct, in 42
+// seconds."
+QString spokenScore(const QString& name, const QString& score, const QString& total, const QString& seconds);
+
+// A picture that is announced (a verdict banner, a countdown step) is a notification, not an
+// image, so a screen reader says its words each time it shows; set before it is shown.
+void markAsAnnounced(QWidget* widget);
 
 } // namespace Accessibility
+
+// Words said to a screen reader as they change (what the pad holds, typed digit by digit): a
+// notification of one pixel that draws nothing and shows again with each say().
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window);
+    void say(const QString& words);
+};
 
 // The words a window's background picture shows, for assistive technology only: it lies under
 // every control, takes no clicks and draws nothing.

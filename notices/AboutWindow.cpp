@@ -20,7 +20,8 @@ AboutWindow::AboutWindow()
     useLayout(Layout);
     markAsDialog(QStringLiteral(
         "About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
-        "does not replace learning in the classroom."));
+        "does not replace learning in the classroom. Brightway Learning is not responsible for any use of this "
+        "program."));
     titleBanner = addPicture("titleBanner", QStringLiteral("notices/about_title_banner"),
                              QStringLiteral("Kelbo Radezo Ruda Brightway"));
     versionPlate = addPicture("versionPlate", QStringLiteral("notices/version_plate"),
@@ -31,6 +32,9 @@ AboutWindow::AboutWindow()
     okButton =
         addButton("okButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &AboutWindow::closeAbout);
     onEscape([this] { closeAbout(); });
+    // About opens on OK: an Enter that only meant to close it never opens a web browser.
+    setTabOrder(okButton, websiteLink);
+    okButton->setFocus(Qt::TabFocusReason);
 }
 
 void AboutWindow::closeAbout()

@@ -1,5 +1,7 @@
 #include "review/LevelReportWindow.h"
 
+#include "kit/Accessibility.h"
+
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
@@ -173,6 +175,9 @@ void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
     scoreLabel->setText(m_record.score);
     // Every level fills exactly its own rows, whatever its length.
     showRows(ReviewResultsFile::rowsForTotal(m_record.total));
+    // Said with the window's name as it opens.
+    setAccessibleDescription(
+        Accessibility::spokenScore(m_record.name, m_record.score, m_record.total, m_record.timeTaken));
     // The report opens on Save Results, never on Exit: a held Enter must not close it unsaved.
     saveButton->setFocus(Qt::TabFocusReason);
 }
@@ -210,6 +215,11 @@ void LevelReportWindow::printReport()
     // The page is the report as the pupil sees it, both blocks, left of the buttons.
     showPrintOutcome(Printing::printClientArea(this, twips::px(PageWidthTwips),
                                                ReviewResultsFile::fileNamePrefix() + m_record.name));
+    // The print may have opened a notice that closed every window; leave a closed one alone.
+    if (!Forms::isOpen(this))
+        return;
+    // After the notice the keyboard is back on Print Results, never on Exit.
+    printButton->setFocus(Qt::TabFocusReason);
 }
 
 void LevelReportWindow::closeReport()

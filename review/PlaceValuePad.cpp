@@ -2,6 +2,8 @@
 
 #include "kit/Twips.h"
 
+#include <QKeyEvent>
+
 #include <initializer_list>
 
 namespace {
@@ -21,6 +23,22 @@ int digitLeft(int digit)
 {
     return 3840 + 720 * digit;
 }
+
+// A digit of the pad: Space chooses it; Enter goes on to the window, which checks the answer.
+class DigitButton : public PictureButton {
+public:
+    using PictureButton::PictureButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        PictureButton::keyPressEvent(event);
+    }
+};
 
 QString partName(int place, const char* part, int digit = -1)
 {
@@ -68,8 +86,8 @@ void PlaceValuePad::createRow(Place place)
     for (int digit = 0; digit <= 9; ++digit) {
         const QString text = QString::number(digit);
         PictureButton* button =
-            new PictureButton(row, partName(place, "Digit", digit), QStringLiteral("review/digit_tile"), tile,
-                              text + QLatin1Char(' ') + QString::fromLatin1(PlaceNames[place]), text);
+            new DigitButton(row, partName(place, "Digit", digit), QStringLiteral("review/digit_tile"), tile,
+                            text + QLatin1Char(' ') + QString::fromLatin1(PlaceNames[place]), text);
         button->move(twips::px(digitLeft(digit) - digitLeft(0)), 0);
         connect(button, &QAbstractButton::clicked, this, [this, place, digit] { emit digitClicked(place, digit); });
         digitButtons[place][digit] = button;
@@ -133,6 +151,29 @@ void PlaceValuePad::showTile(Place place, int digit)
     blankTiles[place]->setVisible(digit == PadEntry::Blank);
     for (int other = 0; other <= 9; ++other)
         digitTiles[place][other]->setVisible(other == digit);
+    // Each digit of the row tells what its place holds: Space on "4 tens" is answered "Tens: 4".
+    const QString holds = shownTile(place)->accessibleName();
+    for (PictureButton* button : digitButtons[place])
+        button->setAccessibleDescription(holds);
+}
+
+Picture* PlaceValuePad::shownTile(Place place) const
+{
+    for (Picture* tile : digitTiles[place]) {
+        if (!tile->isHidden())
+            return tile;
+    }
+    return blankTiles[place];
+}
+
+QString PlaceValuePad::spokenPlaces() const
+{
+    QStringList said;
+    for (int place = 0; place < 3; ++place) {
+        if (!places[place]->isHidden())
+            said << shownTile(Place(place))->accessibleName();
+    }
+    return said.join(QStringLiteral(", "));
 }
 
 void PlaceValuePad::putAway()

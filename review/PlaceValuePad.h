@@ -1,7 +1,8 @@
 #pragma once
 // The place-value pad of the practice window: a row of digit buttons per place, a tile per place
 // above them that shows the digit chosen, and the backs that name the rows. It draws a PadEntry
-// and tells of the digits clicked; the window keeps the entry.
+// and tells of the digits clicked; the window keeps the entry. Enter on a digit is left to the
+// window, where it is Check Answer.
 #include "core/PadEntry.h"
 #include "kit/Pictures.h"
 
@@ -21,6 +22,8 @@ public:
     void draw(const practice::PadEntry& entry);
     // Every row, back and tile goes.
     void putAway();
+    // The places on show as their tiles say them: "Tens: 4, Ones: empty".
+    QString spokenPlaces() const;
 
 signals:
     void digitClicked(practice::PadEntry::Place place, int digit);
@@ -41,6 +44,8 @@ private:
     void createRow(Place place);
     void createPlace(Place place);
     void showTile(Place place, int digit);
+    // The tile on show for `place`: its digit's, or the blank one.
+    Picture* shownTile(Place place) const;
     // Clicks on the window go through wherever no part of the pad is on show.
     void updateMask();
 };

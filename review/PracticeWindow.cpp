@@ -208,11 +208,12 @@ void PracticeWindow::createControls()
 
     placeValuePad = new PlaceValuePad(this, background());
     connect(placeValuePad, &PlaceValuePad::digitClicked, this, &PracticeWindow::chooseDigit);
+    padWords = new Announcer(this);
 
     correctBanner = addPicture("correctBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
     sorryBanner = addPicture("sorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
     for (Picture* banner : {correctBanner, sorryBanner}) {
-        Accessibility::markAsAlert(banner);
+        Accessibility::markAsAnnounced(banner);
         park(banner);
         banner->hide();
     }
@@ -306,10 +307,11 @@ void PracticeWindow::presentQuestion(int target)
     questionLabel->setText(m_session.question());
     questionLabel->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
     m_entry = practice::PadEntry(m_session.rightAnswer());
-    placeValuePad->draw(m_entry);
+    drawPad(false);
     // The question's seconds count from here.
     followClocks();
-    // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back.
+    // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back. A screen
+    // reader says the button with its description: the question and the pad's places.
     checkAnswerButton->setFocus(Qt::TabFocusReason);
 }
 
@@ -323,7 +325,7 @@ void PracticeWindow::judgeAnswer()
     showVerdict(outcome.right);
     showCounts();
     m_entry = {};
-    placeValuePad->putAway();
+    putPadAway();
     followClocks();
     if (outcome.levelOver) {
         if (m_callbacks.levelOver)
@@ -422,7 +424,7 @@ void PracticeWindow::goBack()
     showQuestionArea(false);
     setTargetsEnabled(true);
     goBackButton->hide();
-    placeValuePad->putAway();
+    putPadAway();
     followClocks();
 }
 
@@ -433,7 +435,7 @@ void PracticeWindow::eraseAnswer()
     if (!m_session.awaitingAnswer())
         return;
     m_entry.erase();
-    placeValuePad->draw(m_entry);
+    drawPad(true);
 }
 
 void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
@@ -441,7 +443,7 @@ void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
     if (!m_session.awaitingAnswer())
         return;
     m_entry.choose(place, digit);
-    placeValuePad->draw(m_entry);
+    drawPad(true);
 }
 
 void PracticeWindow::typeDigit(int digit)
@@ -450,7 +452,25 @@ void PracticeWindow::typeDigit(int digit)
     if (!m_session.awaitingAnswer())
         return;
     if (m_entry.type(digit))
-        placeValuePad->draw(m_entry);
+        drawPad(true);
+}
+
+void PracticeWindow::putPadAway()
+{
+    placeValuePad->putAway();
+    // What the pad held goes with it: the verdict is then the one notification on show.
+    padWords->hide();
+}
+
+void PracticeWindow::drawPad(bool said)
+{
+    placeValuePad->draw(m_entry);
+    // Check Answer, where the focus stands while a question is up, describes the question and what
+    // the pad holds: said as the question comes up, and whenever the focus comes back to it.
+    const QString places = placeValuePad->spokenPlaces();
+    checkAnswerButton->setAccessibleDescription(questionLabel->accessibleName() + QStringLiteral(". ") + places);
+    if (said)
+        padWords->say(places);
 }
 
 void PracticeWindow::askToQuit()

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class Announcer;
 class PlaceValuePad;
 class QLabel;
 class QTimer;
@@ -71,6 +72,7 @@ private:
     PictureButton* eraseAnswerButton;
     PictureButton* checkAnswerButton;
     PlaceValuePad* placeValuePad;
+    Announcer* padWords; // what the pad holds, said as a digit changes it
     Picture* correctBanner;
     Picture* sorryBanner;
     PictureButton* exitButton;
@@ -100,6 +102,10 @@ private:
     void setTargetsShown(bool shown);
     void showQuestionArea(bool shown);
     void showCounts();
+    // The pad as m_entry holds it, on screen and for a screen reader; `said` when a digit or an
+    // erase changed it.
+    void drawPad(bool said);
+    void putPadAway();
     void showVerdict(bool right);
     void hideVerdict();
     void focusTarget();

@@ -5,6 +5,7 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
+#include "review/ChoiceFace.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -41,17 +42,6 @@ const OperationFacePicture OperationFaces[] = {
 
 const QString OperationClick = QStringLiteral("\\Click1.WAV");
 const QString LevelClick = QStringLiteral("\\Click2.WAV");
-
-void showPair(PictureButton* plain, PictureButton* ticked, bool chosen)
-{
-    PictureButton* shown = chosen ? ticked : plain;
-    PictureButton* hidden = chosen ? plain : ticked;
-    shown->show();
-    // A face chosen by Space hands the focus to its twin, so the next Space undoes it.
-    if (hidden->hasFocus())
-        shown->setFocus(Qt::TabFocusReason);
-    hidden->hide();
-}
 
 } // namespace
 
@@ -91,11 +81,11 @@ ReviewSetupWindow::ReviewSetupWindow()
 
     // Tab follows the three steps: the facts, the name, the level, then Go Back and Start.
     QList<QWidget*> order;
-    for (const FacePair& faces : operationFaces)
-        order << faces.plain << faces.chosen;
+    for (ChoiceFace* face : operationFaces)
+        order << face;
     order << nameBox << eraseNameButton << playAsClassButton;
     for (int level = 1; level <= 5; ++level)
-        order << levelFaces[level].plain << levelFaces[level].chosen;
+        order << levelFaces[level];
     order << goBackButton << startButton;
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -108,26 +98,22 @@ void ReviewSetupWindow::createFaces()
         const QString picture = QString::fromLatin1(face.picture);
         const QString words = QString::fromLatin1(face.words);
         const auto operation = OperationFace(i);
-        operationFaces[i].plain =
-            addButton(face.name, picture, words, [this, operation] { chooseOperation(operation, false); });
-        // The ticked face takes the plain face's size, whatever its own picture's.
-        auto* chosen = new PictureButton(this, QString::fromLatin1(face.name) + QStringLiteral("Chosen"),
-                                         picture + QStringLiteral("_ticked"), Pictures::naturalSize(picture),
-                                         words + QStringLiteral(", chosen"));
-        chosen->move(placeOf(face.name).pos());
-        connect(chosen, &QAbstractButton::clicked, this, [this, operation] { chooseOperation(operation, true); });
-        operationFaces[i].chosen = chosen;
+        ChoiceFace* choice = new ChoiceFace(this, QString::fromLatin1(face.name), ChoiceFace::Kind::CheckBox,
+                                            QString::fromLatin1(face.picture), QString::fromLatin1(face.words));
+        choice->move(placeOf(face.name).pos());
+        connect(choice, &QAbstractButton::clicked, this,
+                [this, operation, choice] { chooseOperation(operation, choice->isChosen()); });
+        operationFaces[i] = choice;
     }
     for (int level = 1; level <= 5; ++level) {
         const QString digit = QString::number(level);
-        const QString words = QStringLiteral("Level ") + digit;
-        levelFaces[level].plain = addButton(
-            LevelFaceNames[level], QStringLiteral("review/level_face"), words,
-            [this, level] { chooseLevel(level, false); }, digit);
-        levelFaces[level].chosen = addButton(
-            LevelFaceNames[level], QStringLiteral("review/level_face_ticked"), words + QStringLiteral(", chosen"),
-            [this, level] { chooseLevel(level, true); }, digit);
-        levelFaces[level].chosen->setObjectName(QString::fromLatin1(LevelFaceNames[level]) + QStringLiteral("Chosen"));
+        ChoiceFace* choice =
+            new ChoiceFace(this, QString::fromLatin1(LevelFaceNames[level]), ChoiceFace::Kind::RadioButton,
+                           QStringLiteral("review/level_face"), QStringLiteral("Level ") + digit, digit);
+        choice->move(placeOf(LevelFaceNames[level]).pos());
+        connect(choice, &QAbstractButton::clicked, this,
+                [this, level, choice] { chooseLevel(level, choice->isChosen()); });
+        levelFaces[level] = choice;
     }
 }
 
@@ -148,9 +134,9 @@ void ReviewSetupWindow::onCreated()
 void ReviewSetupWindow::showChoice()
 {
     for (int i = 0; i < 5; ++i)
-        showPair(operationFaces[i].plain, operationFaces[i].chosen, practice::isChosen(m_choice, OperationFace(i)));
+        operationFaces[i]->setChosen(practice::isChosen(m_choice, OperationFace(i)));
     for (int level = 1; level <= 5; ++level)
-        showPair(levelFaces[level].plain, levelFaces[level].chosen, m_choice.level == level);
+        levelFaces[level]->setChosen(m_choice.level == level);
 }
 
 void ReviewSetupWindow::chooseOperation(OperationFace face, bool ticked)
@@ -206,11 +192,7 @@ void ReviewSetupWindow::startLevel()
 void ReviewSetupWindow::returnFocus()
 {
     // Back from the notice that no facts were chosen: to the first of them.
-    const FacePair& first = operationFaces[0];
-    for (PictureButton* face : {first.plain, first.chosen}) {
-        if (face->isVisible())
-            face->setFocus(Qt::TabFocusReason);
-    }
+    operationFaces[0]->setFocus(Qt::TabFocusReason);
 }
 
 void ReviewSetupWindow::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,8 @@
 #include "kit/Pictures.h"
 
 #include <array>
+
+class ChoiceFace;
 #include <functional>
 
 class QLineEdit;
@@ -30,15 +32,10 @@ protected:
 
 private:
     std::function<void(const practice::ReviewChoice&)> m_onStart;
-    // Every choice is a plain face with its ticked twin on top at the same place; the ticked one
-    // shows what m_choice holds.
-    struct FacePair {
-        PictureButton* plain = nullptr;
-        PictureButton* chosen = nullptr;
-    };
-    // In the order of practice::OperationFace.
-    std::array<FacePair, 5> operationFaces;
-    std::array<FacePair, 6> levelFaces; // levels 1 … 5; index 0 unused
+    // Every choice is one face, ticked while m_choice holds it: a check box for an operation, a radio
+    // button for a level. In the order of practice::OperationFace.
+    std::array<ChoiceFace*, 5> operationFaces{};
+    std::array<ChoiceFace*, 6> levelFaces{}; // levels 1 … 5; index 0 unused
 
     QLineEdit* nameBox;
     PictureButton* eraseNameButton;
@@ -49,12 +46,12 @@ private:
     practice::ReviewChoice m_choice;
 
     void createFaces();
-    // A click on an operation's or a level's plain face (ticked false) or ticked face.
+    // A click on an operation's or a level's face, plain (ticked false) or ticked.
     void chooseOperation(practice::OperationFace face, bool ticked);
     void chooseLevel(int level, bool ticked);
     // The choice a face click makes is shown, and clicks aloud with `sound` when the rule says so.
     void takeClick(const practice::FaceClick& click, const QString& sound);
-    // Shows each choice's plain or ticked face as m_choice says.
+    // Ticks each face that m_choice holds, and no other.
     void showChoice();
     void eraseName();
     void playAsClass();

@@ -12,11 +12,16 @@
 #include "testsupport/TimersTesting.h"
 #include "review/ReviewFlow.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 // The set-up's control called `name`, as a pupil reaches it.
@@ -33,8 +38,7 @@ QLineEdit* nameBox(ReviewSetupWindow* setup)
     return control<QLineEdit>(setup, QStringLiteral("nameBox"));
 }
 
-// The plain faces by the names the pupil sees: "add", "sub", "multi", "div", "all"; "L3" for a
-// level. The ticked face is the same name with "Chosen".
+// The faces by the names the pupil sees: "add", "sub", "multi", "div", "all"; "L3" for a level.
 QString faceName(const QString& stem)
 {
     if (stem.startsWith(QLatin1Char('L')))
@@ -50,34 +54,63 @@ QString faceName(const QString& stem)
     qFatal("unknown choice %s", qPrintable(stem));
 }
 
-// Clicks a face: "add" for the plain face, "add*" for the ticked one, "L3" and "L3*" for level 3.
+// WCAG 2 contrast of two colours: (lighter + 0.05) / (darker + 0.05).
+double contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb colour) {
+        auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A picture's colour at a point of its SVG, drawn at its own size as the window draws it.
+QRgb colourAt(const QString& picture, QPointF point, const QString& text = {})
+{
+    const QString face = picture.endsWith(QLatin1String("_ticked")) ? picture.chopped(7) : picture;
+    const QImage drawn = Pictures::pixmap(picture, Pictures::naturalSize(face), 1.0, text).toImage();
+    return drawn.pixel(point.toPoint());
+}
+
+// Whether a face shows its ticked picture; its checked state, for assistive technology, must agree.
+std::optional<bool> tickedFace(ReviewSetupWindow* setup, const QString& stem)
+{
+    auto* face = qobject_cast<PictureButton*>(control(setup, faceName(stem)));
+    if (!face || !face->isVisibleTo(setup))
+        return std::nullopt;
+    const bool ticked = face->picture().endsWith(QLatin1String("_ticked"));
+    if (ticked != face->isChecked())
+        return std::nullopt;
+    return ticked;
+}
+
+// Clicks a face: "add" while it is plain, "add*" while it is ticked, "L3" and "L3*" for level 3.
 void clickChoice(ReviewSetupWindow* setup, const QString& choice)
 {
     const bool ticked = choice.endsWith(QLatin1Char('*'));
     const QString stem = ticked ? choice.chopped(1) : choice;
-    control(setup, faceName(stem) + (ticked ? QStringLiteral("Chosen") : QString()))->click();
+    QCOMPARE(tickedFace(setup, stem), std::optional<bool>(ticked));
+    control(setup, faceName(stem))->click();
 }
 
 // What the window shows as chosen, in the same words.
 QStringList chosenNow(ReviewSetupWindow* setup)
 {
     QStringList chosen;
-    for (const char* operation : {"add", "sub", "multi", "div", "all"}) {
-        const QString name = faceName(QLatin1String(operation));
-        // The plain face may stay shown beneath a ticked one; some face must always be shown.
-        const bool ticked = control(setup, name + QStringLiteral("Chosen"))->isVisibleTo(setup);
-        if (!ticked && !control(setup, name)->isVisibleTo(setup))
-            return {QStringLiteral("no face of ") + QLatin1String(operation)};
-        if (ticked)
-            chosen << QLatin1String(operation);
-    }
-    for (int level = 1; level <= 5; ++level) {
-        const QString name = faceName(QStringLiteral("L%1").arg(level));
-        const bool ticked = control(setup, name + QStringLiteral("Chosen"))->isVisibleTo(setup);
-        if (ticked == control(setup, name)->isVisibleTo(setup))
-            return {QStringLiteral("both or neither faces of level %1").arg(level)};
-        if (ticked)
-            chosen << QStringLiteral("L%1").arg(level);
+    QStringList faces{"add", "sub", "multi", "div", "all"};
+    for (int level = 1; level <= 5; ++level)
+        faces << QStringLiteral("L%1").arg(level);
+    for (const QString& face : faces) {
+        const std::optional<bool> ticked = tickedFace(setup, face);
+        if (!ticked)
+            return {QStringLiteral("face of ") + face + QStringLiteral(" hidden, or its look and state disagree")};
+        if (*ticked)
+            chosen << face;
     }
     return chosen;
 }
@@ -126,7 +159,7 @@ private slots:
             if (child->isVisibleTo(setup))
                 QVERIFY2(setup->rect().contains(child->geometry()), qPrintable(child->objectName()));
         QCOMPARE(setup->size(), QSize(901, 539));
-        QCOMPARE(control(setup, "allFactsFaceChosen")->geometry(), QRect(736, 96, 133, 112));
+        QCOMPARE(control(setup, "allFactsFace")->geometry(), QRect(736, 96, 133, 112));
         QCOMPARE(control(setup, "levelFace5")->geometry(), QRect(736, 376, 45, 46));
         QCOMPARE(control(setup, "startButton")->geometry(), QRect(760, 443, 126, 88));
     }
@@ -159,14 +192,48 @@ private slots:
         QCOMPARE(setup->choice().level, 3);
     }
 
+    // The chosen look stands out (non-text contrast of 3 : 1): the chosen face against the plain
+    // one at the same point, and the tick against its badge.
+    void theChosenLookReachesThreeToOne_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("against");
+        QTest::addColumn<QPointF>("againstPoint");
+        QTest::newRow("a chosen level's fill")
+            << "review/level_face_ticked" << QPointF(7, 40) << "review/level_face" << QPointF(7, 40);
+        QTest::newRow("a level's tick") << "review/level_face_ticked" << QPointF(31.1, 13.2)
+                                        << "review/level_face_ticked" << QPointF(33.5, 7);
+        QTest::newRow("a level's badge on its fill")
+            << "review/level_face_ticked" << QPointF(33.5, 7) << "review/level_face_ticked" << QPointF(7, 40);
+        for (const char* operation : {"addition", "subtraction", "multiplication", "division", "allfacts"}) {
+            const QString plain = QStringLiteral("review/op_") + QLatin1String(operation);
+            const QString ticked = plain + QStringLiteral("_ticked");
+            QTest::newRow(qPrintable(QStringLiteral("the ring of chosen ") + QLatin1String(operation)))
+                << ticked << QPointF(4.5, 56) << plain << QPointF(4.5, 56);
+            QTest::newRow(qPrintable(QStringLiteral("the tick of chosen ") + QLatin1String(operation)))
+                << ticked << QPointF(108.75, 22.75) << ticked << QPointF(113, 11);
+        }
+    }
+    void theChosenLookReachesThreeToOne()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QPointF, point);
+        QFETCH(QString, against);
+        QFETCH(QPointF, againstPoint);
+        const QString digit = QStringLiteral("3");
+        const double ratio = contrast(colourAt(picture, point, digit), colourAt(against, againstPoint, digit));
+        QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio, 'f', 2)));
+    }
+
     void clicksReachTheHandlers()
     {
         ReviewSetupWindow* setup = ReviewFlow::openSetup();
         QTest::mouseClick(control(setup, "multiplicationFace"), Qt::LeftButton);
         QTest::mouseClick(control(setup, "levelFace2"), Qt::LeftButton);
         QCOMPARE(chosenNow(setup), (QStringList{"multi", "L2"}));
-        QTest::mouseClick(control(setup, "levelFace2Chosen"), Qt::LeftButton);
-        QTest::mouseClick(control(setup, "multiplicationFaceChosen"), Qt::LeftButton);
+        QTest::mouseClick(control(setup, "levelFace2"), Qt::LeftButton);
+        QTest::mouseClick(control(setup, "multiplicationFace"), Qt::LeftButton);
         QCOMPARE(chosenNow(setup), QStringList{});
     }
 

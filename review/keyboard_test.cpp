@@ -197,6 +197,22 @@ private slots:
         QCOMPARE(window->session().incorrectCount(), right ? 0 : 1);
     }
 
+    // With the focus on a digit of the pad, Space chooses that digit and Enter is Check Answer:
+    // Enter never chooses the digit it stands on.
+    void enterOnAPadDigitIsCheckAnswer()
+    {
+        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        presentByKeys(window);
+        part(window, QStringLiteral("tensDigit1"))->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        part(window, QStringLiteral("onesDigit2"))->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        part(window, QStringLiteral("onesDigit7"))->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QVERIFY(window->session().inFeedbackPause());
+        QCOMPARE(window->session().correctCount(), 1);
+    }
+
     // The pause holds for keys as for clicks: nothing is judged, put up, erased or typed.
     void keysDuringThePauseDoNothing_data()
     {
@@ -350,7 +366,7 @@ private slots:
 
     // --- The set-up window ---
 
-    // Space on a face chooses it and leaves the focus on its ticked twin; Space again undoes it.
+    // Space on a face chooses it and leaves the focus on it; Space again undoes it.
     void everyChoiceByTabAndSpace_data()
     {
         QTest::addColumn<QString>("face");
@@ -393,7 +409,7 @@ private slots:
         QCOMPARE(focusName(), face);
         press(Qt::Key_Space);
         QVERIFY(held());
-        QCOMPARE(focusName(), face + QStringLiteral("Chosen"));
+        QCOMPARE(focusName(), face);
         press(Qt::Key_Space);
         QVERIFY(!held());
         QCOMPARE(focusName(), face);

@@ -17,6 +17,7 @@ if [ "${1:-}" = "--tests" ]; then
         at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
         desktop-file-utils appstream dpkg-dev file clang-format lintian imagemagick
         poppler-utils samba smbnetfs fuse3 iproute2 passwd openbox
+        orca dconf-service dconf-gsettings-backend
     )
 fi
 

@@ -1,5 +1,7 @@
 #include "timedtest/TimedTestResultsWindow.h"
 
+#include "kit/Accessibility.h"
+
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
@@ -120,8 +122,12 @@ QLabel* TimedTestResultsWindow::makeLabel(const QString& caption)
     return label;
 }
 
-void TimedTestResultsWindow::showResults(const TimedTest::Results& results)
+void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool timeRanOut)
 {
+    // Said with the window's name as it opens.
+    setAccessibleDescription(
+        (timeRanOut ? QStringLiteral("Time is up! ") : QString())
+        + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
     m_results = results;
     m_lastSave = {};
     pupilNameLabel->setText(QStringLiteral("Student Name: ") + results.name);
@@ -153,6 +159,11 @@ void TimedTestResultsWindow::printResults()
     // The page is the window as the pupil sees it, left of the buttons.
     showPrintOutcome(
         Printing::printClientArea(this, twips::px(PageWidth), TimedTest::resultsFilePrefix() + m_results.name));
+    // The print may have opened a notice that closed every window; leave a closed one alone.
+    if (!Forms::isOpen(this))
+        return;
+    // After the notice the keyboard is back on Print Results, never on Exit.
+    printButton->setFocus(Qt::TabFocusReason);
 }
 
 void TimedTestResultsWindow::closeResults()

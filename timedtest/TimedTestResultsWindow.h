@@ -16,8 +16,9 @@ public:
     static constexpr const char* Kind = "TimedTestResultsWindow";
     TimedTestResultsWindow();
 
-    // Shows a marked test; the window prints and saves exactly this record.
-    void showResults(const TimedTest::Results& results);
+    // Shows a marked test; the window prints and saves exactly this record. A screen reader hears
+    // the score as the window opens, after "Time is up!" when the clock ran out.
+    void showResults(const TimedTest::Results& results, bool timeRanOut = false);
     const TimedTest::Results& results() const { return m_results; }
 
 protected:

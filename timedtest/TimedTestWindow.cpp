@@ -63,9 +63,10 @@ TimedTestWindow::TimedTestWindow()
     eraseAllButton = addButton("eraseAllButton", QStringLiteral("timedtest/erase_all_button"),
                                QStringLiteral("Erase All Answers"), &TimedTestWindow::eraseAllAnswers);
 
-    // Tab goes down the answer boxes in row order.
+    // Tab goes down the answer boxes in row order, and on to the buttons from left to right.
     for (int n = 1; n < 15; ++n)
         setTabOrder(answerBoxes[n], answerBoxes[n + 1]);
+    setTabOrder(eraseAllButton, doneButton);
 
     popInTimer = makeTimer("popInTimer", 25);
     connect(popInTimer, &QTimer::timeout, this, &TimedTestWindow::popInTick);
@@ -128,6 +129,9 @@ void TimedTestWindow::createPictures()
     countdownTwo = addPicture("countdownTwo", face, QStringLiteral("2"), QStringLiteral("2"));
     countdownOne = addPicture("countdownOne", face, QStringLiteral("1"), QStringLiteral("1"));
     startBanner = addPicture("startBanner", QStringLiteral("timedtest/start_banner"), QStringLiteral("START"));
+    // A screen reader says each step of the countdown as it shows.
+    for (Picture* step : {getReadyBanner, countdownThree, countdownTwo, countdownOne, startBanner})
+        Accessibility::markAsAnnounced(step);
     for (int i = 0; i < 62; ++i) {
         const int value = 60 - i; // 60 … 1, then 0 for "00" and -1 for the dashes
         const QString text = TimedTest::clockText(value);
@@ -250,7 +254,7 @@ void TimedTestWindow::draw(const TimedTest::Steps& steps)
         case Step::CountSecond: break; // counted by the session
         case Step::StopClock: clockTimer->stop(); break;
         case Step::TimeOut:
-            finishTest(); // closes this window: nothing of it is touched after this
+            finishTest(true); // closes this window: nothing of it is touched after this
             return;
         }
     }
@@ -263,7 +267,7 @@ void TimedTestWindow::handIn()
         Forms::show<UnansweredNotice>();
         return;
     }
-    finishTest();
+    finishTest(false);
 }
 
 void TimedTestWindow::eraseAllAnswers()
@@ -279,7 +283,7 @@ void TimedTestWindow::eraseAnswer(int row)
     answerBoxes[row]->setText(m_session.answer(row));
 }
 
-void TimedTestWindow::finishTest()
+void TimedTestWindow::finishTest(bool timeRanOut)
 {
     const std::optional<TimedTest::Results> results = m_session.finish();
     if (!results)
@@ -287,7 +291,7 @@ void TimedTestWindow::finishTest()
     // A results window still open from an earlier test would otherwise take this test's rows on
     // top of its own: old score counted on, old date and time, the earlier file overwritten.
     Forms::close<TimedTestResultsWindow>();
-    Forms::show<TimedTestResultsWindow>()->showResults(*results);
+    Forms::show<TimedTestResultsWindow>()->showResults(*results, timeRanOut);
     Forms::close(this);
 }
 

@@ -43,8 +43,9 @@ private:
     void handIn();
     void eraseAllAnswers();
     void eraseAnswer(int row);
-    // Marks the test in a fresh results window and closes this one.
-    void finishTest();
+    // Marks the test in a fresh results window and closes this one; the results window says
+    // whether the time ran out.
+    void finishTest(bool timeRanOut);
     Picture* clockPicture(int value) const;
 
     // Rows 1 … 15 at index 1 … 15.
