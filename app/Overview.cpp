@@ -1,6 +1,8 @@
 #include "app/Overview.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,21 +47,6 @@ double share(const Result& r)
 
 } // namespace
 
-int writeOverviewCsv(const QString& folder, std::FILE* out, std::FILE* err)
-{
-    const ClassOverview::Folder read = ClassOverview::read(folder);
-    if (!read.readable) {
-        std::fprintf(err, "radezo-ruda: cannot read the folder %s\n", qPrintable(folder));
-        return 2;
-    }
-    std::fputs(qPrintable(ResultsReader::csvHeader() + QStringLiteral("\r\n")), out);
-    for (const Result& result : read.results)
-        std::fputs((ResultsReader::csvLine(result) + QStringLiteral("\r\n")).toUtf8().constData(), out);
-    for (const ClassOverview::Unreadable& file : read.unreadable)
-        std::fprintf(err, "%s: %s\n", file.fileName.toUtf8().constData(), file.why.toUtf8().constData());
-    return 0;
-}
-
 // --- the table ---------------------------------------------------------------------------------
 
 void ResultsModel::setResults(QList<Result> results)
@@ -66,6 +54,32 @@ void ResultsModel::setResults(QList<Result> results)
     beginResetModel();
     m_results = std::move(results);
     endResetModel();
+}
+
+void ResultsModel::addResults(const QList<Result>& results)
+{
+    if (results.isEmpty())
+        return;
+    beginInsertRows({}, int(m_results.size()), int(m_results.size() + results.size() - 1));
+    m_results << results;
+    endInsertRows();
+}
+
+void ResultsModel::removeResults(const QStringList& keys)
+{
+    const QSet<QString> gone(keys.cbegin(), keys.cend());
+    // From the end, a run of rows at a time.
+    for (int last = int(m_results.size()) - 1; last >= 0; --last) {
+        if (!gone.contains(ResultsFolderReader::keyOf(m_results[last])))
+            continue;
+        int first = last;
+        while (first > 0 && gone.contains(ResultsFolderReader::keyOf(m_results[first - 1])))
+            --first;
+        beginRemoveRows({}, first, last);
+        m_results.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
 }
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
@@ -129,6 +143,14 @@ void ResultsFilter::setDates(QDate from, QDate to)
     m_from = from;
     m_to = to;
     invalidateFilter();
+}
+
+bool ResultsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (left.column() != ResultsModel::Pupil)
+        return QSortFilterProxyModel::lessThan(left, right);
+    const auto* results = static_cast<const ResultsModel*>(sourceModel());
+    return ClassOverview::comparePupils(results->result(left.row()).pupil, results->result(right.row()).pupil) < 0;
 }
 
 bool ResultsFilter::filterAcceptsRow(int row, const QModelIndex&) const
@@ -224,8 +246,14 @@ void ScoreChart::paintEvent(QPaintEvent*)
 // --- the window --------------------------------------------------------------------------------
 
 OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
+    : OverviewWindow(QStringList{folder}, parent)
+{ }
+
+OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     : QWidget(parent)
-    , m_folder(folder)
+    , m_folders(folders)
+    , m_folder(folders.join(QStringLiteral(" and ")))
+    , m_reader(new ResultsFolderReader(this))
     , m_model(new ResultsModel(this))
     , m_filter(new ResultsFilter(this))
     , m_table(new QTableView(this))
@@ -239,7 +267,7 @@ OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     , m_settle(new QTimer(this))
 {
     setObjectName(QStringLiteral("ClassOverview"));
-    setWindowTitle(QStringLiteral("Class Overview - ") + folder);
+    setWindowTitle(QStringLiteral("Class Overview - ") + m_folder);
     resize(1100, 700);
 
     m_filter->setSourceModel(m_model);
@@ -303,7 +331,11 @@ OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     layout->addWidget(m_status);
 
     connect(m_pupil, &QLineEdit::textChanged, m_filter, &ResultsFilter::setPupil);
-    const auto datesChanged = [this] { m_filter->setDates(m_from->date(), m_to->date()); };
+    // Dates the teacher chose stay through every reading.
+    const auto datesChanged = [this] {
+        m_datesFollowData = false;
+        m_filter->setDates(m_from->date(), m_to->date());
+    };
     connect(m_from, &QDateEdit::dateChanged, this, datesChanged);
     connect(m_to, &QDateEdit::dateChanged, this, datesChanged);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -311,44 +343,113 @@ OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     connect(print, &QPushButton::clicked, this, &OverviewWindow::printPage);
     connect(pdf, &QPushButton::clicked, this, &OverviewWindow::savePdf);
 
-    // A new file in the folder is read once its writer is done: several events come together.
+    // A change in a folder is read once its writer is done: several events come together. Only a
+    // results file that is new, changed or gone changes what the window shows.
     m_settle->setSingleShot(true);
-    m_settle->setInterval(300);
+    m_settle->setInterval(200);
     connect(m_settle, &QTimer::timeout, this, &OverviewWindow::reload);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
-    m_watcher->addPath(folder);
+    connect(m_reader, &ResultsFolderReader::listed, this, [this](const QStringList& gone, int toRead) {
+        m_model->removeResults(gone);
+        if (toRead > 0)
+            m_progress = QStringLiteral("Reading %L1 files…").arg(toRead);
+        showStatus();
+    });
+    connect(m_reader, &ResultsFolderReader::resultsRead, this, &OverviewWindow::takeResults);
+    connect(m_reader, &ResultsFolderReader::finished, this, &OverviewWindow::endReading);
+    const QDate today = QDate::currentDate();
+    for (QDateEdit* edit : {m_from, m_to}) {
+        const QSignalBlocker blocker(edit);
+        edit->setDate(today);
+    }
+    m_progress = QStringLiteral("Reading…");
+    showStatus();
     reload();
+}
+
+bool OverviewWindow::waitUntilRead(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_reader->reading() || m_settle->isActive()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents(); // what the reading's end posted
+    return true;
 }
 
 void OverviewWindow::reload()
 {
-    ClassOverview::Folder read = ClassOverview::read(m_folder);
-    m_unreadable = read.unreadable;
-    m_facts = ClassOverview::hardestFacts(read.results);
-    QDate first, last;
-    for (const Result& r : read.results) {
-        first = first.isValid() ? qMin(first, r.date) : r.date;
-        last = last.isValid() ? qMax(last, r.date) : r.date;
+    m_reader->read(m_folders);
+}
+
+void OverviewWindow::takeResults(const QList<Result>& results, int done, int toRead)
+{
+    m_model->addResults(results);
+    if (m_datesFollowData && !results.isEmpty()) {
+        // The date boxes span every result until the teacher chooses dates.
+        QDate first = m_model->rowCount() > qsizetype(results.size()) ? m_from->date() : results.first().date;
+        QDate last = m_model->rowCount() > qsizetype(results.size()) ? m_to->date() : results.first().date;
+        for (const Result& r : results) {
+            first = qMin(first, r.date);
+            last = qMax(last, r.date);
+        }
+        const QSignalBlocker blockFrom(m_from), blockTo(m_to);
+        m_from->setDate(first);
+        m_to->setDate(last);
     }
-    m_model->setResults(std::move(read.results));
-    // The date range opens wide enough for every result.
-    const QSignalBlocker blockFrom(m_from), blockTo(m_to);
-    m_from->setDate(first.isValid() ? first : QDate::currentDate());
-    m_to->setDate(last.isValid() ? last : QDate::currentDate());
-    m_filter->setDates(m_from->date(), m_to->date());
+    if (!m_columnsSized && m_model->rowCount() > 0) {
+        m_columnsSized = true;
+        m_table->resizeColumnsToContents();
+    }
+    m_progress = done < toRead ? QStringLiteral("Reading %L1 of %L2 files…").arg(done).arg(toRead) : QString();
+    showStatus();
+}
 
-    auto* facts = static_cast<QStandardItemModel*>(m_factsView->model());
-    facts->clear();
-    facts->setHorizontalHeaderLabels(
-        {QStringLiteral("Fact"), QStringLiteral("Asked"), QStringLiteral("Wrong"), QStringLiteral("Median seconds")});
-    for (const ClassOverview::Fact& fact : m_facts)
-        facts->appendRow({new QStandardItem(fact.question), new QStandardItem(QString::number(fact.asked)),
-                          new QStandardItem(QString::number(fact.wrong)),
-                          new QStandardItem(QString::number(fact.medianSeconds))});
+void OverviewWindow::endReading(bool changed)
+{
+    m_progress.clear();
+    m_unreadable = m_reader->unreadable();
+    if (changed) {
+        m_facts = ClassOverview::hardestFacts(m_model->results());
+        auto* facts = static_cast<QStandardItemModel*>(m_factsView->model());
+        facts->clear();
+        facts->setHorizontalHeaderLabels({QStringLiteral("Fact"), QStringLiteral("Asked"), QStringLiteral("Wrong"),
+                                          QStringLiteral("Median seconds")});
+        for (const ClassOverview::Fact& fact : m_facts)
+            facts->appendRow({new QStandardItem(fact.question), new QStandardItem(QString::number(fact.asked)),
+                              new QStandardItem(QString::number(fact.wrong)),
+                              new QStandardItem(QString::number(fact.medianSeconds))});
+        m_factsView->resizeColumnsToContents();
+        // The chart follows the chosen row's pupil, whose results may have changed.
+        showPupilOf(m_table->currentIndex());
+    }
+    showStatus();
+    for (const ResultsFolderReader::FolderState& folder : m_reader->folders())
+        if (folder.readable && !m_watcher->directories().contains(folder.folder))
+            m_watcher->addPath(folder.folder);
+    emit readingFinished();
+}
 
-    QString status = QStringLiteral("%1 results in %2").arg(m_model->rowCount()).arg(m_folder);
-    if (!read.readable)
-        status = QStringLiteral("The folder %1 cannot be read.").arg(m_folder);
+void OverviewWindow::showStatus()
+{
+    QStringList read, notRead;
+    for (const ResultsFolderReader::FolderState& folder : m_reader->folders()) {
+        if (folder.readable)
+            read << folder.folder;
+        else
+            notRead << ClassOverview::folderError(folder.folder, folder.error);
+    }
+    QString status = QStringLiteral("%1 results").arg(m_model->rowCount());
+    if (!read.isEmpty())
+        status += QStringLiteral(" in ") + read.join(QStringLiteral(" and "));
+    if (!m_progress.isEmpty())
+        status += QStringLiteral(" - ") + m_progress;
+    if (!notRead.isEmpty())
+        status += QStringLiteral(". ") + notRead.join(QLatin1Char(' '));
     if (!m_unreadable.isEmpty()) {
         status += QStringLiteral("; %1 files could not be read").arg(m_unreadable.size());
         QStringList lines;
@@ -359,10 +460,6 @@ void OverviewWindow::reload()
         m_status->setToolTip({});
     }
     m_status->setText(status);
-    m_table->resizeColumnsToContents();
-    m_factsView->resizeColumnsToContents();
-    if (!m_watcher->directories().contains(m_folder))
-        m_watcher->addPath(m_folder);
 }
 
 void OverviewWindow::showPupilOf(const QModelIndex& index)
@@ -370,9 +467,10 @@ void OverviewWindow::showPupilOf(const QModelIndex& index)
     if (!index.isValid())
         return;
     const QString pupil = m_model->result(m_filter->mapToSource(index).row()).pupil;
+    const QString key = ClassOverview::pupilKey(pupil);
     QList<Result> theirs;
     for (int row = 0; row < m_model->rowCount(); ++row)
-        if (m_model->result(row).pupil == pupil)
+        if (ClassOverview::pupilKey(m_model->result(row).pupil) == key)
             theirs << m_model->result(row);
     std::stable_sort(theirs.begin(), theirs.end(), [](const Result& a, const Result& b) {
         return std::tie(a.date, a.time) < std::tie(b.date, b.time);

@@ -2,6 +2,7 @@
 // The teacher's class overview: every saved result of a folder in one table, each pupil's results
 // over time, the facts the class finds hardest, and a printed page of it all.
 #include "core/ClassOverview.h"
+#include "core/ResultsFolderReader.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -18,10 +19,6 @@ class QPrinter;
 class QTableView;
 class QTimer;
 
-// `--overview FOLDER --csv`: the table on `out`, unreadable files on `err`, one line each.
-// Returns the exit status: 0 when the folder could be read, 2 when not.
-int writeOverviewCsv(const QString& folder, std::FILE* out, std::FILE* err);
-
 // The results as a table: pupil, kind, date and time, operations, score, seconds.
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -31,6 +28,11 @@ public:
     static constexpr int SortRole = Qt::UserRole;
     using QAbstractTableModel::QAbstractTableModel;
     void setResults(QList<ResultsReader::Result> results);
+    // Results as they are read: added at the end, and taken out by their keys
+    // (ResultsFolderReader::keyOf) when their files went or changed.
+    void addResults(const QList<ResultsReader::Result>& results);
+    void removeResults(const QStringList& keys);
+    const QList<ResultsReader::Result>& results() const { return m_results; }
     const ResultsReader::Result& result(int row) const { return m_results[row]; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,6 +53,8 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+    // Pupils' names sort in the order of the desktop's language.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QString m_pupil;
@@ -77,10 +81,16 @@ private:
 class OverviewWindow : public QWidget {
     Q_OBJECT
 public:
+    // Opens at once and reads `folders` in the background, the rows showing as they are read.
+    explicit OverviewWindow(const QStringList& folders, QWidget* parent = nullptr);
     explicit OverviewWindow(const QString& folder, QWidget* parent = nullptr);
 
-    // Reads the folder again (the window does so by itself when a file appears in it).
+    // Reads again what changed in the folders, in the background (the window does so by itself
+    // when a results file appears, changes or goes). The filters, the sort and the chosen row stay.
     void reload();
+    // For tests and benchmarks: lets the window take in what is being read until the reading ends;
+    // false when it did not end within `milliseconds`.
+    bool waitUntilRead(int milliseconds = 60000);
     // The overview as a document of text and tables, as it prints.
     QString pageHtml() const;
     // Prints the overview on `printer` (a printer, or a PDF file); false when nothing was drawn.
@@ -95,12 +105,24 @@ public:
     QLineEdit* pupilFilter() const { return m_pupil; }
     const QList<ClassOverview::Fact>& facts() const { return m_facts; }
 
+signals:
+    // A reading of the folders ended (the first, or one after a change).
+    void readingFinished();
+
 private:
+    void takeResults(const QList<ResultsReader::Result>& results, int done, int toRead);
+    void endReading(bool changed);
+    void showStatus();
     void showPupilOf(const QModelIndex& index);
     void printPage();
     void savePdf();
 
-    QString m_folder;
+    QStringList m_folders;
+    QString m_folder; // the folders' names as the window shows them
+    ResultsFolderReader* m_reader;
+    bool m_datesFollowData = true; // until the teacher chooses dates, they span every result
+    bool m_columnsSized = false;
+    QString m_progress; // while reading: how far
     ResultsModel* m_model;
     ResultsFilter* m_filter;
     QTableView* m_table;

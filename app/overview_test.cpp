@@ -2,6 +2,7 @@
 // filters and sorting, a pupil's chart, the hardest facts, files that cannot be read, a file that
 // appears while the window is open, the CSV and the printed page.
 #include "app/Overview.h"
+#include "app/OverviewCsv.h"
 #include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
@@ -81,6 +82,7 @@ private slots:
     void theTableHoldsEveryReadableResult()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QCOMPARE(window.model()->rowCount(), 5);
         QVERIFY(window.status()->text().startsWith(QStringLiteral("5 results")));
         QVERIFY(window.status()->text().contains(QStringLiteral("2 files could not be read")));
@@ -114,6 +116,7 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(QStringList, pupils);
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         window.table()->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
         QTest::keyClicks(window.pupilFilter(), pupil);
         if (from.isValid())
@@ -127,6 +130,7 @@ private slots:
     void aPupilsChart()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         window.table()->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
         window.table()->setCurrentIndex(window.filter()->index(0, 0));
         QCOMPARE(window.chart()->accessibleDescription(),
@@ -136,6 +140,7 @@ private slots:
     void theHardestFactsComeFirst()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QStringList ranked;
         for (const ClassOverview::Fact& fact : window.facts())
             ranked << QStringLiteral("%1 %2/%3 %4")
@@ -151,6 +156,7 @@ private slots:
     void aNewFileAppears()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QCOMPARE(window.model()->rowCount(), 5);
         writeReview(dir.path(), QStringLiteral("Dee"), true, 3);
         QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 6, 5000);
@@ -160,6 +166,7 @@ private slots:
     void thePrintedPage()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         const QString html = window.pageHtml();
         QVERIFY(html.contains(QStringLiteral("Ben, &quot;B&quot;")));
         QVERIFY(html.contains(QStringLiteral("7  x  8")));
@@ -191,8 +198,9 @@ private slots:
         QVERIFY(lines.contains("test,\"Ben, \"\"B\"\"\",2026-12-01,09:05,,7,15,30,"
                                "\"Radezo Ruda Test Ben, _B_- Tuesday December 1 2026- 09-05 AM.txt\"\r"));
         const QByteArray errors = err.readAll();
-        QCOMPARE(errors.count('\n'), 2);
+        QCOMPARE(errors.count('\n'), 3); // two files, and what the folder gave
         QVERIFY(errors.contains("notes.txt: not a results file\n"));
+        QVERIFY(errors.contains("read 5 results from " + QFile::encodeName(dir.path())));
 
         QTemporaryFile none;
         QVERIFY(none.open());
