@@ -111,7 +111,9 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case Pupil: return r.pupil.toLower();
         case Kind: return int(r.kind);
-        case When: return QDateTime(r.date, r.time);
+        // Minutes since day 0: a date and time compared as fast as a number (a QDateTime asks the
+        // time zone each time, and thousands of rows are sorted as they come).
+        case When: return r.date.toJulianDay() * 1440 + r.time.msecsSinceStartOfDay() / 60000;
         case Operations: return r.operations.join(QLatin1Char(' '));
         case Score: return share(r);
         case Seconds: return r.seconds;
