@@ -351,12 +351,8 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     m_settle->setInterval(200);
     connect(m_settle, &QTimer::timeout, this, &OverviewWindow::reload);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
-    connect(m_reader, &ResultsFolderReader::listed, this, [this](const QStringList& gone, int toRead) {
-        m_model->removeResults(gone);
-        if (toRead > 0)
-            m_progress = QStringLiteral("Reading %L1 files…").arg(toRead);
-        showStatus();
-    });
+    connect(m_reader, &ResultsFolderReader::listed, this,
+            [this](const QStringList& gone) { m_model->removeResults(gone); });
     connect(m_reader, &ResultsFolderReader::resultsRead, this, &OverviewWindow::takeResults);
     connect(m_reader, &ResultsFolderReader::finished, this, &OverviewWindow::endReading);
     const QDate today = QDate::currentDate();
@@ -369,11 +365,19 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     reload();
 }
 
+OverviewWindow::~OverviewWindow()
+{
+    if (m_factsThread) {
+        m_factsThread->wait();
+        delete m_factsThread;
+    }
+}
+
 bool OverviewWindow::waitUntilRead(int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();
-    while (m_reader->reading() || m_settle->isActive()) {
+    while (m_reader->reading() || m_settle->isActive() || m_factsThread) {
         if (clock.elapsed() > milliseconds)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -407,32 +411,67 @@ void OverviewWindow::takeResults(const QList<Result>& results, int done, int toR
         m_columnsSized = true;
         m_table->resizeColumnsToContents();
     }
-    m_progress = done < toRead ? QStringLiteral("Reading %L1 of %L2 files…").arg(done).arg(toRead) : QString();
-    showStatus();
+    // The first reading shows how far it is; a reading after a change is too short to.
+    if (!m_progress.isEmpty()) {
+        m_progress = QStringLiteral("Reading %L1 of %L2 files…").arg(done).arg(toRead);
+        showStatus();
+    }
 }
 
 void OverviewWindow::endReading(bool changed)
 {
     m_progress.clear();
     m_unreadable = m_reader->unreadable();
-    if (changed) {
-        m_facts = ClassOverview::hardestFacts(m_model->results());
-        auto* facts = static_cast<QStandardItemModel*>(m_factsView->model());
-        facts->clear();
-        facts->setHorizontalHeaderLabels({QStringLiteral("Fact"), QStringLiteral("Asked"), QStringLiteral("Wrong"),
-                                          QStringLiteral("Median seconds")});
-        for (const ClassOverview::Fact& fact : m_facts)
-            facts->appendRow({new QStandardItem(fact.question), new QStandardItem(QString::number(fact.asked)),
-                              new QStandardItem(QString::number(fact.wrong)),
-                              new QStandardItem(QString::number(fact.medianSeconds))});
-        m_factsView->resizeColumnsToContents();
-        // The chart follows the chosen row's pupil, whose results may have changed.
-        showPupilOf(m_table->currentIndex());
-    }
     showStatus();
     for (const ResultsFolderReader::FolderState& folder : m_reader->folders())
         if (folder.readable && !m_watcher->directories().contains(folder.folder))
             m_watcher->addPath(folder.folder);
+    if (!changed) {
+        emit readingFinished();
+        return;
+    }
+    // The chart follows the chosen row's pupil, whose results may have changed.
+    showPupilOf(m_table->currentIndex());
+    countFacts();
+}
+
+// Counting the facts of every result takes long in a large folder: it is done in a thread of its
+// own, over the results as they are now.
+void OverviewWindow::countFacts()
+{
+    if (m_factsThread) {
+        m_countFactsAgain = true;
+        return;
+    }
+    m_countFactsAgain = false;
+    const QList<Result> results = m_model->results();
+    m_factsThread = QThread::create([this, results] {
+        const QList<ClassOverview::Fact> counted = ClassOverview::hardestFacts(results);
+        QMetaObject::invokeMethod(
+            this, [this, counted] { showFacts(counted); }, Qt::QueuedConnection);
+    });
+    m_factsThread->start(QThread::LowPriority);
+}
+
+void OverviewWindow::showFacts(const QList<ClassOverview::Fact>& counted)
+{
+    m_factsThread->wait();
+    delete m_factsThread;
+    m_factsThread = nullptr;
+    if (m_countFactsAgain) {
+        countFacts();
+        return;
+    }
+    m_facts = counted;
+    auto* facts = static_cast<QStandardItemModel*>(m_factsView->model());
+    facts->clear();
+    facts->setHorizontalHeaderLabels(
+        {QStringLiteral("Fact"), QStringLiteral("Asked"), QStringLiteral("Wrong"), QStringLiteral("Median seconds")});
+    for (const ClassOverview::Fact& fact : m_facts)
+        facts->appendRow({new QStandardItem(fact.question), new QStandardItem(QString::number(fact.asked)),
+                          new QStandardItem(QString::number(fact.wrong)),
+                          new QStandardItem(QString::number(fact.medianSeconds))});
+    m_factsView->resizeColumnsToContents();
     emit readingFinished();
 }
 

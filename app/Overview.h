@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QTableView;
+class QThread;
 class QTimer;
 
 // The results as a table: pupil, kind, date and time, operations, score, seconds.
@@ -84,6 +85,7 @@ public:
     // Opens at once and reads `folders` in the background, the rows showing as they are read.
     explicit OverviewWindow(const QStringList& folders, QWidget* parent = nullptr);
     explicit OverviewWindow(const QString& folder, QWidget* parent = nullptr);
+    ~OverviewWindow() override;
 
     // Reads again what changed in the folders, in the background (the window does so by itself
     // when a results file appears, changes or goes). The filters, the sort and the chosen row stay.
@@ -112,6 +114,8 @@ signals:
 private:
     void takeResults(const QList<ResultsReader::Result>& results, int done, int toRead);
     void endReading(bool changed);
+    void countFacts();
+    void showFacts(const QList<ClassOverview::Fact>& counted);
     void showStatus();
     void showPupilOf(const QModelIndex& index);
     void printPage();
@@ -122,6 +126,8 @@ private:
     ResultsFolderReader* m_reader;
     bool m_datesFollowData = true; // until the teacher chooses dates, they span every result
     bool m_columnsSized = false;
+    QThread* m_factsThread = nullptr;
+    bool m_countFactsAgain = false;
     QString m_progress; // while reading: how far
     ResultsModel* m_model;
     ResultsFilter* m_filter;

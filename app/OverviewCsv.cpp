@@ -14,19 +14,28 @@ void writeLine(std::FILE* file, const QString& line)
 int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err, bool missingIsFine)
 {
     int status = 0;
-    writeLine(out, ResultsReader::csvHeader() + QStringLiteral("\r\n"));
+    bool headed = false;
+    const auto head = [&] {
+        if (!headed)
+            writeLine(out, ResultsReader::csvHeader() + QStringLiteral("\r\n"));
+        headed = true;
+    };
     for (const QString& folder : folders) {
         int results = 0;
         QStringList skipped;
-        const ClassOverview::Listing listing =
-            ClassOverview::readEach(folder, [&](const ResultsReader::Reading& reading) {
-                if (reading.ok) {
-                    writeLine(out, ResultsReader::csvLine(reading.result) + QStringLiteral("\r\n"));
-                    ++results;
-                } else {
-                    skipped << reading.result.fileName + QStringLiteral(": ") + reading.why;
-                }
-            });
+        const ClassOverview::Listing listing = ClassOverview::list(folder);
+        if (listing.readable)
+            head();
+        // One file read, one line written: nothing of a result is kept.
+        for (const ClassOverview::ListedFile& file : listing.files) {
+            const ResultsReader::Reading reading = ResultsReader::readFile(folder + QLatin1Char('/') + file.name);
+            if (reading.ok) {
+                writeLine(out, ResultsReader::csvLine(reading.result) + QStringLiteral("\r\n"));
+                ++results;
+            } else {
+                skipped << file.name + QStringLiteral(": ") + reading.why;
+            }
+        }
         for (const ClassOverview::Unreadable& entry : listing.skipped)
             skipped << entry.fileName + QStringLiteral(": ") + entry.why;
         skipped.sort();
@@ -48,6 +57,8 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
                       + (skipped.isEmpty() ? QString() : QStringLiteral(", %1 entries passed over").arg(skipped.size()))
                       + QLatin1Char('\n'));
     }
+    if (status == 0)
+        head(); // no folder there yet: an empty table
     std::fflush(out);
     return status;
 }

@@ -36,7 +36,7 @@ QString listingError(int error)
 
 // Why an entry named like a results file is not one to read; empty for a regular file (or a
 // link to one), whose stamp is then filled in.
-QString passOver(int folderFd, const char* name, FileStamp* stamp)
+QString passOverAt(int folderFd, const char* name, FileStamp* stamp)
 {
     struct stat status { };
     if (::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
@@ -67,59 +67,58 @@ QString folderError(const QString& folder, const QString& why)
     return QStringLiteral("The folder %1 cannot be read: %2.").arg(folder, why);
 }
 
-Listing list(const QString& folder)
+QStringList listNames(const QString& folder, QString* error)
 {
-    Listing out;
+    QStringList names;
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!dir) {
-        out.error = listingError(errno);
+        *error = listingError(errno);
         if (fd >= 0)
             ::close(fd);
-        return out;
+        return {};
     }
-    out.readable = true;
+    error->clear();
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
         if (!entry) {
-            if (errno != 0) {
-                out.readable = false;
-                out.error = listingError(errno);
-            }
+            if (errno != 0)
+                *error = listingError(errno);
             break;
         }
         const QString name = QFile::decodeName(entry->d_name);
-        if (!looksLikeResults(name))
-            continue;
+        if (looksLikeResults(name))
+            names << name;
+    }
+    ::closedir(dir);
+    // By name without ".txt", so that a name's first save comes before its " (2)".
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const QStringView baseA = QStringView(a).chopped(4), baseB = QStringView(b).chopped(4);
+        return baseA != baseB ? baseA < baseB : a < b;
+    });
+    return names;
+}
+
+QString passOver(const QString& folder, const QString& name, FileStamp* stamp)
+{
+    return passOverAt(AT_FDCWD, QFile::encodeName(folder + QLatin1Char('/') + name).constData(), stamp);
+}
+
+Listing list(const QString& folder)
+{
+    Listing out;
+    const QStringList names = listNames(folder, &out.error);
+    out.readable = out.error.isEmpty();
+    for (const QString& name : names) {
         ListedFile file{name, {}};
-        const QString why = passOver(::dirfd(dir), entry->d_name, &file.stamp);
+        const QString why = passOver(folder, name, &file.stamp);
         if (why.isEmpty())
             out.files << file;
         else
             out.skipped << Unreadable{name, why, folder};
     }
-    ::closedir(dir);
-    // By name without ".txt", so that a name's first save comes before its " (2)".
-    std::sort(out.files.begin(), out.files.end(), [](const ListedFile& a, const ListedFile& b) {
-        const QStringView baseA = QStringView(a.name).chopped(4), baseB = QStringView(b.name).chopped(4);
-        return baseA != baseB ? baseA < baseB : a.name < b.name;
-    });
-    std::sort(out.skipped.begin(), out.skipped.end(),
-              [](const Unreadable& a, const Unreadable& b) { return a.fileName < b.fileName; });
     return out;
-}
-
-Listing readEach(const QString& folder, const std::function<void(const ResultsReader::Reading&)>& each)
-{
-    const Listing listing = list(folder);
-    const QString base = folder + QLatin1Char('/');
-    for (const ListedFile& file : listing.files) {
-        ResultsReader::Reading reading = ResultsReader::readFile(base + file.name);
-        reading.result.folder = folder;
-        each(reading);
-    }
-    return listing;
 }
 
 Folder read(const QString& folder)

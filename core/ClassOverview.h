@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace ClassOverview {
 
 struct Unreadable {
@@ -48,6 +46,10 @@ struct Listing {
     QList<Unreadable> skipped;
 };
 Listing list(const QString& folder);
+// The same in two steps: the names, sorted, at once (`error` empty when the folder was listed);
+// then, for each, why it is passed over, or nothing for a file to read, with its stamp.
+QStringList listNames(const QString& folder, QString* error);
+QString passOver(const QString& folder, const QString& name, FileStamp* stamp);
 
 // "The folder … cannot be read: …", the words a teacher (and a script) sees for a folder that
 // cannot be listed.
@@ -55,10 +57,6 @@ QString folderError(const QString& folder, const QString& why);
 
 // Reads every results file in `folder` (not its subfolders), each as it is listed.
 Folder read(const QString& folder);
-
-// Calls `each` with every listed file's reading, one at a time, keeping none: what a long folder
-// needs for a stream. The listing's passed-over entries go to `skipped`.
-Listing readEach(const QString& folder, const std::function<void(const ResultsReader::Reading&)>& each);
 
 // The key that groups a pupil's results as a teacher would: letter case and blanks around the
 // name do not make another pupil ("Mia", "mia ").

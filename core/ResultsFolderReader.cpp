@@ -66,40 +66,31 @@ void ResultsFolderReader::start()
 }
 
 // In the reading's own thread: everything it finds goes to the reader's thread as a queued call.
+// The names come first (a folder of 100,000 is listed in a moment); each entry is then looked at
+// and read in turn, so that the first rows show at once.
 void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
 {
-    struct ToRead {
-        QString folder;
-        ClassOverview::ListedFile file;
-    };
-    QList<ToRead> toRead;
-    QList<ClassOverview::Unreadable> skipped;
+    QList<std::pair<QString, QStringList>> names;
     QList<FolderState> states;
-    QHash<QString, ClassOverview::FileStamp> seen;
+    QSet<QString> seen;
+    int total = 0;
     for (const QString& folder : job->folders) {
-        const ClassOverview::Listing listing = ClassOverview::list(folder);
-        states << FolderState{folder, listing.readable, listing.error};
-        skipped << listing.skipped;
-        for (const ClassOverview::ListedFile& file : listing.files) {
-            const QString key = folder + QLatin1Char('/') + file.name;
-            seen.insert(key, file.stamp);
-            if (job->stamps.value(key) != file.stamp)
-                toRead << ToRead{folder, file};
-        }
+        QString error;
+        const QStringList listed = ClassOverview::listNames(folder, &error);
+        states << FolderState{folder, error.isEmpty(), error};
+        names << std::pair{folder, listed};
+        for (const QString& name : listed)
+            seen.insert(folder + QLatin1Char('/') + name);
+        total += int(listed.size());
     }
     QStringList gone;
     for (auto it = job->stamps.cbegin(); it != job->stamps.cend(); ++it)
-        if (seen.value(it.key()) != it.value())
+        if (!seen.contains(it.key()))
             gone << it.key();
-    const int total = int(toRead.size());
     QMetaObject::invokeMethod(
         this,
-        [this, gone, total, skipped, states] {
-            for (const QString& key : gone) {
-                m_stamps.remove(key);
-                m_failed.remove(key);
-            }
-            m_skipped = skipped;
+        [this, gone, total, states] {
+            forget(gone);
             m_folders = states;
             emit listed(gone, total);
         },
@@ -107,48 +98,67 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
 
     ResultsReader::StringPool pool;
     QList<ResultsReader::Result> batch;
+    QStringList replaced; // files read before that changed, or are no longer files
     QHash<QString, ClassOverview::FileStamp> stamps;
     QHash<QString, ClassOverview::Unreadable> failed;
+    QList<ClassOverview::Unreadable> skipped;
     QElapsedTimer sinceBatch;
     sinceBatch.start();
     int done = 0;
+    bool changed = !gone.isEmpty();
     const auto hand = [&] {
         QMetaObject::invokeMethod(
             this,
-            [this, batch, stamps, failed, done, total] {
+            [this, batch, replaced, stamps, failed, done, total] {
+                forget(replaced);
+                emit listed(replaced, total);
                 m_stamps.insert(stamps);
                 m_failed.insert(failed);
                 emit resultsRead(batch, done, total);
             },
             Qt::QueuedConnection);
         batch.clear();
+        replaced.clear();
         stamps.clear();
         failed.clear();
         sinceBatch.restart();
     };
-    for (const ToRead& entry : toRead) {
-        if (job->cancelled)
-            return;
-        ResultsReader::Reading reading =
-            ResultsReader::readFile(entry.folder + QLatin1Char('/') + entry.file.name, &pool);
-        const QString key = entry.folder + QLatin1Char('/') + entry.file.name;
-        stamps.insert(key, entry.file.stamp);
-        if (reading.ok) {
-            reading.result.folder = entry.folder;
-            batch << reading.result;
-        } else {
-            failed.insert(key, ClassOverview::Unreadable{entry.file.name, reading.why, entry.folder});
+    for (const auto& [folder, listed] : names) {
+        for (const QString& name : listed) {
+            if (job->cancelled)
+                return;
+            ++done;
+            const QString key = folder + QLatin1Char('/') + name;
+            ClassOverview::FileStamp stamp;
+            const QString why = ClassOverview::passOver(folder, name, &stamp);
+            const auto before = job->stamps.constFind(key);
+            const bool known = before != job->stamps.constEnd();
+            if (known && why.isEmpty() && *before == stamp)
+                continue;
+            if (known)
+                replaced << key;
+            if (!why.isEmpty()) {
+                skipped << ClassOverview::Unreadable{name, why, folder};
+                continue;
+            }
+            changed = true;
+            ResultsReader::Reading reading = ResultsReader::readFile(key, &pool);
+            stamps.insert(key, stamp);
+            if (reading.ok) {
+                reading.result.folder = folder;
+                batch << reading.result;
+            } else {
+                failed.insert(key, ClassOverview::Unreadable{name, reading.why, folder});
+            }
+            if (sinceBatch.elapsed() >= BatchMilliseconds)
+                hand();
         }
-        ++done;
-        if (sinceBatch.elapsed() >= BatchMilliseconds)
-            hand();
     }
-    if (!batch.isEmpty() || !stamps.isEmpty())
-        hand();
-    const bool changed = total > 0 || !gone.isEmpty();
+    hand();
     QMetaObject::invokeMethod(
         this,
-        [this, changed] {
+        [this, changed, skipped] {
+            m_skipped = skipped;
             m_thread->wait();
             delete m_thread;
             m_thread = nullptr;
@@ -157,4 +167,12 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
             emit finished(changed);
         },
         Qt::QueuedConnection);
+}
+
+void ResultsFolderReader::forget(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        m_stamps.remove(key);
+        m_failed.remove(key);
+    }
 }

@@ -38,10 +38,10 @@ public:
     static QString keyOf(const ResultsReader::Result& result);
 
 signals:
-    // Listed: the results of `gone` ("folder/name", files removed or changed since) are no longer
-    // the folder's, and `toRead` files are to be read.
+    // The results of `gone` ("folder/name", files removed or changed since) are no longer the
+    // folder's (changed files come again in a batch); `toRead` entries are looked at in all.
     void listed(const QStringList& gone, int toRead);
-    // A batch of results read; `done` of `toRead` files read so far.
+    // A batch of results read; `done` of `toRead` entries looked at so far.
     void resultsRead(const QList<ResultsReader::Result>& results, int done, int toRead);
     // The reading ended; unreadable() and folders() tell what it found.
     void finished(bool changed);
@@ -50,6 +50,7 @@ private:
     struct Job;
     void start();
     void run(const std::shared_ptr<Job>& job);
+    void forget(const QStringList& keys);
 
     QThread* m_thread = nullptr;
     std::shared_ptr<Job> m_job;
