@@ -67,6 +67,8 @@ void ResultsModel::addResults(const QList<Result>& results)
 
 void ResultsModel::removeResults(const QStringList& keys)
 {
+    if (keys.isEmpty())
+        return;
     const QSet<QString> gone(keys.cbegin(), keys.cend());
     // From the end, a run of rows at a time.
     for (int last = int(m_results.size()) - 1; last >= 0; --last) {
@@ -149,10 +151,19 @@ void ResultsFilter::setDates(QDate from, QDate to)
 
 bool ResultsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    if (left.column() != ResultsModel::Pupil)
-        return QSortFilterProxyModel::lessThan(left, right);
+    // Compared field by field, as the sort role orders them: rows arrive by the thousand while a
+    // folder is read, and each is sorted in as it comes.
     const auto* results = static_cast<const ResultsModel*>(sourceModel());
-    return ClassOverview::comparePupils(results->result(left.row()).pupil, results->result(right.row()).pupil) < 0;
+    const Result& a = results->result(left.row());
+    const Result& b = results->result(right.row());
+    switch (left.column()) {
+    case ResultsModel::Pupil: return ClassOverview::comparePupils(a.pupil, b.pupil) < 0;
+    case ResultsModel::Kind: return a.kind < b.kind;
+    case ResultsModel::When: return std::tie(a.date, a.time) < std::tie(b.date, b.time);
+    case ResultsModel::Score: return share(a) < share(b);
+    case ResultsModel::Seconds: return a.seconds < b.seconds;
+    default: return QSortFilterProxyModel::lessThan(left, right);
+    }
 }
 
 bool ResultsFilter::filterAcceptsRow(int row, const QModelIndex&) const
@@ -360,6 +371,9 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
         const QSignalBlocker blocker(edit);
         edit->setDate(today);
     }
+    // While the folder is first read, rows are added at the end, and sorted once when it is read:
+    // sorting each batch in would move rows all over the table, at a cost that grows with it.
+    m_filter->setDynamicSortFilter(false);
     m_progress = QStringLiteral("Reading…");
     showStatus();
     reload();
@@ -420,6 +434,10 @@ void OverviewWindow::takeResults(const QList<Result>& results, int done, int toR
 
 void OverviewWindow::endReading(bool changed)
 {
+    if (!m_filter->dynamicSortFilter()) {
+        m_filter->setDynamicSortFilter(true);
+        m_filter->sort(m_filter->sortColumn(), m_filter->sortOrder());
+    }
     m_progress.clear();
     m_unreadable = m_reader->unreadable();
     showStatus();

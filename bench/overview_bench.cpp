@@ -81,23 +81,33 @@ public:
     {
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_longest = qMax(m_longest, m_sinceTurn.nsecsElapsed() / 1e6);
+            const double gap = m_sinceTurn.nsecsElapsed() / 1e6;
+            if (gap > m_longest) {
+                m_longest = gap;
+                m_longestAt = m_sinceStart.nsecsElapsed() / 1e6;
+            }
             m_sinceTurn.restart();
         });
         m_sinceTurn.start();
+        m_sinceStart.start();
         m_timer.start();
     }
     double longest() const { return m_longest; }
+    // When the longest stall ended, in milliseconds since the meter started or was reset.
+    double longestAt() const { return m_longestAt; }
     void reset()
     {
         m_longest = 0;
         m_sinceTurn.restart();
+        m_sinceStart.restart();
     }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceTurn;
+    QElapsedTimer m_sinceStart;
     double m_longest = 0;
+    double m_longestAt = 0;
 };
 
 } // namespace
@@ -122,11 +132,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = arguments[1];
-    StallMeter stalls;
     QElapsedTimer clock;
     clock.start();
     OverviewWindow window(folder);
     window.show();
+    // Stalls are counted from the window's first paint on: while it reads.
+    QCoreApplication::processEvents();
+    const double shown = clock.nsecsElapsed() / 1e6;
+    StallMeter stalls;
     double firstRows = -1;
     // The first rows: in the model, and drawn (the next turn of the loop paints them).
     while (firstRows < 0 && clock.elapsed() < 60000) {
@@ -140,9 +153,10 @@ int main(int argc, char** argv)
         std::printf("no rows read\n");
     const double whole = clock.nsecsElapsed() / 1e6;
     const double longest = stalls.longest();
-    std::printf("%lld results: first rows shown after %.0f ms; read in %.0f ms; longest stall of the event loop "
-                "while reading %.0f ms\n",
-                static_cast<long long>(window.model()->rowCount()), firstRows, whole, longest);
+    std::printf("%lld results: window shown after %.0f ms, first rows after %.0f ms; read in %.0f ms; longest "
+                "stall of the event loop while reading %.0f ms (ending %.0f ms after the first paint)\n",
+                static_cast<long long>(window.model()->rowCount()), shown, firstRows, whole, longest,
+                stalls.longestAt());
 
     // A new result saved into the folder, as a pupil's program saves it.
     for (int attempt = 1; attempt <= 3; ++attempt) {

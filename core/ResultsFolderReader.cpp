@@ -15,6 +15,7 @@ struct ResultsFolderReader::Job {
     QStringList folders;
     QHash<QString, ClassOverview::FileStamp> stamps; // as last read
     std::atomic<bool> cancelled{false};
+    std::atomic<int> unclaimed{0}; // batches handed over and not yet taken in
 };
 
 ResultsFolderReader::ResultsFolderReader(QObject* parent)
@@ -107,9 +108,11 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
     int done = 0;
     bool changed = !gone.isEmpty();
     const auto hand = [&] {
+        ++job->unclaimed;
         QMetaObject::invokeMethod(
             this,
-            [this, batch, replaced, stamps, failed, done, total] {
+            [this, job, batch, replaced, stamps, failed, done, total] {
+                --job->unclaimed;
                 forget(replaced);
                 emit listed(replaced, total);
                 m_stamps.insert(stamps);
@@ -150,7 +153,9 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
             } else {
                 failed.insert(key, ClassOverview::Unreadable{name, reading.why, folder});
             }
-            if (sinceBatch.elapsed() >= BatchMilliseconds)
+            // A window busy with the last batch gets the next when it is done: batches waiting
+            // in its queue would be taken in one after another, in one long turn.
+            if (sinceBatch.elapsed() >= BatchMilliseconds && job->unclaimed == 0)
                 hand();
         }
     }
