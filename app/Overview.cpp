@@ -427,7 +427,8 @@ void OverviewWindow::takeResults(const QList<Result>& results, int done, int toR
     }
     // The first reading shows how far it is; a reading after a change is too short to.
     if (!m_progress.isEmpty()) {
-        m_progress = QStringLiteral("Reading %L1 of %L2 files…").arg(done).arg(toRead);
+        m_progress = toRead > 0 ? QStringLiteral("Reading %L1 of %L2 files…").arg(done).arg(toRead)
+                                : QStringLiteral("Reading… %L1 files read").arg(done);
         showStatus();
     }
 }

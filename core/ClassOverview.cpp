@@ -67,7 +67,7 @@ QString folderError(const QString& folder, const QString& why)
     return QStringLiteral("The folder %1 cannot be read: %2.").arg(folder, why);
 }
 
-QStringList listNames(const QString& folder, QString* error)
+QStringList listNames(const QString& folder, QString* error, const std::function<void(const QString&)>& each)
 {
     QStringList names;
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
@@ -88,8 +88,11 @@ QStringList listNames(const QString& folder, QString* error)
             break;
         }
         const QString name = QFile::decodeName(entry->d_name);
-        if (looksLikeResults(name))
-            names << name;
+        if (!looksLikeResults(name))
+            continue;
+        names << name;
+        if (each)
+            each(name);
     }
     ::closedir(dir);
     // By name without ".txt", so that a name's first save comes before its " (2)".

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ClassOverview {
 
 struct Unreadable {
@@ -47,8 +49,9 @@ struct Listing {
 };
 Listing list(const QString& folder);
 // The same in two steps: the names, sorted, at once (`error` empty when the folder was listed);
-// then, for each, why it is passed over, or nothing for a file to read, with its stamp.
-QStringList listNames(const QString& folder, QString* error);
+// then, for each, why it is passed over, or nothing for a file to read, with its stamp. `each`, when
+// given, has each name as soon as it is listed, in the folder's own order.
+QStringList listNames(const QString& folder, QString* error, const std::function<void(const QString&)>& each = {});
 QString passOver(const QString& folder, const QString& name, FileStamp* stamp);
 
 // "The folder … cannot be read: …", the words a teacher (and a script) sees for a folder that

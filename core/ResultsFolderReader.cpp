@@ -67,36 +67,12 @@ void ResultsFolderReader::start()
 }
 
 // In the reading's own thread: everything it finds goes to the reader's thread as a queued call.
-// The names come first (a folder of 100,000 is listed in a moment); each entry is then looked at
-// and read in turn, so that the first rows show at once.
+// A first reading reads each file as its name is listed, so that the first rows show at once in a
+// folder of any size; a reading again lists the names first, to know which files went, then looks
+// at each entry and reads those that are new or changed.
 void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
 {
-    QList<std::pair<QString, QStringList>> names;
-    QList<FolderState> states;
-    QSet<QString> seen;
-    int total = 0;
-    for (const QString& folder : job->folders) {
-        QString error;
-        const QStringList listed = ClassOverview::listNames(folder, &error);
-        states << FolderState{folder, error.isEmpty(), error};
-        names << std::pair{folder, listed};
-        for (const QString& name : listed)
-            seen.insert(folder + QLatin1Char('/') + name);
-        total += int(listed.size());
-    }
-    QStringList gone;
-    for (auto it = job->stamps.cbegin(); it != job->stamps.cend(); ++it)
-        if (!seen.contains(it.key()))
-            gone << it.key();
-    QMetaObject::invokeMethod(
-        this,
-        [this, gone, total, states] {
-            forget(gone);
-            m_folders = states;
-            emit listed(gone, total);
-        },
-        Qt::QueuedConnection);
-
+    const bool first = job->stamps.isEmpty();
     ResultsReader::StringPool pool;
     QList<ResultsReader::Result> batch;
     QStringList replaced; // files read before that changed, or are no longer files
@@ -106,7 +82,8 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
     QElapsedTimer sinceBatch;
     sinceBatch.start();
     int done = 0;
-    bool changed = !gone.isEmpty();
+    int total = 0; // not known yet in a first reading
+    bool changed = false;
     const auto hand = [&] {
         ++job->unclaimed;
         QMetaObject::invokeMethod(
@@ -126,44 +103,85 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         failed.clear();
         sinceBatch.restart();
     };
-    for (const auto& [folder, listed] : names) {
-        for (const QString& name : listed) {
-            if (job->cancelled)
-                return;
-            ++done;
-            const QString key = folder + QLatin1Char('/') + name;
-            ClassOverview::FileStamp stamp;
-            const QString why = ClassOverview::passOver(folder, name, &stamp);
-            const auto before = job->stamps.constFind(key);
-            const bool known = before != job->stamps.constEnd();
-            if (known && why.isEmpty() && *before == stamp)
-                continue;
-            if (known)
-                replaced << key;
-            if (!why.isEmpty()) {
-                skipped << ClassOverview::Unreadable{name, why, folder};
-                continue;
+    const auto look = [&](const QString& folder, const QString& name) {
+        ++done;
+        const QString key = folder + QLatin1Char('/') + name;
+        ClassOverview::FileStamp stamp;
+        const QString why = ClassOverview::passOver(folder, name, &stamp);
+        const auto before = job->stamps.constFind(key);
+        const bool known = before != job->stamps.constEnd();
+        if (known && why.isEmpty() && *before == stamp)
+            return;
+        if (known)
+            replaced << key;
+        if (!why.isEmpty()) {
+            skipped << ClassOverview::Unreadable{name, why, folder};
+            return;
+        }
+        changed = true;
+        ResultsReader::Reading reading = ResultsReader::readFile(key, &pool);
+        stamps.insert(key, stamp);
+        if (reading.ok) {
+            reading.result.folder = folder;
+            batch << reading.result;
+        } else {
+            failed.insert(key, ClassOverview::Unreadable{name, reading.why, folder});
+        }
+        // A window busy with the last batch gets the next when it is done: batches waiting in its
+        // queue would be taken in one after another, in one long turn.
+        if (sinceBatch.elapsed() >= BatchMilliseconds && job->unclaimed == 0)
+            hand();
+    };
+
+    QList<FolderState> states;
+    QList<std::pair<QString, QStringList>> names;
+    QSet<QString> seen;
+    for (const QString& folder : job->folders) {
+        QString error;
+        QStringList listed;
+        if (first) {
+            listed = ClassOverview::listNames(folder, &error, [&](const QString& name) {
+                if (!job->cancelled)
+                    look(folder, name);
+            });
+        } else {
+            listed = ClassOverview::listNames(folder, &error);
+            for (const QString& name : listed)
+                seen.insert(folder + QLatin1Char('/') + name);
+        }
+        states << FolderState{folder, error.isEmpty(), error};
+        names << std::pair{folder, listed};
+        total += int(listed.size());
+    }
+    if (job->cancelled)
+        return;
+    if (!first) {
+        QStringList gone;
+        for (auto it = job->stamps.cbegin(); it != job->stamps.cend(); ++it)
+            if (!seen.contains(it.key()))
+                gone << it.key();
+        changed = !gone.isEmpty();
+        QMetaObject::invokeMethod(
+            this,
+            [this, gone, total] {
+                forget(gone);
+                emit listed(gone, total);
+            },
+            Qt::QueuedConnection);
+        for (const auto& [folder, listed] : names) {
+            for (const QString& name : listed) {
+                if (job->cancelled)
+                    return;
+                look(folder, name);
             }
-            changed = true;
-            ResultsReader::Reading reading = ResultsReader::readFile(key, &pool);
-            stamps.insert(key, stamp);
-            if (reading.ok) {
-                reading.result.folder = folder;
-                batch << reading.result;
-            } else {
-                failed.insert(key, ClassOverview::Unreadable{name, reading.why, folder});
-            }
-            // A window busy with the last batch gets the next when it is done: batches waiting
-            // in its queue would be taken in one after another, in one long turn.
-            if (sinceBatch.elapsed() >= BatchMilliseconds && job->unclaimed == 0)
-                hand();
         }
     }
     hand();
     QMetaObject::invokeMethod(
         this,
-        [this, changed, skipped] {
+        [this, changed, skipped, states] {
             m_skipped = skipped;
+            m_folders = states;
             m_thread->wait();
             delete m_thread;
             m_thread = nullptr;
