@@ -382,6 +382,7 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
 OverviewWindow::~OverviewWindow()
 {
     if (m_factsThread) {
+        m_factsThread->disconnect(this);
         m_factsThread->wait();
         delete m_factsThread;
     }
@@ -435,10 +436,8 @@ void OverviewWindow::takeResults(const QList<Result>& results, int done, int toR
 
 void OverviewWindow::endReading(bool changed)
 {
-    if (!m_filter->dynamicSortFilter()) {
-        m_filter->setDynamicSortFilter(true);
-        m_filter->sort(m_filter->sortColumn(), m_filter->sortOrder());
-    }
+    if (!m_filter->dynamicSortFilter())
+        m_filter->setDynamicSortFilter(true); // sorts every row, once
     m_progress.clear();
     m_unreadable = m_reader->unreadable();
     showStatus();
@@ -469,18 +468,21 @@ void OverviewWindow::countFacts()
         QMetaObject::invokeMethod(
             this, [this, counted] { showFacts(counted); }, Qt::QueuedConnection);
     });
-    m_factsThread->start(QThread::LowPriority);
+    m_factsThread->setParent(this);
+    // Once it has handed its count over; the window never waits for the thread to end.
+    connect(m_factsThread, &QThread::finished, this, [this] {
+        m_factsThread->deleteLater();
+        m_factsThread = nullptr;
+        if (m_countFactsAgain)
+            countFacts();
+        else
+            emit readingFinished();
+    });
+    m_factsThread->start();
 }
 
 void OverviewWindow::showFacts(const QList<ClassOverview::Fact>& counted)
 {
-    m_factsThread->wait();
-    delete m_factsThread;
-    m_factsThread = nullptr;
-    if (m_countFactsAgain) {
-        countFacts();
-        return;
-    }
     m_facts = counted;
     auto* facts = static_cast<QStandardItemModel*>(m_factsView->model());
     facts->clear();
@@ -491,7 +493,6 @@ void OverviewWindow::showFacts(const QList<ClassOverview::Fact>& counted)
                           new QStandardItem(QString::number(fact.wrong)),
                           new QStandardItem(QString::number(fact.medianSeconds))});
     m_factsView->resizeColumnsToContents();
-    emit readingFinished();
 }
 
 void OverviewWindow::showStatus()

@@ -121,6 +121,9 @@ private slots:
         // Newest first, as it opens.
         QCOMPARE(column(window, ResultsModel::When).first(), QStringLiteral("2026-12-11 10:00"));
         QCOMPARE(column(window, ResultsModel::When).last(), QStringLiteral("2026-12-01 09:05"));
+        QStringList newestFirst = column(window, ResultsModel::When);
+        std::sort(newestFirst.begin(), newestFirst.end(), std::greater<>());
+        QCOMPARE(column(window, ResultsModel::When), newestFirst);
         // Sorted by score, the share of right answers counts, not the text.
         window.table()->sortByColumn(ResultsModel::Score, Qt::AscendingOrder);
         QCOMPARE(column(window, ResultsModel::Score), (QStringList{"1 / 3", "7 / 15", "2 / 3", "12 / 15", "14 / 15"}));

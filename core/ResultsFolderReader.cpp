@@ -26,6 +26,7 @@ ResultsFolderReader::~ResultsFolderReader()
 {
     if (m_thread) {
         m_job->cancelled = true;
+        m_thread->disconnect(this);
         m_thread->wait();
         delete m_thread;
     }
@@ -63,7 +64,9 @@ void ResultsFolderReader::start()
     m_job->stamps = m_stamps;
     const std::shared_ptr<Job> job = m_job;
     m_thread = QThread::create([this, job] { run(job); });
-    m_thread->start(QThread::LowPriority);
+    m_thread->setParent(this);
+    connect(m_thread, &QThread::finished, this, &ResultsFolderReader::ended);
+    m_thread->start();
 }
 
 // In the reading's own thread: everything it finds goes to the reader's thread as a queued call.
@@ -182,14 +185,20 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         [this, changed, skipped, states] {
             m_skipped = skipped;
             m_folders = states;
-            m_thread->wait();
-            delete m_thread;
-            m_thread = nullptr;
-            if (m_again)
-                start();
-            emit finished(changed);
+            m_changed = changed;
         },
         Qt::QueuedConnection);
+}
+
+// The reading's thread ended (after all it handed over): the next reading may start. The window
+// never waits here for the thread to end.
+void ResultsFolderReader::ended()
+{
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    if (m_again)
+        start();
+    emit finished(m_changed);
 }
 
 void ResultsFolderReader::forget(const QStringList& keys)

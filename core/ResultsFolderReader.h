@@ -51,11 +51,13 @@ private:
     void start();
     void run(const std::shared_ptr<Job>& job);
     void forget(const QStringList& keys);
+    void ended();
 
     QThread* m_thread = nullptr;
     std::shared_ptr<Job> m_job;
     QStringList m_wanted;
     bool m_again = false;
+    bool m_changed = false;
     QHash<QString, ClassOverview::FileStamp> m_stamps;
     QHash<QString, ClassOverview::Unreadable> m_failed; // files read that are no results
     QList<ClassOverview::Unreadable> m_skipped; // entries passed over by the listing
