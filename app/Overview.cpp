@@ -10,10 +10,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -36,6 +38,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,21 +72,6 @@ double share(const Result& r)
 
 } // namespace
 
-int writeOverviewCsv(const QString& folder, std::FILE* out, std::FILE* err)
-{
-    const ClassOverview::Folder read = ClassOverview::read(folder);
-    if (!read.readable) {
-        std::fprintf(err, "radezo-ruda: cannot read the folder %s\n", qPrintable(folder));
-        return 2;
-    }
-    std::fputs(qPrintable(ResultsReader::csvHeader() + QStringLiteral("\r\n")), out);
-    for (const Result& result : read.results)
-        std::fputs((ResultsReader::csvLine(result) + QStringLiteral("\r\n")).toUtf8().constData(), out);
-    for (const ClassOverview::Unreadable& file : read.unreadable)
-        std::fprintf(err, "%s: %s\n", file.fileName.toUtf8().constData(), file.why.toUtf8().constData());
-    return 0;
-}
-
 // --- the table ---------------------------------------------------------------------------------
 
 void ResultsModel::setResults(QList<Result> results)
@@ -91,6 +79,34 @@ void ResultsModel::setResults(QList<Result> results)
     beginResetModel();
     m_results = std::move(results);
     endResetModel();
+}
+
+void ResultsModel::addResults(const QList<Result>& results)
+{
+    if (results.isEmpty())
+        return;
+    beginInsertRows({}, int(m_results.size()), int(m_results.size() + results.size() - 1));
+    m_results << results;
+    endInsertRows();
+}
+
+void ResultsModel::removeResults(const QStringList& keys)
+{
+    if (keys.isEmpty())
+        return;
+    const QSet<QString> gone(keys.cbegin(), keys.cend());
+    // From the end, a run of rows at a time.
+    for (int last = int(m_results.size()) - 1; last >= 0; --last) {
+        if (!gone.contains(ResultsFolderReader::keyOf(m_results[last])))
+            continue;
+        int first = last;
+        while (first > 0 && gone.contains(ResultsFolderReader::keyOf(m_results[first - 1])))
+            --first;
+        beginRemoveRows({}, first, last);
+        m_results.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
 }
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
@@ -122,7 +138,9 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case Pupil: return r.pupil.toLower();
         case Kind: return int(r.kind);
-        case When: return QDateTime(r.date, r.time);
+        // Minutes since day 0: a date and time compared as fast as a number (a QDateTime asks the
+        // time zone each time, and thousands of rows are sorted as they come).
+        case When: return r.date.toJulianDay() * 1440 + r.time.msecsSinceStartOfDay() / 60000;
         case Operations: return r.operations.join(QLatin1Char(' '));
         case Score: return share(r);
         case Seconds: return r.seconds;
@@ -154,6 +172,23 @@ void ResultsFilter::setDates(QDate from, QDate to)
     m_from = from;
     m_to = to;
     invalidateFilter();
+}
+
+bool ResultsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    // Compared field by field, as the sort role orders them: rows arrive by the thousand while a
+    // folder is read, and each is sorted in as it comes.
+    const auto* results = static_cast<const ResultsModel*>(sourceModel());
+    const Result& a = results->result(left.row());
+    const Result& b = results->result(right.row());
+    switch (left.column()) {
+    case ResultsModel::Pupil: return ClassOverview::comparePupils(a.pupil, b.pupil) < 0;
+    case ResultsModel::Kind: return a.kind < b.kind;
+    case ResultsModel::When: return std::tie(a.date, a.time) < std::tie(b.date, b.time);
+    case ResultsModel::Score: return share(a) < share(b);
+    case ResultsModel::Seconds: return a.seconds < b.seconds;
+    default: return QSortFilterProxyModel::lessThan(left, right);
+    }
 }
 
 bool ResultsFilter::filterAcceptsRow(int row, const QModelIndex&) const
@@ -422,8 +457,14 @@ SeamGuard fixSaveFileChooser(SaveFileChooser chooser)
 // --- the window --------------------------------------------------------------------------------
 
 OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
+    : OverviewWindow(QStringList{folder}, parent)
+{ }
+
+OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     : QWidget(parent)
-    , m_folder(folder)
+    , m_folders(folders)
+    , m_folder(folders.join(QStringLiteral(" and ")))
+    , m_reader(new ResultsFolderReader(this))
     , m_model(new ResultsModel(this))
     , m_filter(new ResultsFilter(this))
     , m_pupils(new PupilsModel(this))
@@ -452,17 +493,31 @@ OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     // A screen reader meets this as a window named by its title.
     Accessibility::install();
     setObjectName(QStringLiteral("ClassOverview"));
-    setWindowTitle(QStringLiteral("Class Overview - ") + folder);
+    setWindowTitle(QStringLiteral("Class Overview - ") + m_folder);
     createControls();
     placeControls();
     connectHandlers();
 
-    // A new file in the folder is read once its writer is done: several events come together.
+    // A change in a folder is read once its writer is done: several events come together. Only a
+    // results file that is new, changed or gone changes what the window shows.
     m_settle->setSingleShot(true);
-    m_settle->setInterval(300);
+    m_settle->setInterval(200);
     connect(m_settle, &QTimer::timeout, this, &OverviewWindow::reload);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
-    m_watcher->addPath(folder);
+    connect(m_reader, &ResultsFolderReader::listed, this,
+            [this](const QStringList& gone) { m_model->removeResults(gone); });
+    connect(m_reader, &ResultsFolderReader::resultsRead, this, &OverviewWindow::takeResults);
+    connect(m_reader, &ResultsFolderReader::finished, this, &OverviewWindow::endReading);
+    const QDate today = QDate::currentDate();
+    for (QDateEdit* edit : {m_from, m_to}) {
+        const QSignalBlocker blocker(edit);
+        edit->setDate(today);
+    }
+    // While the folder is first read, rows are added at the end, and sorted once when it is read:
+    // sorting each batch in would move rows all over the table, at a cost that grows with it.
+    m_filter->setDynamicSortFilter(false);
+    m_progress = QStringLiteral("Reading…");
+    describeReading();
     reload();
     // The pupils' table comes first, and opens on its first pupil, with the keyboard; the table of
     // every result is ready on its newest result.
@@ -601,7 +656,9 @@ void OverviewWindow::connectHandlers()
         m_filter->setPupil(text);
         refreshViews();
     });
+    // Dates the teacher chose stay through every reading.
     const auto datesChanged = [this] {
+        m_datesFollowData = false;
         m_filter->setDates(m_from->date(), m_to->date());
         refreshViews();
     };
@@ -643,25 +700,92 @@ void OverviewWindow::connectHandlers()
     connect(m_csvButton, &QPushButton::clicked, this, &OverviewWindow::saveCsv);
 }
 
+bool OverviewWindow::waitUntilRead(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_reader->reading() || m_settle->isActive()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents(); // what the reading's end posted
+    return true;
+}
+
 void OverviewWindow::reload()
 {
-    ClassOverview::Folder read = ClassOverview::read(m_folder);
-    m_unreadable = read.unreadable;
-    QDate first, last;
-    for (const Result& r : read.results) {
-        first = first.isValid() ? qMin(first, r.date) : r.date;
-        last = last.isValid() ? qMax(last, r.date) : r.date;
-    }
-    m_model->setResults(std::move(read.results));
-    // The date range opens wide enough for every result.
-    const QSignalBlocker blockFrom(m_from), blockTo(m_to);
-    m_from->setDate(first.isValid() ? first : QDate::currentDate());
-    m_to->setDate(last.isValid() ? last : QDate::currentDate());
-    m_filter->setDates(m_from->date(), m_to->date());
+    m_reader->read(m_folders);
+}
 
-    QString status = QStringLiteral("%1 results in %2").arg(m_model->rowCount()).arg(m_folder);
-    if (!read.readable)
-        status = QStringLiteral("The folder %1 cannot be read.").arg(m_folder);
+void OverviewWindow::takeResults(const QList<Result>& results, int done, int toRead)
+{
+    m_model->addResults(results);
+    if (m_datesFollowData && !results.isEmpty()) {
+        // The date boxes span every result until the teacher chooses dates.
+        QDate first = m_model->rowCount() > qsizetype(results.size()) ? m_from->date() : results.first().date;
+        QDate last = m_model->rowCount() > qsizetype(results.size()) ? m_to->date() : results.first().date;
+        for (const Result& r : results) {
+            first = qMin(first, r.date);
+            last = qMax(last, r.date);
+        }
+        const QSignalBlocker blockFrom(m_from), blockTo(m_to);
+        m_from->setDate(first);
+        m_to->setDate(last);
+    }
+    if (!m_columnsSized && m_model->rowCount() > 0) {
+        m_columnsSized = true;
+        m_table->resizeColumnsToContents();
+    }
+    // The first reading shows how far it is; a reading after a change is too short to.
+    if (!m_progress.isEmpty()) {
+        m_progress = toRead > 0 ? QStringLiteral("Reading %L1 of %L2 files…").arg(done).arg(toRead)
+                                : QStringLiteral("Reading… %L1 files read").arg(done);
+        describeReading();
+    }
+}
+
+void OverviewWindow::endReading(bool changed)
+{
+    if (!m_filter->dynamicSortFilter())
+        m_filter->setDynamicSortFilter(true); // sorts every row, once
+    m_progress.clear();
+    m_unreadable = m_reader->unreadable();
+    describeReading();
+    for (const ResultsFolderReader::FolderState& folder : m_reader->folders())
+        if (folder.readable && !m_watcher->directories().contains(folder.folder))
+            m_watcher->addPath(folder.folder);
+    if (!changed) {
+        emit readingFinished();
+        return;
+    }
+    // The pupils, the facts and the chart follow the results as they are now.
+    refreshViews();
+    if (!m_pupilsView->currentIndex().isValid())
+        m_pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
+    if (!m_table->currentIndex().isValid())
+        m_table->setCurrentIndex(m_filter->index(0, 0));
+    emit readingFinished();
+}
+
+// What was read from which folder, how far the reading is, and what could not be read.
+void OverviewWindow::describeReading()
+{
+    QStringList read, notRead;
+    for (const ResultsFolderReader::FolderState& folder : m_reader->folders()) {
+        if (folder.readable)
+            read << folder.folder;
+        else
+            notRead << ClassOverview::folderError(folder.folder, folder.error);
+    }
+    QString status = QStringLiteral("%1 results").arg(m_model->rowCount());
+    if (!read.isEmpty())
+        status += QStringLiteral(" in ") + read.join(QStringLiteral(" and "));
+    if (!m_progress.isEmpty())
+        status += QStringLiteral(" - ") + m_progress;
+    if (!notRead.isEmpty())
+        status += QStringLiteral(". ") + notRead.join(QLatin1Char(' '));
     if (!m_unreadable.isEmpty()) {
         status += QStringLiteral("; %1 files could not be read").arg(m_unreadable.size());
         QStringList lines;
@@ -672,10 +796,7 @@ void OverviewWindow::reload()
         m_status->setToolTip({});
     }
     m_readStatus = status;
-    refreshViews();
-    m_table->resizeColumnsToContents();
-    if (!m_watcher->directories().contains(m_folder))
-        m_watcher->addPath(m_folder);
+    showStatus();
 }
 
 QList<Result> OverviewWindow::shownResults() const

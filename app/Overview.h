@@ -4,6 +4,7 @@
 // page, a PDF or a spreadsheet's CSV of it all.
 #include "core/ClassOverview.h"
 #include "core/PupilSummary.h"
+#include "core/ResultsFolderReader.h"
 #include "core/Seam.h"
 
 #include <QAbstractTableModel>
@@ -28,10 +29,6 @@ class QTimer;
 class ScoreChart;
 class ChartTextObject;
 
-// `--overview FOLDER --csv`: the table on `out`, unreadable files on `err`, one line each.
-// Returns the exit status: 0 when the folder could be read, 2 when not.
-int writeOverviewCsv(const QString& folder, std::FILE* out, std::FILE* err);
-
 // The results as a table: pupil, kind, date and time, operations, score, seconds.
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -41,6 +38,11 @@ public:
     static constexpr int SortRole = Qt::UserRole;
     using QAbstractTableModel::QAbstractTableModel;
     void setResults(QList<ResultsReader::Result> results);
+    // Results as they are read: added at the end, and taken out by their keys
+    // (ResultsFolderReader::keyOf) when their files went or changed.
+    void addResults(const QList<ResultsReader::Result>& results);
+    void removeResults(const QStringList& keys);
+    const QList<ResultsReader::Result>& results() const { return m_results; }
     const ResultsReader::Result& result(int row) const { return m_results[row]; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -93,6 +95,8 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+    // Pupils' names sort in the order of the desktop's language.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QString m_pupil;
@@ -109,10 +113,16 @@ SeamGuard fixSaveFileChooser(SaveFileChooser chooser);
 class OverviewWindow : public QWidget {
     Q_OBJECT
 public:
+    // Opens at once and reads `folders` in the background, the rows showing as they are read.
+    explicit OverviewWindow(const QStringList& folders, QWidget* parent = nullptr);
     explicit OverviewWindow(const QString& folder, QWidget* parent = nullptr);
 
-    // Reads the folder again (the window does so by itself when a file appears in it).
+    // Reads again what changed in the folders, in the background (the window does so by itself
+    // when a results file appears, changes or goes). The filters, the sort and the chosen row stay.
     void reload();
+    // For tests and benchmarks: lets the window take in what is being read until the reading ends;
+    // false when it did not end within `milliseconds`.
+    bool waitUntilRead(int milliseconds = 60000);
     // The overview as a document of text and tables, as it prints; the chart stands at the anchor
     // named ChartPlace.
     QString pageHtml() const;
@@ -134,6 +144,10 @@ public:
     QLabel* status() const { return m_status; }
     QLineEdit* pupilFilter() const { return m_pupil; }
 
+signals:
+    // A reading of the folders ended (the first, or one after a change).
+    void readingFinished();
+
 private:
     void createControls();
     void placeControls();
@@ -141,6 +155,9 @@ private:
     // The pupils, the facts, the chart and the status line again, for the results the filters show.
     void refreshViews();
     void refreshChart();
+    void takeResults(const QList<ResultsReader::Result>& results, int done, int toRead);
+    void endReading(bool changed);
+    void describeReading();
     void showStatus();
     QList<ResultsReader::Result> shownResults() const;
     void choosePupil(const QString& pupil);
@@ -152,7 +169,12 @@ private:
     void saveCsv();
     void tellSaved(const QString& what, const QString& path, const QString& error);
 
-    QString m_folder;
+    QStringList m_folders;
+    QString m_folder; // the folders' names as the window shows them
+    ResultsFolderReader* m_reader;
+    bool m_datesFollowData = true; // until the teacher chooses dates, they span every result
+    bool m_columnsSized = false;
+    QString m_progress; // while reading: how far
     ResultsModel* m_model;
     ResultsFilter* m_filter;
     PupilsModel* m_pupils;

@@ -3,6 +3,7 @@
 // chart, the facts to practise, files that cannot be read, a file that appears while the window is
 // open, the CSV, the printed page and the PDF, and the window by keys alone.
 #include "app/Overview.h"
+#include "app/OverviewCsv.h"
 #include "app/ScoreChart.h"
 #include "core/Clock.h"
 #include "core/ResultsFile.h"
@@ -14,9 +15,13 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,6 +33,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +67,28 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// `--csv` of `folders` as the program writes it: the exit status, standard output and error.
+struct Csv {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+Csv csvOf(const QStringList& folders)
+{
+    QTemporaryFile out, err;
+    if (!out.open() || !err.open())
+        return {};
+    std::FILE* outFile = std::fopen(qPrintable(out.fileName()), "w");
+    std::FILE* errFile = std::fopen(qPrintable(err.fileName()), "w");
+    Csv csv;
+    csv.status = writeOverviewCsv(folders, outFile, errFile);
+    std::fclose(outFile);
+    std::fclose(errFile);
+    csv.out = out.readAll();
+    csv.err = err.readAll();
+    return csv;
 }
 
 QStringList column(const OverviewWindow& window, int column)
@@ -138,6 +168,7 @@ private slots:
     void theTableHoldsEveryReadableResult()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QCOMPARE(window.model()->rowCount(), 5);
         QVERIFY(window.status()->text().startsWith(QStringLiteral("5 results")));
         QVERIFY(window.status()->text().contains(QStringLiteral("2 files could not be read")));
@@ -146,6 +177,9 @@ private slots:
         // Newest first, as it opens.
         QCOMPARE(column(window, ResultsModel::When).first(), QStringLiteral("2026-12-11 10:00"));
         QCOMPARE(column(window, ResultsModel::When).last(), QStringLiteral("2026-12-01 09:05"));
+        QStringList newestFirst = column(window, ResultsModel::When);
+        std::sort(newestFirst.begin(), newestFirst.end(), std::greater<>());
+        QCOMPARE(column(window, ResultsModel::When), newestFirst);
         // Sorted by score, the share of right answers counts, not the text.
         window.table()->sortByColumn(ResultsModel::Score, Qt::AscendingOrder);
         QCOMPARE(column(window, ResultsModel::Score), (QStringList{"1 / 3", "7 / 15", "2 / 3", "12 / 15", "14 / 15"}));
@@ -171,6 +205,7 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(QStringList, pupils);
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         window.table()->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
         QTest::keyClicks(window.pupilFilter(), pupil);
         if (from.isValid())
@@ -184,6 +219,7 @@ private slots:
     void aPupilsChart()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         window.table()->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
         window.table()->setCurrentIndex(window.filter()->index(0, 0));
         QCOMPARE(window.chart()->accessibleDescription(),
@@ -208,6 +244,7 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QStringList, facts);
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QTest::keyClicks(window.pupilFilter(), pupil);
         window.findChild<QDateEdit*>(QStringLiteral("fromDate"))->setDate(from);
         QCOMPARE(lines(window.factsTable()), facts);
@@ -233,6 +270,7 @@ private slots:
         QFETCH(QDate, notSince);
         QFETCH(QStringList, pupils);
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QCOMPARE(window.views()->currentWidget(), window.pupilsTable());
         if (notSince.isValid()) {
             window.findChild<QCheckBox*>(QStringLiteral("notSince"))->setChecked(true);
@@ -254,6 +292,7 @@ private slots:
     void aResultOpensToItsQuestions()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.views()->setCurrentWidget(window.table());
@@ -282,6 +321,7 @@ private slots:
     void aNewFileAppears()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QCOMPARE(window.model()->rowCount(), 5);
         writeReview(dir.path(), QStringLiteral("Dee"), true, 3);
         QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 6, 5000);
@@ -291,6 +331,7 @@ private slots:
     void thePrintedPage()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         const QString html = window.pageHtml();
         QVERIFY(html.contains(QStringLiteral("Ben, &quot;B&quot;")));
         QVERIFY(html.contains(QStringLiteral("9 \u00D7 9")));
@@ -315,6 +356,7 @@ private slots:
         writeTest(dir.path(), QStringLiteral("Anna score-chart"), QStringLiteral("Monday December 7 2026"),
                   QStringLiteral("10-00 AM"), 5);
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QTest::keyClicks(window.pupilFilter(), QStringLiteral("ann"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -338,6 +380,7 @@ private slots:
             writeTest(dir.path(), QStringLiteral("Pupil %1").arg(n), QStringLiteral("Monday December 7 2026"),
                       QStringLiteral("10-%1 AM").arg(n % 60, 2, 10, QLatin1Char('0')), n % 16);
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const QStringList pages = printedPages(window);
@@ -391,9 +434,11 @@ private slots:
         const SeamGuard chooser = fixSaveFileChooser(
             [&](QWidget*, const QString&, const QString&, const QString&) { return out.filePath(fileName); });
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         writeTest(dir.path(), QStringLiteral("Zo\u00EB"), QStringLiteral("Wednesday December 2 2026"),
                   QStringLiteral("09-00 AM"), 3);
         window.reload();
+        QVERIFY(window.waitUntilRead());
         QTest::keyClicks(window.pupilFilter(), QStringLiteral("o"));
         window.findChild<QAbstractButton*>(button)->click();
         QFile file(out.filePath(written));
@@ -433,6 +478,7 @@ private slots:
             return out.filePath(QStringLiteral("a file/overview"));
         });
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         window.findChild<QAbstractButton*>(button)->click();
         auto* notice = window.findChild<QMessageBox*>(QStringLiteral("savedNotice"));
         QVERIFY(notice);
@@ -451,6 +497,7 @@ private slots:
             return out.filePath(QStringLiteral("keys.csv"));
         });
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // Enter on a pupil shows their results, their newest first.
@@ -505,6 +552,7 @@ private slots:
     void mnemonicsRoleAndPlace()
     {
         OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
         QStringList words;
         for (const QLabel* label : window.findChildren<QLabel*>())
             words << label->text();
@@ -528,6 +576,169 @@ private slots:
         QVERIFY(qAbs(window.geometry().center().y() - free.center().y()) <= 2);
     }
 
+    // Entries a pupil with write access to a class share can plant: none makes the CSV or the
+    // window wait (a wait ends this test by its time limit), and each is named with why.
+    void hostileEntriesArePassedOver()
+    {
+        const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("pipe.txt"), dir.filePath(QStringLiteral("pipe link.txt"))));
+        QVERIFY(QFile::link(QStringLiteral("gone"), dir.filePath(QStringLiteral("gone.txt"))));
+        QVERIFY(QFile::link(QStringLiteral("loop.txt"), dir.filePath(QStringLiteral("loop.txt"))));
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("folder.txt"))));
+        const QStringList reasons{"pipe.txt: a pipe or a device, not a file",
+                                  "pipe link.txt: a link to something that is not a file",
+                                  "gone.txt: a link to a file that is not there",
+                                  "loop.txt: a link that leads round in a loop", "folder.txt: a folder, not a file"};
+
+        const Csv csv = csvOf({dir.path()});
+        QCOMPARE(csv.status, 0);
+        QCOMPARE(csv.out.count('\n'), 6);
+        for (const QString& reason : reasons)
+            QVERIFY2(csv.err.contains(reason.toUtf8() + '\n'), csv.err.constData());
+
+        OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
+        QCOMPARE(window.model()->rowCount(), 5);
+        QVERIFY(window.status()->text().contains(QStringLiteral("7 files could not be read")));
+        for (const QString& reason : reasons)
+            QVERIFY2(window.status()->toolTip().contains(reason), qPrintable(window.status()->toolTip()));
+
+        // Planted while the window is open: it reads on and still takes a new result.
+        QVERIFY(QFile::link(QStringLiteral("pipe.txt"), dir.filePath(QStringLiteral("later.txt"))));
+        writeReview(dir.path(), QStringLiteral("Dee"), true, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 6, 5000);
+        QTRY_VERIFY(window.status()->text().contains(QStringLiteral("8 files could not be read")));
+    }
+
+    // A class drop-box a pupil may write but not list: said so, and the CSV ends with status 2.
+    void aFolderThatCannotBeListed()
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
+            QSKIP("needs root and runuser, to be a user who may not list the folder");
+        QTemporaryDir outer;
+        QVERIFY(QFile::setPermissions(outer.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        const QString dropBox = outer.filePath(QStringLiteral("drop-box"));
+        QVERIFY(QDir().mkdir(dropBox));
+        QCOMPARE(::chmod(QFile::encodeName(dropBox).constData(), 0733), 0);
+        writeReview(dropBox, QStringLiteral("Cy"), true, 2);
+        QProcess program;
+        program.setProgram(QStringLiteral("runuser"));
+        program.setArguments({QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                              QStringLiteral(RR_PROGRAM_FILE), QStringLiteral("--overview"), dropBox,
+                              QStringLiteral("--csv")});
+        program.start();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 2);
+        const QByteArray err = program.readAllStandardError();
+        QVERIFY2(err.contains("cannot be read"), err.constData());
+        QVERIFY2(err.contains("no permission to list it"), err.constData());
+    }
+
+    // Pupils whose names a spreadsheet would take for formulas: text in the CSV, which Python's
+    // csv module reads back cell for cell.
+    void csvCellsStayText()
+    {
+        const QStringList names{"=1+1", "+cmd", "-2+3", "@SUM(A1)", "=HYPERLINK(\"http://x.example\",\"go\")"};
+        QTemporaryDir folder;
+        for (const QString& name : names)
+            writeReview(folder.path(), name, true, 2);
+        const Csv csv = csvOf({folder.path()});
+        QCOMPARE(csv.status, 0);
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import csv, sys\nfor row in csv.DictReader(sys.stdin): print(row['pupil'])")});
+        QVERIFY(python.waitForStarted());
+        python.write(csv.out);
+        python.closeWriteChannel();
+        QVERIFY(python.waitForFinished());
+        QStringList pupils =
+            QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        pupils.sort();
+        QStringList expected;
+        for (const QString& name : names)
+            expected << QLatin1Char('\'') + name;
+        expected.sort();
+        QCOMPARE(pupils, expected);
+    }
+
+    // A reading after a change keeps what the teacher chose: the filters, the sort and the row,
+    // and the chart shows the chosen pupil's new result.
+    void aReloadKeepsTheTeachersChoices()
+    {
+        OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
+        const QList<QDateEdit*> dates{window.findChild<QDateEdit*>(QStringLiteral("fromDate")),
+                                      window.findChild<QDateEdit*>(QStringLiteral("toDate"))};
+        QVERIFY(dates[0] && dates[1]);
+        dates[0]->setDate(QDate(2026, 12, 2));
+        dates[1]->setDate(QDate(2026, 12, 31));
+        QTest::keyClicks(window.pupilFilter(), QStringLiteral("ann"));
+        window.table()->sortByColumn(ResultsModel::Score, Qt::AscendingOrder);
+        window.table()->setCurrentIndex(window.filter()->index(0, 0));
+        const QString chosen = window.filter()->index(0, 0).data(Qt::ToolTipRole).toString();
+        QCOMPARE(column(window, ResultsModel::Score), (QStringList{"2 / 3", "12 / 15", "14 / 15"}));
+
+        writeTest(dir.path(), QStringLiteral("anna "), QStringLiteral("Friday December 11 2026"),
+                  QStringLiteral("11-00 AM"), 13);
+        writeTest(dir.path(), QStringLiteral("Anna"), QStringLiteral("Tuesday December 1 2026"),
+                  QStringLiteral("11-00 AM"), 1); // before the chosen dates
+        QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 7, 5000);
+        QVERIFY(window.waitUntilRead());
+        QCOMPARE(window.pupilFilter()->text(), QStringLiteral("ann"));
+        QCOMPARE(dates[0]->date(), QDate(2026, 12, 2));
+        QCOMPARE(dates[1]->date(), QDate(2026, 12, 31));
+        QCOMPARE(window.table()->horizontalHeader()->sortIndicatorSection(), int(ResultsModel::Score));
+        QCOMPARE(window.table()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(column(window, ResultsModel::Score), (QStringList{"2 / 3", "12 / 15", "13 / 15", "14 / 15"}));
+        QCOMPARE(window.table()->currentIndex().data(Qt::ToolTipRole).toString(), chosen);
+        // "anna " is Anna: her chart takes the new result.
+        QVERIFY2(window.chart()->accessibleDescription().contains(QStringLiteral("2026-12-11 11:00 13 / 15")),
+                 qPrintable(window.chart()->accessibleDescription()));
+    }
+
+    // Saving the PDF of the overview into the folder it shows changes nothing in the window.
+    void aPdfInTheFolderIsNoChange()
+    {
+        OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
+        QSignalSpy inserted(window.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(window.model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(window.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy read(&window, &OverviewWindow::readingFinished);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("Class Overview.pdf")));
+        QVERIFY(window.printTo(printer));
+        QVERIFY(read.wait(5000)); // the folder changed, and was looked at
+        QVERIFY(window.waitUntilRead());
+        QCOMPARE(inserted.size() + removed.size() + reset.size(), 0);
+        QCOMPARE(window.model()->rowCount(), 5);
+    }
+
+    // With no folder named, the overview reads the results folder and the documents folder, says
+    // which, and creates neither.
+    void bothResultsFoldersAreRead()
+    {
+        QTemporaryDir documents;
+        writeTest(documents.path(), QStringLiteral("Eve"), QStringLiteral("Friday December 11 2026"),
+                  QStringLiteral("08-00 AM"), 9);
+        const QString missing = documents.filePath(QStringLiteral("not yet"));
+        OverviewWindow window(QStringList{dir.path(), documents.path(), missing});
+        QVERIFY(window.waitUntilRead());
+        QCOMPARE(window.model()->rowCount(), 6);
+        QVERIFY(window.status()->text().contains(dir.path() + QStringLiteral(" and ") + documents.path()));
+        QVERIFY(window.status()->text().contains(missing + QStringLiteral(" cannot be read: it does not exist")));
+        QVERIFY(!QFileInfo::exists(missing));
+        const Csv csv = csvOf({dir.path(), documents.path()});
+        QCOMPARE(csv.out.count('\n'), 7);
+        QVERIFY(csv.err.contains("read 5 results from " + QFile::encodeName(dir.path())));
+        QVERIFY(csv.err.contains("read 1 results from " + QFile::encodeName(documents.path())));
+    }
+
     void csvOfTheFolder()
     {
         QTemporaryFile out, err;
@@ -543,8 +754,9 @@ private slots:
         QVERIFY(lines.contains("test,\"Ben, \"\"B\"\"\",2026-12-01,09:05,,7,15,30,"
                                "\"Radezo Ruda Test Ben, _B_- Tuesday December 1 2026- 09-05 AM.txt\"\r"));
         const QByteArray errors = err.readAll();
-        QCOMPARE(errors.count('\n'), 2);
+        QCOMPARE(errors.count('\n'), 3); // two files, and what the folder gave
         QVERIFY(errors.contains("notes.txt: not a results file\n"));
+        QVERIFY(errors.contains("read 5 results from " + QFile::encodeName(dir.path())));
 
         QTemporaryFile none;
         QVERIFY(none.open());

@@ -3,6 +3,7 @@
 #include "app/FullScreen.h"
 #include "app/MainMenu.h"
 #include "app/Overview.h"
+#include "app/OverviewCsv.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/ProgramVersion.h"
@@ -21,10 +22,11 @@ namespace {
 
 using FullScreen::ScaleVariable;
 
-// The folder the class overview reads: the one named, or the folder results are saved into.
-QString overviewFolder(const ClassroomOptions& options)
+// The folders the class overview reads: the one named, or both folders results are saved into
+// (the results folder, and the documents folder they go to when it cannot be written).
+QStringList overviewFolders(const ClassroomOptions& options)
 {
-    return options.overviewFolder.isEmpty() ? AppFolder::resultsFolder() : options.overviewFolder;
+    return options.overviewFolder.isEmpty() ? AppFolder::resultsFolders() : QStringList{options.overviewFolder};
 }
 
 } // namespace
@@ -53,7 +55,7 @@ int main(int argc, char* argv[])
         // No window: the table goes to standard output, for a spreadsheet or a script.
         QCoreApplication app(argc, argv);
         AppFolder::setResultsFolder(options.resultsFolder);
-        return writeOverviewCsv(overviewFolder(options), stdout, stderr);
+        return writeOverviewCsv(overviewFolders(options), stdout, stderr, options.overviewFolder.isEmpty());
     }
     if (options.fullScreen && qEnvironmentVariableIsEmpty(ScaleVariable))
         FullScreen::startAgainScaled(argc, argv);
@@ -73,16 +75,16 @@ int main(int argc, char* argv[])
     Forms::setHome([] { return Forms::show<MainMenu>(); });
 
     if (options.overview) {
-        // The results folder is made when missing (no result saved yet); a folder named on the
-        // command line must exist.
-        const QString folder = overviewFolder(options);
-        if (options.overviewFolder.isEmpty())
-            QDir().mkpath(folder);
-        if (!QFileInfo(folder).isDir()) {
-            std::fprintf(stderr, "radezo-ruda: cannot read the folder %s\n", qPrintable(folder));
+        // A folder named on the command line must exist; the program's own folders may not yet
+        // (nothing saved), and the overview never makes one.
+        const QStringList folders = overviewFolders(options);
+        if (!options.overviewFolder.isEmpty() && !QFileInfo(options.overviewFolder).isDir()) {
+            std::fprintf(stderr, "radezo-ruda: %s\n",
+                         qPrintable(ClassOverview::folderError(options.overviewFolder,
+                                                               QStringLiteral("it is not there or not a folder"))));
             return 2;
         }
-        OverviewWindow overview(folder);
+        OverviewWindow overview(folders);
         overview.setWindowIcon(QApplication::windowIcon());
         options.fullScreen ? overview.showFullScreen() : overview.show();
         QApplication::setQuitOnLastWindowClosed(true);

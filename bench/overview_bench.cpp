@@ -1,7 +1,9 @@
-// How long the class overview takes to open over a folder of results: writes FILES results
-// (default 5,000: a class of thirty, a year of tests and review levels) with the program's own
-// writer into a folder, then reads the folder and opens the overview window over it, and prints
-// the figures. `overview_bench [FILES] [FOLDER]` keeps the folder when one is named.
+// How the class overview's window copes with a large folder: `overview_bench --write FILES FOLDER`
+// fills FOLDER with FILES results files (a class of thirty; both kinds; the lines of the program's
+// own writer, without its flush to the disk, so that 100,000 files take seconds); `overview_bench
+// FOLDER` opens the overview window over it and prints when the first rows showed, the longest
+// time its event loop did not answer while reading, the whole reading, and how soon a new file
+// appears. bench/overview_bench.sh runs both for 5,000, 20,000 and 100,000 files, with the CSV.
 #include "app/Overview.h"
 #include "core/DateTexts.h"
 #include "core/ResultsFile.h"
@@ -10,9 +12,12 @@
 #include "testsupport/SampleRecords.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
+#include <QTableView>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -21,6 +26,16 @@ namespace {
 const QStringList Pupils{"Anna", "Ben",  "Cara", "Dan", "Eve",  "Finn",     "Gus",  "Hana", "Ivo", "Jo-Ann Lee",
                          "Kit",  "Lena", "Mo",   "Nia", "Oli",  "Pia",      "Quin", "Rae",  "Sam", "Tia",
                          "Uma",  "Vic",  "Wes",  "Xan", "Yara", "Zo\u00EB", "Ada",  "Bo",   "Cy",  "Class"};
+
+void writeFile(const QString& folder, const QString& name, const QStringList& lines)
+{
+    QString path = QDir(folder).filePath(name);
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder).filePath(name.chopped(4) + QStringLiteral(" (%1).txt").arg(n));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(joinCrLf(lines));
+}
 
 void writeOne(const QString& folder, int n, QRandomGenerator& random)
 {
@@ -31,11 +46,13 @@ void writeOne(const QString& folder, int n, QRandomGenerator& random)
                              .arg(random.bounded(2) ? QStringLiteral("PM") : QStringLiteral("AM"));
     const QString date = dateText(QDate(2026, 9, 1).addDays(n / 40), QLocale(QLocale::English));
     if (n % 3 == 0) {
-        SampleRecords::writeTimedTest(
-            folder,
-            SampleRecords::timedTest(
-                pupil, date, time, QString::number(20 + random.bounded(40)),
-                [&random](int, const QString& right) { return random.bounded(5) ? right : QStringLiteral("3"); }));
+        const TimedTest::Results test = SampleRecords::timedTest(
+            pupil, date, time, QString::number(20 + random.bounded(40)),
+            [&random](int, const QString& right) { return random.bounded(5) ? right : QStringLiteral("3"); });
+        writeFile(folder,
+                  TimedTest::resultsFilePrefix() + safeNamePart(pupil, 200)
+                      + TimedTest::resultsFileSuffix(test.date, test.time),
+                  TimedTest::resultsLines(test));
         return;
     }
     QList<ReviewResultsFile::Row> facts;
@@ -49,37 +66,111 @@ void writeOne(const QString& folder, int n, QRandomGenerator& random)
     }
     std::array<bool, 4> operations{};
     operations[std::size_t(n % 4)] = true;
-    SampleRecords::writeReview(
-        folder,
-        SampleRecords::review(pupil, date, time, operations, QString::number(300 + random.bounded(400)), facts));
+    const ReviewResultsFile::Record level =
+        SampleRecords::review(pupil, date, time, operations, QString::number(300 + random.bounded(400)), facts);
+    writeFile(folder,
+              ReviewResultsFile::fileNamePrefix() + safeNamePart(pupil, 200) + ReviewResultsFile::fileNameSuffix(level),
+              ReviewResultsFile::lines(level, ReviewResultsFile::Layout::ThirtyNine));
 }
+
+// The longest gap between the turns of the event loop, measured by a timer that asks for a turn
+// every millisecond.
+class StallMeter : public QObject {
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double gap = m_sinceTurn.nsecsElapsed() / 1e6;
+            if (gap > m_longest) {
+                m_longest = gap;
+                m_longestAt = m_sinceStart.nsecsElapsed() / 1e6;
+            }
+            m_sinceTurn.restart();
+        });
+        m_sinceTurn.start();
+        m_sinceStart.start();
+        m_timer.start();
+    }
+    double longest() const { return m_longest; }
+    // When the longest stall ended, in milliseconds since the meter started or was reset.
+    double longestAt() const { return m_longestAt; }
+    void reset()
+    {
+        m_longest = 0;
+        m_sinceTurn.restart();
+        m_sinceStart.restart();
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTurn;
+    QElapsedTimer m_sinceStart;
+    double m_longest = 0;
+    double m_longestAt = 0;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
-    QTemporaryDir temporary;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
-    QRandomGenerator random(2026);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--write")) {
+        const int files = arguments[2].toInt();
+        QDir().mkpath(arguments[3]);
+        QRandomGenerator random(2026);
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < files; ++n)
+            writeOne(arguments[3], n, random);
+        std::printf("wrote %d results files in %.1f s\n", files, clock.elapsed() / 1000.0);
+        return 0;
+    }
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: overview_bench --write FILES FOLDER | overview_bench FOLDER\n");
+        return 2;
+    }
+    const QString folder = arguments[1];
     QElapsedTimer clock;
     clock.start();
-    for (int n = 0; n < files; ++n)
-        writeOne(folder, n, random);
-    std::printf("wrote %d results files in %.1f s\n", files, clock.elapsed() / 1000.0);
+    OverviewWindow window(folder);
+    window.show();
+    // Stalls are counted from the window's first paint on: while it reads.
+    QCoreApplication::processEvents();
+    const double shown = clock.nsecsElapsed() / 1e6;
+    StallMeter stalls;
+    double firstRows = -1;
+    // The first rows: in the model, and drawn (the next turn of the loop paints them).
+    while (firstRows < 0 && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (window.model()->rowCount() > 0) {
+            window.table()->viewport()->repaint();
+            firstRows = clock.nsecsElapsed() / 1e6;
+        }
+    }
+    if (window.waitUntilRead(600000) && window.model()->rowCount() == 0)
+        std::printf("no rows read\n");
+    const double whole = clock.nsecsElapsed() / 1e6;
+    const double longest = stalls.longest();
+    std::printf("%lld results: window shown after %.0f ms, first rows after %.0f ms; read in %.0f ms; longest "
+                "stall of the event loop while reading %.0f ms (ending %.0f ms after the first paint)\n",
+                static_cast<long long>(window.model()->rowCount()), shown, firstRows, whole, longest,
+                stalls.longestAt());
 
-    for (int run = 1; run <= 3; ++run) {
+    // A new result saved into the folder, as a pupil's program saves it.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        stalls.reset();
+        const qsizetype before = window.model()->rowCount();
+        QRandomGenerator random{quint32(attempt)};
         clock.restart();
-        const ClassOverview::Folder read = ClassOverview::read(folder);
-        const double readMs = clock.nsecsElapsed() / 1e6;
-        clock.restart();
-        OverviewWindow window(folder);
-        window.show();
-        QCoreApplication::processEvents();
-        const double openMs = clock.nsecsElapsed() / 1e6;
-        std::printf("run %d: read %lld results in %.0f ms; overview window opened and drawn in %.0f ms\n", run,
-                    static_cast<long long>(read.results.size()), readMs, openMs);
+        writeOne(folder, 1 + attempt * 3, random);
+        while (window.model()->rowCount() == before && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double appeared = clock.nsecsElapsed() / 1e6;
+        window.waitUntilRead();
+        std::printf("a new file appeared after %.0f ms (longest stall meanwhile %.0f ms)\n", appeared,
+                    stalls.longest());
     }
     return 0;
 }

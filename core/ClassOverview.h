@@ -1,26 +1,71 @@
 #pragma once
-// The teacher's view over a folder of results: every result read, and the files that could not be.
+// The teacher's view over a folder of results: every result read, and the entries that could not be.
 #include "core/ResultsReader.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ClassOverview {
 
 struct Unreadable {
     QString fileName;
-    QString why;
+    QString why; // in words a teacher understands: "not a results file", "a folder, not a file" …
+    QString folder;
 };
 
 struct Folder {
     bool readable = false; // false: the folder is missing or cannot be listed
+    QString error; // why it cannot be read
     QList<ResultsReader::Result> results; // by date and time, then file name
     QList<Unreadable> unreadable;
 };
 
-// Reads every ".txt" file in `folder` (not its subfolders; the program's own unfinished saves are
-// hidden files and are passed over).
+// What tells a file changed since it was last read.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds since the epoch
+    quint64 inode = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+struct ListedFile {
+    QString name;
+    FileStamp stamp;
+};
+
+// The entries of a folder that are results files by their name ("*.txt", not hidden: the
+// program's unfinished saves are hidden files), without reading them: the regular files to read,
+// in the order of their names, and the others with why they are passed over. Links are followed
+// only to regular files; nothing here opens a file, so nothing in the folder can make it wait.
+struct Listing {
+    bool readable = false;
+    QString error; // why the folder cannot be read ("it does not exist", "no permission to list it")
+    QList<ListedFile> files;
+    QList<Unreadable> skipped;
+};
+Listing list(const QString& folder);
+// The same in two steps: the names, sorted, at once (`error` empty when the folder was listed);
+// then, for each, why it is passed over, or nothing for a file to read, with its stamp. `each`, when
+// given, has each name as soon as it is listed, in the folder's own order.
+QStringList listNames(const QString& folder, QString* error, const std::function<void(const QString&)>& each = {});
+QString passOver(const QString& folder, const QString& name, FileStamp* stamp);
+
+// "The folder … cannot be read: …", the words a teacher (and a script) sees for a folder that
+// cannot be listed.
+QString folderError(const QString& folder, const QString& why);
+
+// Reads every results file in `folder` (not its subfolders), each as it is listed.
 Folder read(const QString& folder);
+
+// The key that groups a pupil's results as a teacher would: letter case and blanks around the
+// name do not make another pupil ("Mia", "mia ").
+QString pupilKey(const QString& name);
+
+// Pupils' names in the order of the desktop's language ("\u00C9lodie" before "Zo\u00EB"):
+// negative, zero or positive as for a comparison.
+int comparePupils(const QString& a, const QString& b);
 
 } // namespace ClassOverview

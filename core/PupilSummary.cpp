@@ -43,11 +43,6 @@ const std::array<QSet<QString>, 5>& questionsByLevel()
 
 } // namespace
 
-QString pupilKey(const QString& name)
-{
-    return name.trimmed().toCaseFolded();
-}
-
 const QStringList& operationNames()
 {
     static const QStringList names{QStringLiteral("Addition"), QStringLiteral("Subtraction"),

@@ -1,6 +1,7 @@
 #pragma once
 // One line per pupil for the teacher: their timed-test scores and where they are heading, the
 // review level reached in each operation, how often and how lately they practised.
+#include "core/ClassOverview.h"
 #include "core/ResultsReader.h"
 
 #include <QDate>
@@ -12,9 +13,8 @@
 
 namespace PupilSummary {
 
-// The key that makes "Mia", "mia" and " Mia " one pupil: blanks around the name and letter case
-// do not count.
-QString pupilKey(const QString& name);
+// One pupil whatever the spelling: "Mia", "mia" and " Mia " share a key.
+using ClassOverview::pupilKey;
 
 // The four operations in the order the review's facts line names them.
 const QStringList& operationNames();

@@ -1,13 +1,17 @@
 #pragma once
-// Reading the results files back, as the teacher's overview needs them: both kinds, exactly as
-// the program writes them (CR LF lines, Windows-1252). A file that is not one of them, is cut
-// short or is not text is reported with the reason, never read as a wrong row.
+// Reading the results files back, as the teacher's overview needs them: both kinds, as the
+// program writes them (CR LF lines, Windows-1252, the date in the desktop's language), and as an
+// editor saves them again (LF lines, UTF-8). A file that is not one of them, is cut short or is not
+// text is reported with the reason, never read as a wrong row.
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
+
+#include <optional>
 
 namespace ResultsReader {
 
@@ -32,6 +36,7 @@ struct Result {
     int seconds = 0; // time to complete
     QList<Row> rows;
     QString fileName; // the file's name, without its folder
+    QString folder; // the folder it was read from
 };
 
 struct Reading {
@@ -43,16 +48,30 @@ struct Reading {
 // The text of a Windows-1252 file; false when it holds bytes no text file of ours holds.
 bool decodeWindows1252(const QByteArray& bytes, QString* text);
 
-// "Thursday December 10 2026" and "03-45 PM", as the files write them.
-QDate parseDate(const QString& text);
+// "Thursday December 10 2026", "jeudi d\u00E9cembre 10 2026", "03-45 PM", as the files write them:
+// the weekday and month in the words of any language, as Windows-1252 kept them. A date whose
+// words were letters outside Windows-1252 (all "?") may fit several languages' dates: then it is
+// the one of those that `fileName` (which keeps the letters) names, or none.
+QDate parseDate(const QString& text, const QString& fileName = {});
 QTime parseTime(const QString& text);
 
-Reading readBytes(const QByteArray& bytes, const QString& fileName);
-Reading readFile(const QString& path);
+// Equal texts share one copy: the same questions and answers come back in thousands of files.
+using StringPool = QSet<QString>;
+
+Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool = nullptr);
+// Reads a regular file; never waits on a pipe or a device, and never opens one.
+Reading readFile(const QString& path, StringPool* pool = nullptr);
+
+// The pupil's name as the file's first line gives it, with each "?" that stands for a letter
+// Windows-1252 could not hold put back from the file's name, which keeps it; `name` unchanged when
+// the file's name does not spell the same name.
+QString nameFromFileName(const QString& name, const QString& fileName, Kind kind);
 
 // One line of comma-separated values for a result, in the columns
-// kind,pupil,date,time,operations,score,total,seconds,file (RFC 4180 quoting); and that header.
+// kind,pupil,date,time,operations,score,total,seconds,file (RFC 4180 quoting; a cell a
+// spreadsheet would take for a formula starts with an apostrophe); and that header.
 QString csvHeader();
 QString csvLine(const Result& result);
+QString csvCell(const QString& text);
 
 } // namespace ResultsReader

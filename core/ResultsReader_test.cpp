@@ -1,5 +1,6 @@
 // Reading results files back: every file the program's own writer makes reads back whole, and a
 // damaged file is refused with its reason, never read as wrong rows.
+#include "core/DateTexts.h"
 #include "core/ResultsFile.h"
 #include "core/ResultsReader.h"
 #include "core/ReviewResultsFile.h"
@@ -8,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace ResultsReader;
 
@@ -150,7 +154,14 @@ private slots:
         QTest::newRow("cut after a row") << test.left(test.indexOf("9 X 9")) << "21 lines";
         QTest::newRow("a review cut after a row") << level.left(level.lastIndexOf("1  x")) << "cut short";
         QTest::newRow("a review run on") << level + level.mid(level.lastIndexOf("1  x")) << "run on";
-        QTest::newRow("line feeds only") << QByteArray(test).replace("\r\n", "\n") << "CR LF";
+        QTest::newRow("line ends of two kinds")
+            << QByteArray(test).replace("Seconds.\r\n", "Seconds.\n") << "ended in two ways";
+        QByteArray noise(4096, '\0');
+        QRandomGenerator random(18);
+        for (char& byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("random bytes") << noise << "not text";
+        QTest::newRow("utf-8 that is not") << QByteArray("\xEF\xBB\xBF\xC3(\r\n") << "not text";
         QTest::newRow("a NUL byte") << QByteArray(test).replace("Anna", QByteArray("An\0a", 4)) << "not text";
         QTest::newRow("undefined byte") << QByteArray(test).replace("Anna", "An\x81z") << "not text";
         QTest::newRow("utf-8 text") << QByteArray("\xEF\xBB\xBFhello\r\n") << "not a results file";
@@ -186,6 +197,184 @@ private slots:
         QVERIFY(readBytes(bytes, QStringLiteral("f")).ok);
         for (qsizetype n = 0; n < bytes.size(); ++n)
             QVERIFY2(!readBytes(bytes.left(n), QStringLiteral("f")).ok, qPrintable(QString::number(n)));
+    }
+
+    // Files the program wrote on desktops of other languages: the weekday and month are the
+    // desktop's words. Letters outside Windows-1252 are "?" in the file, so such a date is read by
+    // its day, year and the length of its words, and where those fit several dates, from the file's
+    // name, which keeps the letters. A date is never read wrong: at worst the file is refused.
+    void datesOfEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("renamed"); // the file's name no longer holds the date
+        QTest::newRow("German") << "de_DE" << false;
+        QTest::newRow("French") << "fr_FR" << false;
+        QTest::newRow("Polish, a letter outside Windows-1252") << "pl_PL" << false;
+        QTest::newRow("Russian") << "ru_RU" << false;
+        QTest::newRow("Greek") << "el_GR" << false;
+        QTest::newRow("Japanese") << "ja_JP" << false;
+        QTest::newRow("Vietnamese, names with blanks") << "vi_VN" << false;
+        QTest::newRow("German, renamed") << "de_DE" << true;
+        QTest::newRow("Russian, renamed") << "ru_RU" << true;
+        QTest::newRow("Greek, renamed") << "el_GR" << true;
+    }
+    void datesOfEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, renamed);
+        const QLocale language(locale);
+        QTemporaryDir dir;
+        int read = 0;
+        // Every month and weekday, both kinds of file.
+        for (QDate date(2026, 1, 5); date.year() == 2026; date = date.addDays(23)) {
+            const QString dateWords = dateText(date, language);
+            SaveOutcome saved;
+            if (date.day() % 2) {
+                saved = SampleRecords::writeTimedTest(
+                    dir.path(),
+                    SampleRecords::timedTest(QStringLiteral("Anna"), dateWords, QStringLiteral("09-30 AM"),
+                                             QStringLiteral("40"), [](int, const QString& right) { return right; }));
+            } else {
+                ReviewResultsFile::Record level = review(QStringLiteral("Anna"), 10, {true, false, false, false});
+                level.dateText = dateWords;
+                level.dateLine = QStringLiteral("Date: ") + dateWords;
+                saved = SampleRecords::writeReview(dir.path(), level);
+            }
+            QVERIFY2(saved.saved, qPrintable(saved.error));
+            QString path = saved.path;
+            if (renamed) {
+                path = dir.filePath(QStringLiteral("copied.txt"));
+                QVERIFY(QFile::rename(saved.path, path));
+            }
+            const Reading reading = readFile(path);
+            if (reading.ok) {
+                QCOMPARE(reading.result.date, date);
+                ++read;
+            } else {
+                QVERIFY2(reading.why.contains(QStringLiteral("date")), qPrintable(reading.why));
+            }
+            QFile::remove(path);
+        }
+        const bool latinLetters = toWindows1252(dateText(QDate(2026, 3, 4), language)).count('?') == 0;
+        if (!renamed || latinLetters)
+            QCOMPARE(read, 16);
+    }
+
+    // A name with letters outside Windows-1252 is "?" in the file and whole in the file's name.
+    void namesFromTheFileName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Greek") << QStringLiteral("\u03A3\u03B1\u03C2");
+        QTest::newRow("Cyrillic and a question mark") << QStringLiteral("\u0418\u0432\u0430\u043D?");
+        QTest::newRow("a slash and a Greek letter") << QStringLiteral("A/B \u03A3");
+        QTest::newRow("a letter beyond the basic plane") << QStringLiteral("Mia \U0001F600");
+        QTest::newRow("a dash in the name")
+            << QStringLiteral("\u0410\u043D\u043D\u0430-\u041C\u0430\u0440\u0438\u044F");
+        QTest::newRow("Windows-1252 letters") << QStringLiteral("Zo\u00EB \u00C9lodie");
+    }
+    void namesFromTheFileName()
+    {
+        QFETCH(QString, typed);
+        QTemporaryDir dir;
+        const SaveOutcome test = SampleRecords::writeTimedTest(
+            dir.path(),
+            SampleRecords::timedTest(typed, QStringLiteral("Thursday December 10 2026"), QStringLiteral("03-45 PM"),
+                                     QStringLiteral("42"), [](int, const QString& right) { return right; }));
+        const ReviewResultsFile::Record level = review(typed, 10, {false, false, true, false});
+        const SaveOutcome practice = SampleRecords::writeReview(dir.path(), level);
+        for (const QString& path : {test.path, practice.path}) {
+            const Reading reading = readFile(path);
+            QVERIFY2(reading.ok, qPrintable(reading.why));
+            QCOMPARE(reading.result.pupil, typed);
+            // Renamed, the file keeps the name as the file holds it: never someone else's.
+            const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+            QVERIFY(QFile::copy(path, copy));
+            QCOMPARE(readFile(copy).result.pupil, QString::fromLatin1(toWindows1252(typed)));
+            QFile::remove(copy);
+        }
+    }
+
+    // A file saved again by an editor: LF line ends, and UTF-8 with or without its mark.
+    void filesSavedAgainReadBack_data()
+    {
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("a test with LF line ends") << false << QByteArray() << false;
+        QTest::newRow("a review with LF line ends") << true << QByteArray() << false;
+        QTest::newRow("UTF-8 with its mark") << false << QByteArray("\xEF\xBB\xBF") << true;
+        QTest::newRow("UTF-8 without a mark") << true << QByteArray() << true;
+    }
+    void filesSavedAgainReadBack()
+    {
+        QFETCH(bool, review);
+        QFETCH(QByteArray, mark);
+        QFETCH(bool, utf8);
+        const QString name = QStringLiteral("Zo\u00EB");
+        const QStringList lines = review
+            ? ReviewResultsFile::lines(::review(name, 12, {true, true, false, false}), ReviewResultsFile::Layout::Forty)
+            : TimedTest::resultsLines(timedTest(name));
+        const QByteArray asWritten = joinCrLf(lines);
+        const Reading original = readBytes(asWritten, QStringLiteral("f.txt"));
+        QVERIFY(original.ok);
+        const QByteArray again =
+            utf8 ? lines.join(QLatin1Char('\n')).toUtf8() + "\n" : QByteArray(asWritten).replace("\r\n", "\n");
+        const Reading reading = readBytes(mark + again, QStringLiteral("f.txt"));
+        QVERIFY2(reading.ok, qPrintable(reading.why));
+        QCOMPARE(reading.result.pupil, name);
+        QCOMPARE(reading.result.date, original.result.date);
+        QCOMPARE(reading.result.score, original.result.score);
+        QCOMPARE(reading.result.rows.size(), original.result.rows.size());
+        QCOMPARE(reading.result.rows.last().question, original.result.rows.last().question);
+    }
+
+    // Whatever sits in a folder under a results file's name, reading it never waits and never
+    // opens anything but a regular file.
+    void onlyRegularFilesAreRead()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("folder.txt"))));
+        QVERIFY(QFile::link(QStringLiteral("pipe.txt"), dir.filePath(QStringLiteral("link.txt"))));
+        QCOMPARE(readFile(fifo).why, QStringLiteral("a pipe or a device, not a file"));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("link.txt"))).why,
+                 QStringLiteral("a pipe or a device, not a file"));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("folder.txt"))).why, QStringLiteral("a folder, not a file"));
+        QCOMPARE(readFile(QStringLiteral("/dev/zero")).why, QStringLiteral("a pipe or a device, not a file"));
+    }
+
+    // Cells a spreadsheet would take for a formula stay text, and readable.
+    void csvCellsAreNeverFormulas_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("equals") << "=1+1"
+                                << "'=1+1";
+        QTest::newRow("plus") << "+cmd"
+                              << "'+cmd";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("a link, quoted for its commas") << "=HYPERLINK(\"http://x.example\",\"go\")"
+                                                       << "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"go\"\")\"";
+        QTest::newRow("tab") << "\tx"
+                             << "'\tx";
+        QTest::newRow("carriage return") << "\rx"
+                                         << "\"'\rx\"";
+        QTest::newRow("a sign inside") << "Jo-Ann = 2"
+                                       << "Jo-Ann = 2";
+        QTest::newRow("a blank first") << " =1"
+                                       << " =1";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void csvCellsAreNeverFormulas()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QCOMPARE(csvCell(text), cell);
     }
 
     void csvQuotesWhatNeedsIt()

@@ -14,7 +14,7 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
     packages+=(
         xvfb xauth xdotool x11-utils time
-        at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
+        at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 python3 util-linux
         desktop-file-utils appstream dpkg-dev file clang-format lintian imagemagick
         poppler-utils samba smbnetfs fuse3 iproute2 passwd openbox
         orca dconf-service dconf-gsettings-backend

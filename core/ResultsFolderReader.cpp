@@ -1,0 +1,210 @@
+#include "core/ResultsFolderReader.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+// A batch goes to the window this often: often enough for the progress to show, seldom enough
+// that taking the batch in is a short turn of its event loop.
+constexpr int BatchMilliseconds = 40;
+} // namespace
+
+struct ResultsFolderReader::Job {
+    QStringList folders;
+    QHash<QString, ClassOverview::FileStamp> stamps; // as last read
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> unclaimed{0}; // batches handed over and not yet taken in
+};
+
+ResultsFolderReader::ResultsFolderReader(QObject* parent)
+    : QObject(parent)
+{ }
+
+ResultsFolderReader::~ResultsFolderReader()
+{
+    if (m_thread) {
+        m_job->cancelled = true;
+        m_thread->disconnect(this);
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+QString ResultsFolderReader::keyOf(const ResultsReader::Result& result)
+{
+    return result.folder + QLatin1Char('/') + result.fileName;
+}
+
+QList<ClassOverview::Unreadable> ResultsFolderReader::unreadable() const
+{
+    QList<ClassOverview::Unreadable> all = m_skipped;
+    all << m_failed.values();
+    std::sort(all.begin(), all.end(), [](const ClassOverview::Unreadable& a, const ClassOverview::Unreadable& b) {
+        return std::tie(a.folder, a.fileName) < std::tie(b.folder, b.fileName);
+    });
+    return all;
+}
+
+void ResultsFolderReader::read(const QStringList& folders)
+{
+    m_wanted = folders;
+    if (m_thread)
+        m_again = true;
+    else
+        start();
+}
+
+void ResultsFolderReader::start()
+{
+    m_again = false;
+    m_job = std::make_shared<Job>();
+    m_job->folders = m_wanted;
+    m_job->stamps = m_stamps;
+    const std::shared_ptr<Job> job = m_job;
+    m_thread = QThread::create([this, job] { run(job); });
+    m_thread->setParent(this);
+    connect(m_thread, &QThread::finished, this, &ResultsFolderReader::ended);
+    m_thread->start();
+}
+
+// In the reading's own thread: everything it finds goes to the reader's thread as a queued call.
+// A first reading reads each file as its name is listed, so that the first rows show at once in a
+// folder of any size; a reading again lists the names first, to know which files went, then looks
+// at each entry and reads those that are new or changed.
+void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
+{
+    const bool first = job->stamps.isEmpty();
+    ResultsReader::StringPool pool;
+    QList<ResultsReader::Result> batch;
+    QStringList replaced; // files read before that changed, or are no longer files
+    QHash<QString, ClassOverview::FileStamp> stamps;
+    QHash<QString, ClassOverview::Unreadable> failed;
+    QList<ClassOverview::Unreadable> skipped;
+    QElapsedTimer sinceBatch;
+    sinceBatch.start();
+    int done = 0;
+    int total = 0; // not known yet in a first reading
+    bool changed = false;
+    const auto hand = [&] {
+        ++job->unclaimed;
+        QMetaObject::invokeMethod(
+            this,
+            [this, job, batch, replaced, stamps, failed, done, total] {
+                --job->unclaimed;
+                forget(replaced);
+                emit listed(replaced, total);
+                m_stamps.insert(stamps);
+                m_failed.insert(failed);
+                emit resultsRead(batch, done, total);
+            },
+            Qt::QueuedConnection);
+        batch.clear();
+        replaced.clear();
+        stamps.clear();
+        failed.clear();
+        sinceBatch.restart();
+    };
+    const auto look = [&](const QString& folder, const QString& name) {
+        ++done;
+        const QString key = folder + QLatin1Char('/') + name;
+        ClassOverview::FileStamp stamp;
+        const QString why = ClassOverview::passOver(folder, name, &stamp);
+        const auto before = job->stamps.constFind(key);
+        const bool known = before != job->stamps.constEnd();
+        if (known && why.isEmpty() && *before == stamp)
+            return;
+        if (known)
+            replaced << key;
+        if (!why.isEmpty()) {
+            skipped << ClassOverview::Unreadable{name, why, folder};
+            return;
+        }
+        changed = true;
+        ResultsReader::Reading reading = ResultsReader::readFile(key, &pool);
+        stamps.insert(key, stamp);
+        if (reading.ok) {
+            reading.result.folder = folder;
+            batch << reading.result;
+        } else {
+            failed.insert(key, ClassOverview::Unreadable{name, reading.why, folder});
+        }
+        // A window busy with the last batch gets the next when it is done: batches waiting in its
+        // queue would be taken in one after another, in one long turn.
+        if (sinceBatch.elapsed() >= BatchMilliseconds && job->unclaimed == 0)
+            hand();
+    };
+
+    QList<FolderState> states;
+    QList<std::pair<QString, QStringList>> names;
+    QSet<QString> seen;
+    for (const QString& folder : job->folders) {
+        QString error;
+        QStringList listed;
+        if (first) {
+            listed = ClassOverview::listNames(folder, &error, [&](const QString& name) {
+                if (!job->cancelled)
+                    look(folder, name);
+            });
+        } else {
+            listed = ClassOverview::listNames(folder, &error);
+            for (const QString& name : listed)
+                seen.insert(folder + QLatin1Char('/') + name);
+        }
+        states << FolderState{folder, error.isEmpty(), error};
+        names << std::pair{folder, listed};
+        total += int(listed.size());
+    }
+    if (job->cancelled)
+        return;
+    if (!first) {
+        QStringList gone;
+        for (auto it = job->stamps.cbegin(); it != job->stamps.cend(); ++it)
+            if (!seen.contains(it.key()))
+                gone << it.key();
+        changed = !gone.isEmpty();
+        QMetaObject::invokeMethod(
+            this,
+            [this, gone, total] {
+                forget(gone);
+                emit listed(gone, total);
+            },
+            Qt::QueuedConnection);
+        for (const auto& [folder, listed] : names) {
+            for (const QString& name : listed) {
+                if (job->cancelled)
+                    return;
+                look(folder, name);
+            }
+        }
+    }
+    hand();
+    QMetaObject::invokeMethod(
+        this,
+        [this, changed, skipped, states] {
+            m_skipped = skipped;
+            m_folders = states;
+            m_changed = changed;
+        },
+        Qt::QueuedConnection);
+}
+
+// The reading's thread ended (after all it handed over): the next reading may start. The window
+// never waits here for the thread to end.
+void ResultsFolderReader::ended()
+{
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    if (m_again)
+        start();
+    emit finished(m_changed);
+}
+
+void ResultsFolderReader::forget(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        m_stamps.remove(key);
+        m_failed.remove(key);
+    }
+}
