@@ -339,7 +339,9 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
                                      QStringLiteral("Save results into FOLDER (created when missing)."),
                                      QStringLiteral("FOLDER"));
     const QCommandLineOption overview(
-        QStringLiteral("overview"), QStringLiteral("Open the class overview of FOLDER (default: the results folder)."));
+        QStringLiteral("overview"),
+        QStringLiteral("Open the class overview of FOLDER (default: the results folder and "
+                       "~/Documents/Radezo Ruda, where results go when it cannot be written)."));
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("With --overview: write its table as CSV to standard output."));
     const QCommandLineOption checkSettings(
