@@ -191,6 +191,14 @@ bool ResultsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) 
     }
 }
 
+bool PupilsSorter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (left.column() != PupilsModel::Pupil)
+        return QSortFilterProxyModel::lessThan(left, right);
+    const auto* pupils = static_cast<const PupilsModel*>(sourceModel());
+    return ClassOverview::comparePupils(pupils->summary(left.row()).pupil, pupils->summary(right.row()).pupil) < 0;
+}
+
 bool ResultsFilter::filterAcceptsRow(int row, const QModelIndex&) const
 {
     const auto* results = static_cast<const ResultsModel*>(sourceModel());
@@ -468,7 +476,7 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     , m_model(new ResultsModel(this))
     , m_filter(new ResultsFilter(this))
     , m_pupils(new PupilsModel(this))
-    , m_pupilsSorted(new QSortFilterProxyModel(this))
+    , m_pupilsSorted(new PupilsSorter(this))
     , m_facts(new QStandardItemModel(this))
     , m_slowFacts(new QStandardItemModel(this))
     , m_views(new QTabWidget(this))
@@ -762,10 +770,11 @@ void OverviewWindow::endReading(bool changed)
     }
     // The pupils, the facts and the chart follow the results as they are now.
     refreshViews();
-    if (!m_pupilsView->currentIndex().isValid())
-        m_pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
+    // The chart follows the pupils' table, the first view: its row is chosen last.
     if (!m_table->currentIndex().isValid())
         m_table->setCurrentIndex(m_filter->index(0, 0));
+    if (!m_pupilsView->currentIndex().isValid())
+        m_pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
     emit readingFinished();
 }
 

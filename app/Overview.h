@@ -71,6 +71,7 @@ public:
         LastPractised,
         Columns
     };
+
     using QAbstractTableModel::QAbstractTableModel;
     // `notSince`, when valid, is the day before which the last practice is marked.
     void setSummaries(QList<PupilSummary::Summary> summaries, QDate notSince);
@@ -83,6 +84,17 @@ public:
 private:
     QList<PupilSummary::Summary> m_summaries;
     QDate m_notSince;
+};
+
+// The pupils in the order the table's column asks for; names in the order of the desktop's
+// language, as in the table of every result.
+class PupilsSorter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
 
 // Keeps the results of pupils whose name holds the filter text, taken between two dates.
@@ -178,7 +190,7 @@ private:
     ResultsModel* m_model;
     ResultsFilter* m_filter;
     PupilsModel* m_pupils;
-    QSortFilterProxyModel* m_pupilsSorted;
+    PupilsSorter* m_pupilsSorted;
     QStandardItemModel* m_facts;
     QStandardItemModel* m_slowFacts;
     QTabWidget* m_views;

@@ -40,6 +40,8 @@ private slots:
                                         << QStringList{"adam", "Ben", "\u00C9lodie", "Zo\u00EB"};
         QTest::newRow("Swedish \u00C5 after Z")
             << "sv_SE" << QStringList{"\u00C5sa", "Zara", "Anna"} << QStringList{"Anna", "Zara", "\u00C5sa"};
+        QTest::newRow("no language set") << "C" << QStringList{"Zo\u00EB", "\u00C9lodie", "adam"}
+                                         << QStringList{"adam", "\u00C9lodie", "Zo\u00EB"};
         QTest::newRow("numbers as numbers")
             << "en_GB" << QStringList{"Group 10", "Group 9"} << QStringList{"Group 9", "Group 10"};
     }
