@@ -42,9 +42,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using ResultsReader::Kind;
 using ResultsReader::Result;
 
@@ -428,31 +425,14 @@ Seam<SaveFileChooser>& saveFileChooser()
     return seam;
 }
 
-// Writes a file by `write` into a work file beside `wanted`, flushes it to the disk and only then
-// gives it its name (the one the teacher confirmed, or a free one beside it).
+// Writes a file by `write` beside `wanted` and gives it the name the teacher confirmed in the save
+// dialog, which has asked before a file is replaced: the file there now is the one to replace.
 SaveOutcome saveAs(const QString& wanted, const std::function<bool(const QString& workPath)>& write)
 {
-    SaveOutcome outcome;
-    outcome.path = outcome.wanted = wanted;
-    QString workPath;
-    const int fd = ResultsFile::openWorkFile(QFileInfo(wanted).path(), &workPath, &outcome.error);
-    if (fd < 0)
-        return outcome;
-    ::close(fd);
-    const bool written = write(workPath);
-    const int again = ::open(QFile::encodeName(workPath).constData(), O_RDONLY | O_CLOEXEC);
-    const bool flushed = again >= 0 && ResultsFile::finishWorkFile(again, &outcome.error);
-    if (!written || !flushed) {
-        if (outcome.error.isEmpty())
-            outcome.error = QStringLiteral("the file was not written whole");
-        QFile::remove(workPath);
-        return outcome;
-    }
-    // The save dialog has asked before a file is replaced: the file there now is the one to replace.
     SaveOutcome asked;
     asked.path = wanted;
     asked.file = ResultsFile::identifyFile(wanted);
-    return ResultsFile::placeWorkFile(workPath, wanted, asked.file.isFile() ? asked : SaveOutcome{});
+    return ResultsFile::saveThroughWorkFile(wanted, write, asked.file.isFile() ? asked : SaveOutcome{});
 }
 
 } // namespace

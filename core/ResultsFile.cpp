@@ -413,6 +413,29 @@ SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const 
     return outcome;
 }
 
+SaveOutcome saveThroughWorkFile(const QString& wanted, const std::function<bool(const QString& workPath)>& write,
+                                const SaveOutcome& earlier)
+{
+    SaveOutcome outcome;
+    outcome.path = outcome.wanted = wanted;
+    QString workPath;
+    const int fd = openWorkFile(QFileInfo(wanted).path(), &workPath, &outcome.error);
+    if (fd < 0)
+        return outcome;
+    ::close(fd);
+    const bool written = write(workPath);
+    // The writer has closed the file; open it again to flush it to the disk before it is named.
+    const int again = ::open(QFile::encodeName(workPath).constData(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = again >= 0 && finishWorkFile(again, &outcome.error);
+    if (!written || !flushed) {
+        if (outcome.error.isEmpty())
+            outcome.error = QStringLiteral("the file was not written whole");
+        ::unlink(QFile::encodeName(workPath).constData());
+        return outcome;
+    }
+    return placeWorkFile(workPath, wanted, earlier);
+}
+
 } // namespace ResultsFile
 
 SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name, const QString& suffix,

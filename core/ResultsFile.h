@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Windows-1252 bytes; a character the set cannot hold becomes "?", and so does every control
 // character (line breaks and tabs included), so that no text can start a line of its own.
 QByteArray toWindows1252(const QString& text);
@@ -77,6 +79,12 @@ bool finishWorkFile(int fd, QString* error);
 // when it was saved under `wanted` and its file is still there unchanged. Never follows a link at
 // the target name.
 SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const SaveOutcome& earlier = {});
+
+// Saves a file that another writer makes by its path (a PDF printer, a spreadsheet's CSV): `write`
+// fills a work file beside `wanted` and says whether it wrote it whole; the file is then flushed to
+// the disk and only then given its name, as placeWorkFile does.
+SaveOutcome saveThroughWorkFile(const QString& wanted, const std::function<bool(const QString& workPath)>& write,
+                                const SaveOutcome& earlier = {});
 
 // The hidden folder that claims the name `target` for one save while it is being given.
 QString claimPath(const QString& target);

@@ -14,9 +14,6 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 Seam<std::function<std::unique_ptr<QPrinter>()>>& factory()
@@ -50,34 +47,19 @@ bool isWholePdf(const QString& path)
 // beside the other results.
 SaveOutcome writePdf(const std::function<bool(QPrinter&)>& draw, const QString& documentName, const QString& wanted)
 {
-    SaveOutcome outcome;
-    outcome.path = wanted;
-    outcome.wanted = wanted;
-    const QString folder = QFileInfo(wanted).path();
-    QString workPath;
-    const int fd = ResultsFile::openWorkFile(folder, &workPath, &outcome.error);
-    if (fd < 0)
-        return outcome;
-    ::close(fd);
-    bool drawn = false;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(workPath);
-        printer.setDocName(documentName);
-        printer.setResolution(300);
-        drawn = draw(printer);
-    }
-    // The printer has closed the file; open it again to flush it to the disk before it is named.
-    const int again = ::open(QFile::encodeName(workPath).constData(), O_RDONLY | O_CLOEXEC);
-    const bool flushed = again >= 0 && ResultsFile::finishWorkFile(again, &outcome.error);
-    if (!drawn || !flushed || !isWholePdf(workPath)) {
-        if (outcome.error.isEmpty())
-            outcome.error = QStringLiteral("the PDF file was not written whole");
-        QFile::remove(workPath);
-        return outcome;
-    }
-    return ResultsFile::placeWorkFile(workPath, wanted);
+    return ResultsFile::saveThroughWorkFile(wanted, [&](const QString& workPath) {
+        bool drawn = false;
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(workPath);
+            printer.setDocName(documentName);
+            printer.setResolution(300);
+            drawn = draw(printer);
+        }
+        // The printer has closed the file: it is whole when it ends with the PDF's end mark.
+        return drawn && isWholePdf(workPath);
+    });
 }
 
 } // namespace
