@@ -2,8 +2,8 @@
 #include "app/ClassroomOptions.h"
 #include "app/FullScreen.h"
 #include "app/MainMenu.h"
-#include "app/Overview.h"
-#include "app/OverviewCsv.h"
+#include "teacher/overview/OverviewWindow.h"
+#include "teacher/reading/OverviewCsv.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/ProgramVersion.h"
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
         const QStringList folders = overviewFolders(options);
         if (!options.overviewFolder.isEmpty() && !QFileInfo(options.overviewFolder).isDir()) {
             std::fprintf(stderr, "radezo-ruda: %s\n",
-                         qPrintable(ClassOverview::folderError(options.overviewFolder,
+                         qPrintable(ResultsFolder::folderError(options.overviewFolder,
                                                                QStringLiteral("it is not there or not a folder"))));
             return 2;
         }

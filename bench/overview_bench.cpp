@@ -4,7 +4,7 @@
 // FOLDER` opens the overview window over it and prints when the first rows showed, the longest
 // time its event loop did not answer while reading, the whole reading, and how soon a new file
 // appears. bench/overview_bench.sh runs both for 5,000, 20,000 and 100,000 files, with the CSV.
-#include "app/Overview.h"
+#include "teacher/overview/OverviewWindow.h"
 #include "core/DateTexts.h"
 #include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"

@@ -16,22 +16,27 @@ set(headers
     notices/Notice.h
     timedtest/TimedTestIntro.h
     review/PracticeWindow.h
+    teacher/reading/ResultsReader.h
+    teacher/overview/OverviewWindow.h
     app/MainMenu.h
     testsupport/FormsTesting.h
     tools/WordContrast.h)
 
-# What each layer may see: itself and the layers below it.
+# What each layer may see: itself and the layers below it. (A layer in a folder of two levels is
+# named with "_": teacher/reading is teacher_reading.)
 set(sees_core core)
 set(sees_kit core kit)
 set(sees_notices core kit notices)
 set(sees_timedtest core kit notices timedtest)
 set(sees_review core kit notices review)
-set(sees_app core kit notices timedtest review app)
+set(sees_teacher_reading core teacher/reading)
+set(sees_teacher_overview core kit teacher/reading teacher/overview)
+set(sees_app core kit notices timedtest review teacher/reading teacher/overview app)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(faults "")
-foreach(layer core kit notices timedtest review app)
+foreach(layer core kit notices timedtest review teacher_reading teacher_overview app)
     if(NOT roots_${layer})
         message(FATAL_ERROR "no include directories known for the layer ${layer}")
     endif()
@@ -40,8 +45,9 @@ foreach(layer core kit notices timedtest review app)
         list(APPEND flags "-I${root}")
     endforeach()
     foreach(header ${headers})
-        string(REGEX REPLACE "/.*" "" folder ${header})
-        set(probe ${WORK}/${layer}-sees-${folder}.cpp)
+        get_filename_component(folder ${header} DIRECTORY)
+        string(REPLACE "/" "_" probe_name ${folder})
+        set(probe ${WORK}/${layer}-sees-${probe_name}.cpp)
         file(WRITE ${probe} "#include \"${header}\"\n")
         execute_process(COMMAND ${COMPILER} -std=c++20 -fPIC -E -o /dev/null ${flags} ${probe}
             WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
@@ -56,7 +62,7 @@ foreach(layer core kit notices timedtest review app)
     endforeach()
 endforeach()
 
-foreach(folder core kit notices timedtest review app testsupport tools bench)
+foreach(folder core kit notices timedtest review teacher app testsupport tools bench)
     file(GLOB_RECURSE sources ${SOURCE}/${folder}/*.cpp ${SOURCE}/${folder}/*.h)
     foreach(source ${sources})
         file(STRINGS ${source} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")

@@ -1,8 +1,8 @@
 #pragma once
 // One line per pupil for the teacher: their timed-test scores and where they are heading, the
 // review level reached in each operation, how often and how lately they practised.
-#include "core/ClassOverview.h"
-#include "core/ResultsReader.h"
+#include "teacher/reading/ResultsFolder.h"
+#include "teacher/reading/ResultsReader.h"
 
 #include <QDate>
 #include <QList>
@@ -14,7 +14,7 @@
 namespace PupilSummary {
 
 // One pupil whatever the spelling: "Mia", "mia" and " Mia " share a key.
-using ClassOverview::pupilKey;
+using ResultsFolder::pupilKey;
 
 // The four operations in the order the review's facts line names them.
 const QStringList& operationNames();

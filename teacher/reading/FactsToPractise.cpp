@@ -1,6 +1,6 @@
-#include "core/FactsToPractise.h"
+#include "teacher/reading/FactsToPractise.h"
 
-#include "core/PupilSummary.h"
+#include "teacher/reading/PupilSummary.h"
 
 #include <QHash>
 #include <QRegularExpression>

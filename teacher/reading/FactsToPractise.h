@@ -1,7 +1,7 @@
 #pragma once
 // The facts each pupil should practise next, from their answers in timed tests and review levels:
 // those they get wrong most often, and apart from them those they get right but slowly.
-#include "core/ResultsReader.h"
+#include "teacher/reading/ResultsReader.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "core/PupilSummary.h"
+#include "teacher/reading/PupilSummary.h"
 
-#include "core/FactsToPractise.h"
+#include "teacher/reading/FactsToPractise.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 

@@ -1,7 +1,7 @@
 // The facts each pupil should practise: one fact however it was spaced or signed, ranked by the
 // share answered wrong once there are enough answers, timed tests counted too, and the facts
 // answered right but slowly kept apart.
-#include "core/FactsToPractise.h"
+#include "teacher/reading/FactsToPractise.h"
 
 #include <QTest>
 

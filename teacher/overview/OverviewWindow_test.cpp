@@ -2,9 +2,9 @@
 // pupil, the table of every result and its filters and sorting, a result's questions, a pupil's
 // chart, the facts to practise, files that cannot be read, a file that appears while the window is
 // open, the CSV, the printed page and the PDF, and the window by keys alone.
-#include "app/Overview.h"
-#include "app/OverviewCsv.h"
-#include "app/ScoreChart.h"
+#include "teacher/overview/OverviewWindow.h"
+#include "teacher/reading/OverviewCsv.h"
+#include "teacher/overview/ScoreChart.h"
 #include "core/Clock.h"
 #include "core/ResultsFile.h"
 #include "core/ReviewResultsFile.h"
@@ -767,4 +767,4 @@ private slots:
 };
 
 QTEST_MAIN(OverviewTest)
-#include "overview_test.moc"
+#include "OverviewWindow_test.moc"

@@ -1,6 +1,6 @@
-#include "app/OverviewCsv.h"
+#include "teacher/reading/OverviewCsv.h"
 
-#include "core/ClassOverview.h"
+#include "teacher/reading/ResultsFolder.h"
 
 #include <QFileInfo>
 
@@ -23,11 +23,11 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
     for (const QString& folder : folders) {
         int results = 0;
         QStringList skipped;
-        const ClassOverview::Listing listing = ClassOverview::list(folder);
+        const ResultsFolder::Listing listing = ResultsFolder::list(folder);
         if (listing.readable)
             head();
         // One file read, one line written: nothing of a result is kept.
-        for (const ClassOverview::ListedFile& file : listing.files) {
+        for (const ResultsFolder::ListedFile& file : listing.files) {
             const ResultsReader::Reading reading = ResultsReader::readFile(folder + QLatin1Char('/') + file.name);
             if (reading.ok) {
                 writeLine(out, ResultsReader::csvLine(reading.result) + QStringLiteral("\r\n"));
@@ -36,7 +36,7 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
                 skipped << file.name + QStringLiteral(": ") + reading.why;
             }
         }
-        for (const ClassOverview::Unreadable& entry : listing.skipped)
+        for (const ResultsFolder::Unreadable& entry : listing.skipped)
             skipped << entry.fileName + QStringLiteral(": ") + entry.why;
         skipped.sort();
         for (const QString& line : skipped)
@@ -47,7 +47,7 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
                 continue;
             }
             writeLine(err,
-                      QStringLiteral("radezo-ruda: ") + ClassOverview::folderError(folder, listing.error)
+                      QStringLiteral("radezo-ruda: ") + ResultsFolder::folderError(folder, listing.error)
                           + QLatin1Char('\n'));
             status = 2;
             continue;

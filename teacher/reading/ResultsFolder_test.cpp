@@ -1,10 +1,10 @@
 // Pupils as a teacher counts them: one pupil whatever the case or the blanks around the name, and
 // names in the order of the desktop's language.
-#include "core/ClassOverview.h"
+#include "teacher/reading/ResultsFolder.h"
 
 #include <QTest>
 
-class ClassOverviewTest : public QObject {
+class ResultsFolderTest : public QObject {
     Q_OBJECT
 private slots:
     void onePupilWhateverTheSpelling_data()
@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, same);
-        QCOMPARE(ClassOverview::pupilKey(a) == ClassOverview::pupilKey(b), same);
+        QCOMPARE(ResultsFolder::pupilKey(a) == ResultsFolder::pupilKey(b), same);
     }
 
     void namesInTheDesktopsOrder_data()
@@ -53,11 +53,11 @@ private slots:
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
         std::sort(names.begin(), names.end(),
-                  [](const QString& a, const QString& b) { return ClassOverview::comparePupils(a, b) < 0; });
+                  [](const QString& a, const QString& b) { return ResultsFolder::comparePupils(a, b) < 0; });
         QLocale::setDefault(before);
         QCOMPARE(names, sorted);
     }
 };
 
-QTEST_GUILESS_MAIN(ClassOverviewTest)
-#include "ClassOverview_test.moc"
+QTEST_GUILESS_MAIN(ResultsFolderTest)
+#include "ResultsFolder_test.moc"

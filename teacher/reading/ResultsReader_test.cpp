@@ -2,7 +2,7 @@
 // damaged file is refused with its reason, never read as wrong rows.
 #include "core/DateTexts.h"
 #include "core/ResultsFile.h"
-#include "core/ResultsReader.h"
+#include "teacher/reading/ResultsReader.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
 #include "testsupport/SampleRecords.h"

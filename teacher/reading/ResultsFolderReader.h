@@ -3,7 +3,7 @@
 // that a window over a folder of any size shows its first rows at once and keeps answering. A
 // reading again reads only the files that are new or changed (name, size, time and file) since
 // the last one, and names those that went.
-#include "core/ClassOverview.h"
+#include "teacher/reading/ResultsFolder.h"
 
 #include <QHash>
 #include <QObject>
@@ -31,7 +31,7 @@ public:
     bool reading() const { return m_thread != nullptr; }
 
     // What the last finished reading found: every entry that could not be read, and each folder.
-    QList<ClassOverview::Unreadable> unreadable() const;
+    QList<ResultsFolder::Unreadable> unreadable() const;
     const QList<FolderState>& folders() const { return m_folders; }
 
     // The key of a result among those of every folder.
@@ -58,8 +58,8 @@ private:
     QStringList m_wanted;
     bool m_again = false;
     bool m_changed = false;
-    QHash<QString, ClassOverview::FileStamp> m_stamps;
-    QHash<QString, ClassOverview::Unreadable> m_failed; // files read that are no results
-    QList<ClassOverview::Unreadable> m_skipped; // entries passed over by the listing
+    QHash<QString, ResultsFolder::FileStamp> m_stamps;
+    QHash<QString, ResultsFolder::Unreadable> m_failed; // files read that are no results
+    QList<ResultsFolder::Unreadable> m_skipped; // entries passed over by the listing
     QList<FolderState> m_folders;
 };

@@ -1,4 +1,4 @@
-#include "core/ResultsReader.h"
+#include "teacher/reading/ResultsReader.h"
 
 #include "core/ResultsFile.h"
 

@@ -1,4 +1,4 @@
-#include "core/ResultsFolderReader.h"
+#include "teacher/reading/ResultsFolderReader.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -13,7 +13,7 @@ constexpr int BatchMilliseconds = 40;
 
 struct ResultsFolderReader::Job {
     QStringList folders;
-    QHash<QString, ClassOverview::FileStamp> stamps; // as last read
+    QHash<QString, ResultsFolder::FileStamp> stamps; // as last read
     std::atomic<bool> cancelled{false};
     std::atomic<int> unclaimed{0}; // batches handed over and not yet taken in
 };
@@ -37,11 +37,11 @@ QString ResultsFolderReader::keyOf(const ResultsReader::Result& result)
     return result.folder + QLatin1Char('/') + result.fileName;
 }
 
-QList<ClassOverview::Unreadable> ResultsFolderReader::unreadable() const
+QList<ResultsFolder::Unreadable> ResultsFolderReader::unreadable() const
 {
-    QList<ClassOverview::Unreadable> all = m_skipped;
+    QList<ResultsFolder::Unreadable> all = m_skipped;
     all << m_failed.values();
-    std::sort(all.begin(), all.end(), [](const ClassOverview::Unreadable& a, const ClassOverview::Unreadable& b) {
+    std::sort(all.begin(), all.end(), [](const ResultsFolder::Unreadable& a, const ResultsFolder::Unreadable& b) {
         return std::tie(a.folder, a.fileName) < std::tie(b.folder, b.fileName);
     });
     return all;
@@ -79,9 +79,9 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
     ResultsReader::StringPool pool;
     QList<ResultsReader::Result> batch;
     QStringList replaced; // files read before that changed, or are no longer files
-    QHash<QString, ClassOverview::FileStamp> stamps;
-    QHash<QString, ClassOverview::Unreadable> failed;
-    QList<ClassOverview::Unreadable> skipped;
+    QHash<QString, ResultsFolder::FileStamp> stamps;
+    QHash<QString, ResultsFolder::Unreadable> failed;
+    QList<ResultsFolder::Unreadable> skipped;
     QElapsedTimer sinceBatch;
     sinceBatch.start();
     int done = 0;
@@ -109,8 +109,8 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
     const auto look = [&](const QString& folder, const QString& name) {
         ++done;
         const QString key = folder + QLatin1Char('/') + name;
-        ClassOverview::FileStamp stamp;
-        const QString why = ClassOverview::passOver(folder, name, &stamp);
+        ResultsFolder::FileStamp stamp;
+        const QString why = ResultsFolder::passOver(folder, name, &stamp);
         const auto before = job->stamps.constFind(key);
         const bool known = before != job->stamps.constEnd();
         if (known && why.isEmpty() && *before == stamp)
@@ -118,7 +118,7 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         if (known)
             replaced << key;
         if (!why.isEmpty()) {
-            skipped << ClassOverview::Unreadable{name, why, folder};
+            skipped << ResultsFolder::Unreadable{name, why, folder};
             return;
         }
         changed = true;
@@ -128,7 +128,7 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
             reading.result.folder = folder;
             batch << reading.result;
         } else {
-            failed.insert(key, ClassOverview::Unreadable{name, reading.why, folder});
+            failed.insert(key, ResultsFolder::Unreadable{name, reading.why, folder});
         }
         // A window busy with the last batch gets the next when it is done: batches waiting in its
         // queue would be taken in one after another, in one long turn.
@@ -143,12 +143,12 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         QString error;
         QStringList listed;
         if (first) {
-            listed = ClassOverview::listNames(folder, &error, [&](const QString& name) {
+            listed = ResultsFolder::listNames(folder, &error, [&](const QString& name) {
                 if (!job->cancelled)
                     look(folder, name);
             });
         } else {
-            listed = ClassOverview::listNames(folder, &error);
+            listed = ResultsFolder::listNames(folder, &error);
             for (const QString& name : listed)
                 seen.insert(folder + QLatin1Char('/') + name);
         }

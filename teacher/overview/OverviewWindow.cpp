@@ -1,8 +1,8 @@
-#include "app/Overview.h"
+#include "teacher/overview/OverviewWindow.h"
 
-#include "app/ScoreChart.h"
+#include "teacher/overview/ScoreChart.h"
 #include "core/Clock.h"
-#include "core/FactsToPractise.h"
+#include "teacher/reading/FactsToPractise.h"
 #include "core/ResultsFile.h"
 #include "kit/Accessibility.h"
 #include "kit/Forms.h"
@@ -179,7 +179,7 @@ bool ResultsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) 
     const Result& a = results->result(left.row());
     const Result& b = results->result(right.row());
     switch (left.column()) {
-    case ResultsModel::Pupil: return ClassOverview::comparePupils(a.pupil, b.pupil) < 0;
+    case ResultsModel::Pupil: return ResultsFolder::comparePupils(a.pupil, b.pupil) < 0;
     case ResultsModel::Kind: return a.kind < b.kind;
     case ResultsModel::When: return std::tie(a.date, a.time) < std::tie(b.date, b.time);
     case ResultsModel::Score: return share(a) < share(b);
@@ -193,7 +193,7 @@ bool PupilsSorter::lessThan(const QModelIndex& left, const QModelIndex& right) c
     if (left.column() != PupilsModel::Pupil)
         return QSortFilterProxyModel::lessThan(left, right);
     const auto* pupils = static_cast<const PupilsModel*>(sourceModel());
-    return ClassOverview::comparePupils(pupils->summary(left.row()).pupil, pupils->summary(right.row()).pupil) < 0;
+    return ResultsFolder::comparePupils(pupils->summary(left.row()).pupil, pupils->summary(right.row()).pupil) < 0;
 }
 
 bool ResultsFilter::filterAcceptsRow(int row, const QModelIndex&) const
@@ -766,7 +766,7 @@ void OverviewWindow::describeReading()
         if (folder.readable)
             read << folder.folder;
         else
-            notRead << ClassOverview::folderError(folder.folder, folder.error);
+            notRead << ResultsFolder::folderError(folder.folder, folder.error);
     }
     QString status = QStringLiteral("%1 results").arg(m_model->rowCount());
     if (!read.isEmpty())
@@ -778,7 +778,7 @@ void OverviewWindow::describeReading()
     if (!m_unreadable.isEmpty()) {
         status += QStringLiteral("; %1 files could not be read").arg(m_unreadable.size());
         QStringList lines;
-        for (const ClassOverview::Unreadable& file : m_unreadable)
+        for (const ResultsFolder::Unreadable& file : m_unreadable)
             lines << file.fileName + QStringLiteral(": ") + file.why;
         m_status->setToolTip(lines.join(QLatin1Char('\n')));
     } else {

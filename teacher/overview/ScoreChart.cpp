@@ -1,4 +1,4 @@
-#include "app/ScoreChart.h"
+#include "teacher/overview/ScoreChart.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // gaps), its share of right answers up the side, its score written at the point, a timed test a
 // round orange point and a review a green diamond, with a legend. It draws on the screen and, as
 // vectors, on a printed page.
-#include "core/ResultsReader.h"
+#include "teacher/reading/ResultsReader.h"
 
 #include <QTextObjectInterface>
 #include <QWidget>

@@ -2,9 +2,9 @@
 // The teacher's class overview: one line per pupil, every saved result of a folder (each opening to
 // its questions), the facts each pupil should practise, a pupil's results over time, and a printed
 // page, a PDF or a spreadsheet's CSV of it all.
-#include "core/ClassOverview.h"
-#include "core/PupilSummary.h"
-#include "core/ResultsFolderReader.h"
+#include "teacher/reading/ResultsFolder.h"
+#include "teacher/reading/PupilSummary.h"
+#include "teacher/reading/ResultsFolderReader.h"
 #include "core/Seam.h"
 
 #include <QAbstractTableModel>
@@ -213,5 +213,5 @@ private:
     QTimer* m_settle;
     QString m_readStatus; // how the folder's reading went
     QString m_chartPupil; // the key of the pupil the chart shows; empty: none chosen
-    QList<ClassOverview::Unreadable> m_unreadable;
+    QList<ResultsFolder::Unreadable> m_unreadable;
 };

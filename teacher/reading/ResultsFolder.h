@@ -1,6 +1,6 @@
 #pragma once
 // The teacher's view over a folder of results: every result read, and the entries that could not be.
-#include "core/ResultsReader.h"
+#include "teacher/reading/ResultsReader.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace ClassOverview {
+namespace ResultsFolder {
 
 struct Unreadable {
     QString fileName;
@@ -68,4 +68,4 @@ QString pupilKey(const QString& name);
 // negative, zero or positive as for a comparison.
 int comparePupils(const QString& a, const QString& b);
 
-} // namespace ClassOverview
+} // namespace ResultsFolder

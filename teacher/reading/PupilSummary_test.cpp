@@ -1,6 +1,6 @@
 // One line per pupil: names that differ only in case or blanks are one pupil, the scores and trend
 // of their timed tests, the review level told from the questions asked, sessions and last practice.
-#include "core/PupilSummary.h"
+#include "teacher/reading/PupilSummary.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 

@@ -1,4 +1,4 @@
-#include "core/ClassOverview.h"
+#include "teacher/reading/ResultsFolder.h"
 
 #include <QCollator>
 #include <QDir>
@@ -13,7 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace ClassOverview {
+namespace ResultsFolder {
 
 namespace {
 // "… (3).txt" is the third save of a name in its minute, "….txt" the first.
@@ -174,4 +174,4 @@ int comparePupils(const QString& a, const QString& b)
     return order != 0 ? order : QString::compare(a, b);
 }
 
-} // namespace ClassOverview
+} // namespace ResultsFolder
