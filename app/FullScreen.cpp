@@ -1,5 +1,7 @@
 #include "app/FullScreen.h"
 
+#include "app/ClassroomOptions.h"
+
 #include "app/WindowKinds.h"
 
 #include <QApplication>
@@ -79,6 +81,11 @@ qreal scaleToFit(const QList<QSize>& windows, QMargins frame, QSize available)
         factor = qMin(factor, qMin(qreal(room.width()) / window.width(), qreal(room.height()) / window.height()));
     // A screen smaller than the windows shrinks them, but never past a quarter.
     return qMax(0.25, thousandthsBelow(factor));
+}
+
+bool scalesThisStart(const ClassroomOptions& options)
+{
+    return options.fullScreen && !options.overview && !options.csv && qEnvironmentVariableIsEmpty(ScaleVariable);
 }
 
 void startAgainScaled(int argc, char* argv[])

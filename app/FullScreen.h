@@ -7,6 +7,7 @@
 #include <QSize>
 
 class QWidget;
+struct ClassroomOptions;
 
 namespace FullScreen {
 
@@ -20,6 +21,11 @@ QList<QSize> windowSizes();
 // The largest factor, in thousandths, by which every window of `windows` grown by `frame` fits
 // `available` (frame and available in the screen's own pixels).
 qreal scaleToFit(const QList<QSize>& windows, QMargins frame, QSize available);
+
+// Whether this start of the program is scaled to fill the screen (measured, then started again):
+// full screen asked for the pupils' windows, and not already the scaled start. The teacher's class
+// overview never takes the pupils' scale: it fills the screen at the desktop's own.
+bool scalesThisStart(const ClassroomOptions& options);
 
 // Qt scales a whole program by one factor, read as the program starts. The first start measures
 // the screen, the windows and the window manager's frame, then starts the program again with

@@ -2,6 +2,7 @@
 // frames; on a real X display (app/full_screen_test.sh runs it on virtual screens of four sizes,
 // with and without a window manager), the program's own start: measured, started again scaled,
 // then every window of both activities opened over the main menu and found inside the screen.
+#include "app/ClassroomOptions.h"
 #include "app/FullScreen.h"
 #include "app/WindowKinds.h"
 #include "kit/Forms.h"
@@ -120,6 +121,50 @@ private slots:
                                     .arg(screen.width())
                                     .arg(screen.height())
                                     .arg(qgetenv("QT_SCALE_FACTOR"))));
+    }
+
+    // Full screen scales the pupils' windows, from the command line or the school's settings file;
+    // the teacher's overview fills the screen at the desktop's own scale, however it is asked for.
+    void onlyThePupilsWindowsTakeTheScale_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("--full-screen") << QStringList{"--full-screen"} << QByteArray() << true;
+        QTest::newRow("school's settings") << QStringList{} << QByteArray("fullScreen=true\n") << true;
+        QTest::newRow("windowed") << QStringList{} << QByteArray() << false;
+        QTest::newRow("--overview --full-screen")
+            << QStringList{"--overview", "--full-screen"} << QByteArray() << false;
+        QTest::newRow("--overview under the school's full screen")
+            << QStringList{"--overview"} << QByteArray("fullScreen=true\nlocked=true\n") << false;
+        QTest::newRow("--overview FOLDER --csv under full screen")
+            << QStringList{"--overview", "/tmp", "--csv"} << QByteArray("fullScreen=true\n") << false;
+    }
+    void onlyThePupilsWindowsTakeTheScale()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, scaled);
+        ClassroomOptions::SettingsFile file;
+        file.found = !settings.isEmpty();
+        file.text = settings;
+        ClassroomOptions options;
+        const ClassroomOptions::Reading reading =
+            ClassroomOptions::read(QStringList{QStringLiteral("radezo-ruda")} + arguments, file, &options);
+        QCOMPARE(reading.action, ClassroomOptions::Action::Start);
+        QVERIFY2(reading.warnings.isEmpty(), qPrintable(reading.warnings.join(QLatin1Char('\n'))));
+        // In the scaled start itself, nothing starts again.
+        const QByteArray before = qgetenv(FullScreen::ScaleVariable);
+        qunsetenv(FullScreen::ScaleVariable);
+        const bool scalesFirstStart = FullScreen::scalesThisStart(options);
+        qputenv(FullScreen::ScaleVariable, "1.500");
+        const bool scalesScaledStart = FullScreen::scalesThisStart(options);
+        if (before.isEmpty())
+            qunsetenv(FullScreen::ScaleVariable);
+        else
+            qputenv(FullScreen::ScaleVariable, before);
+        QCOMPARE(scalesFirstStart, scaled);
+        QVERIFY(!scalesScaledStart);
     }
 
     // A script that looks for the program by the main menu's caption finds the main menu, not the

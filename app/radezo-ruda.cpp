@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         AppFolder::setResultsFolder(options.resultsFolder);
         return writeOverviewCsv(overviewFolders(options), stdout, stderr, options.overviewFolder.isEmpty());
     }
-    if (options.fullScreen && qEnvironmentVariableIsEmpty(ScaleVariable))
+    if (FullScreen::scalesThisStart(options))
         FullScreen::startAgainScaled(argc, argv);
 
     QApplication app(argc, argv);
