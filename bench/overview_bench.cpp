@@ -144,28 +144,31 @@ int main(int argc, char** argv)
     // The first rows: in the model, and drawn (the next turn of the loop paints them).
     while (firstRows < 0 && clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (window.model()->rowCount() > 0) {
-            window.table()->viewport()->repaint();
+        if (window.findChild<QAbstractItemModel*>(QStringLiteral("resultsModel"))->rowCount() > 0) {
+            window.findChild<QTableView*>(QStringLiteral("resultsView"))->viewport()->repaint();
             firstRows = clock.nsecsElapsed() / 1e6;
         }
     }
-    if (window.waitUntilRead(600000) && window.model()->rowCount() == 0)
+    if (window.waitUntilRead(600000)
+        && window.findChild<QAbstractItemModel*>(QStringLiteral("resultsModel"))->rowCount() == 0)
         std::printf("no rows read\n");
     const double whole = clock.nsecsElapsed() / 1e6;
     const double longest = stalls.longest();
-    std::printf("%lld results: window shown after %.0f ms, first rows after %.0f ms; read in %.0f ms; longest "
-                "stall of the event loop while reading %.0f ms (ending %.0f ms after the first paint)\n",
-                static_cast<long long>(window.model()->rowCount()), shown, firstRows, whole, longest,
-                stalls.longestAt());
+    std::printf(
+        "%lld results: window shown after %.0f ms, first rows after %.0f ms; read in %.0f ms; longest "
+        "stall of the event loop while reading %.0f ms (ending %.0f ms after the first paint)\n",
+        static_cast<long long>(window.findChild<QAbstractItemModel*>(QStringLiteral("resultsModel"))->rowCount()),
+        shown, firstRows, whole, longest, stalls.longestAt());
 
     // A new result saved into the folder, as a pupil's program saves it.
     for (int attempt = 1; attempt <= 3; ++attempt) {
         stalls.reset();
-        const qsizetype before = window.model()->rowCount();
+        const qsizetype before = window.findChild<QAbstractItemModel*>(QStringLiteral("resultsModel"))->rowCount();
         QRandomGenerator random{quint32(attempt)};
         clock.restart();
         writeOne(folder, 1 + attempt * 3, random);
-        while (window.model()->rowCount() == before && clock.elapsed() < 30000)
+        while (window.findChild<QAbstractItemModel*>(QStringLiteral("resultsModel"))->rowCount() == before
+               && clock.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double appeared = clock.nsecsElapsed() / 1e6;
         window.waitUntilRead();

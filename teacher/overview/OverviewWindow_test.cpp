@@ -2,7 +2,10 @@
 // pupil, the table of every result and its filters and sorting, a result's questions, a pupil's
 // chart, the facts to practise, files that cannot be read, a file that appears while the window is
 // open, the CSV, the printed page and the PDF, and the window by keys alone.
+#include "teacher/overview/OverviewFiles.h"
 #include "teacher/overview/OverviewWindow.h"
+#include "teacher/overview/PupilsModel.h"
+#include "teacher/overview/ResultsModel.h"
 #include "teacher/reading/OverviewCsv.h"
 #include "teacher/overview/ScoreChart.h"
 #include "core/Clock.h"
@@ -91,11 +94,20 @@ Csv csvOf(const QStringList& folders)
     return csv;
 }
 
+// A control or model of the window, found by its name as a teacher's tools would find it.
+template <typename Part> Part* partOf(const OverviewWindow& window, const char* name)
+{
+    Part* part = window.findChild<Part*>(QLatin1String(name));
+    if (!part)
+        qFatal("the overview has no %s", name);
+    return part;
+}
+
 QStringList column(const OverviewWindow& window, int column)
 {
     QStringList values;
-    for (int row = 0; row < window.filter()->rowCount(); ++row)
-        values << window.filter()->index(row, column).data().toString();
+    for (int row = 0; row < partOf<ResultsFilter>(window, "resultsFilter")->rowCount(); ++row)
+        values << partOf<ResultsFilter>(window, "resultsFilter")->index(row, column).data().toString();
     return values;
 }
 
@@ -169,11 +181,12 @@ private slots:
     {
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        QCOMPARE(window.model()->rowCount(), 5);
-        QVERIFY(window.status()->text().startsWith(QStringLiteral("5 results")));
-        QVERIFY(window.status()->text().contains(QStringLiteral("2 files could not be read")));
-        QVERIFY(window.status()->toolTip().contains(QStringLiteral("notes.txt: not a results file")));
-        QVERIFY(window.status()->toolTip().contains(QStringLiteral("cut.txt")));
+        QCOMPARE(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 5);
+        QVERIFY(partOf<QLabel>(window, "statusLine")->text().startsWith(QStringLiteral("5 results")));
+        QVERIFY(partOf<QLabel>(window, "statusLine")->text().contains(QStringLiteral("2 files could not be read")));
+        QVERIFY(
+            partOf<QLabel>(window, "statusLine")->toolTip().contains(QStringLiteral("notes.txt: not a results file")));
+        QVERIFY(partOf<QLabel>(window, "statusLine")->toolTip().contains(QStringLiteral("cut.txt")));
         // Newest first, as it opens.
         QCOMPARE(column(window, ResultsModel::When).first(), QStringLiteral("2026-12-11 10:00"));
         QCOMPARE(column(window, ResultsModel::When).last(), QStringLiteral("2026-12-01 09:05"));
@@ -181,7 +194,7 @@ private slots:
         std::sort(newestFirst.begin(), newestFirst.end(), std::greater<>());
         QCOMPARE(column(window, ResultsModel::When), newestFirst);
         // Sorted by score, the share of right answers counts, not the text.
-        window.table()->sortByColumn(ResultsModel::Score, Qt::AscendingOrder);
+        partOf<QTableView>(window, "resultsView")->sortByColumn(ResultsModel::Score, Qt::AscendingOrder);
         QCOMPARE(column(window, ResultsModel::Score), (QStringList{"1 / 3", "7 / 15", "2 / 3", "12 / 15", "14 / 15"}));
     }
 
@@ -206,12 +219,12 @@ private slots:
         QFETCH(QStringList, pupils);
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        window.table()->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
-        QTest::keyClicks(window.pupilFilter(), pupil);
+        partOf<QTableView>(window, "resultsView")->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
+        QTest::keyClicks(partOf<QLineEdit>(window, "pupilFilter"), pupil);
         if (from.isValid())
-            window.filter()->setDates(from, to);
+            partOf<ResultsFilter>(window, "resultsFilter")->setDates(from, to);
         else
-            window.filter()->setDates({}, {});
+            partOf<ResultsFilter>(window, "resultsFilter")->setDates({}, {});
         QCOMPARE(column(window, ResultsModel::Pupil), pupils);
     }
 
@@ -220,9 +233,10 @@ private slots:
     {
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        window.table()->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
-        window.table()->setCurrentIndex(window.filter()->index(0, 0));
-        QCOMPARE(window.chart()->accessibleDescription(),
+        partOf<QTableView>(window, "resultsView")->sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
+        partOf<QTableView>(window, "resultsView")
+            ->setCurrentIndex(partOf<ResultsFilter>(window, "resultsFilter")->index(0, 0));
+        QCOMPARE(partOf<ScoreChart>(window, "scoreChart")->accessibleDescription(),
                  QStringLiteral("Anna: 2026-12-10 15:45 12 / 15; 2026-12-10 15:45 14 / 15; 2026-12-11 10:00 2 / 3"));
     }
 
@@ -245,10 +259,12 @@ private slots:
         QFETCH(QStringList, facts);
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        QTest::keyClicks(window.pupilFilter(), pupil);
+        QTest::keyClicks(partOf<QLineEdit>(window, "pupilFilter"), pupil);
         window.findChild<QDateEdit*>(QStringLiteral("fromDate"))->setDate(from);
-        QCOMPARE(lines(window.factsTable()), facts);
-        QVERIFY(window.status()->text().contains(QStringLiteral("%1 facts to practise").arg(facts.size())));
+        QCOMPARE(lines(partOf<QTableView>(window, "factsView")), facts);
+        QVERIFY(partOf<QLabel>(window, "statusLine")
+                    ->text()
+                    .contains(QStringLiteral("%1 facts to practise").arg(facts.size())));
     }
 
     // One line per pupil comes first: scores, trend, sessions, the last day; "not practised since"
@@ -271,19 +287,22 @@ private slots:
         QFETCH(QStringList, pupils);
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        QCOMPARE(window.views()->currentWidget(), window.pupilsTable());
+        QCOMPARE(partOf<QTabWidget>(window, "views")->currentWidget(), partOf<QTableView>(window, "pupilsView"));
         if (notSince.isValid()) {
             window.findChild<QCheckBox*>(QStringLiteral("notSince"))->setChecked(true);
             window.findChild<QDateEdit*>(QStringLiteral("notSinceDate"))->setDate(notSince);
         }
-        QCOMPARE(lines(window.pupilsTable()), pupils);
-        QVERIFY(window.status()->text().contains(QStringLiteral("Shown: %1 pupils").arg(pupils.size())));
+        QCOMPARE(lines(partOf<QTableView>(window, "pupilsView")), pupils);
+        QVERIFY(partOf<QLabel>(window, "statusLine")
+                    ->text()
+                    .contains(QStringLiteral("Shown: %1 pupils").arg(pupils.size())));
         // The trend's arrow is read out in words.
-        const QModelIndex trend = window.pupilsTable()->model()->index(0, PupilsModel::Trend);
+        const QModelIndex trend = partOf<QTableView>(window, "pupilsView")->model()->index(0, PupilsModel::Trend);
         if (!notSince.isValid())
             QCOMPARE(trend.data(Qt::AccessibleTextRole).toString(), QStringLiteral("better than the test before"));
         if (notSince.isValid()) {
-            const QModelIndex last = window.pupilsTable()->model()->index(0, PupilsModel::LastPractised);
+            const QModelIndex last =
+                partOf<QTableView>(window, "pupilsView")->model()->index(0, PupilsModel::LastPractised);
             QVERIFY(last.data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("not practised since")));
         }
     }
@@ -295,11 +314,13 @@ private slots:
         QVERIFY(window.waitUntilRead());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.views()->setCurrentWidget(window.table());
-        window.table()->setFocus();
-        window.table()->sortByColumn(ResultsModel::When, Qt::AscendingOrder); // Ben's test first
-        window.table()->setCurrentIndex(window.filter()->index(0, 0));
-        QTest::keyClick(window.table(), Qt::Key_Return);
+        partOf<QTabWidget>(window, "views")->setCurrentWidget(partOf<QTableView>(window, "resultsView"));
+        partOf<QTableView>(window, "resultsView")->setFocus();
+        partOf<QTableView>(window, "resultsView")
+            ->sortByColumn(ResultsModel::When, Qt::AscendingOrder); // Ben's test first
+        partOf<QTableView>(window, "resultsView")
+            ->setCurrentIndex(partOf<ResultsFilter>(window, "resultsFilter")->index(0, 0));
+        QTest::keyClick(partOf<QTableView>(window, "resultsView"), Qt::Key_Return);
         auto* questions = window.findChild<QDialog*>(QStringLiteral("resultQuestions"));
         QVERIFY(questions);
         QVERIFY(
@@ -309,8 +330,9 @@ private slots:
         QCOMPARE(rows.first(), QStringLiteral("5 \u00D7 4|20|20|Right|\u2013"));
         QCOMPARE(rows.last(), QStringLiteral("63 \u00F7 9|1000|7|Wrong|\u2013"));
         // A review's rows give their seconds.
-        window.table()->setCurrentIndex(window.filter()->index(4, 0));
-        QTest::keyClick(window.table(), Qt::Key_Enter);
+        partOf<QTableView>(window, "resultsView")
+            ->setCurrentIndex(partOf<ResultsFilter>(window, "resultsFilter")->index(4, 0));
+        QTest::keyClick(partOf<QTableView>(window, "resultsView"), Qt::Key_Enter);
         QTRY_COMPARE(window.findChildren<QDialog*>(QStringLiteral("resultQuestions")).size(), 1);
         questions = window.findChild<QDialog*>(QStringLiteral("resultQuestions"));
         QCOMPARE(lines(questions->findChild<QTableView*>(QStringLiteral("questionsView"))).first(),
@@ -322,9 +344,9 @@ private slots:
     {
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        QCOMPARE(window.model()->rowCount(), 5);
+        QCOMPARE(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 5);
         writeReview(dir.path(), QStringLiteral("Dee"), true, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 6, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 6, 5000);
     }
 
     // The printed page is text and tables (a PDF's words can be searched), with every result shown.
@@ -357,7 +379,7 @@ private slots:
                   QStringLiteral("10-00 AM"), 5);
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        QTest::keyClicks(window.pupilFilter(), QStringLiteral("ann"));
+        QTest::keyClicks(partOf<QLineEdit>(window, "pupilFilter"), QStringLiteral("ann"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const QStringList pages = printedPages(window);
@@ -439,7 +461,7 @@ private slots:
                   QStringLiteral("09-00 AM"), 3);
         window.reload();
         QVERIFY(window.waitUntilRead());
-        QTest::keyClicks(window.pupilFilter(), QStringLiteral("o"));
+        QTest::keyClicks(partOf<QLineEdit>(window, "pupilFilter"), QStringLiteral("o"));
         window.findChild<QAbstractButton*>(button)->click();
         QFile file(out.filePath(written));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -488,6 +510,41 @@ private slots:
                  QStringList{QStringLiteral("a file")});
     }
 
+    // Print answers with what became of the page: where a printed file went, or why nothing was
+    // printed (never an empty reason, as a real printer has no file name to give).
+    void aPrintSaysWhatBecameOfIt_data()
+    {
+        QTest::addColumn<QString>("printedTo");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("printed to a file") << "overview.pdf"
+                                           << "Saved" << QStringList{"saved as PDF", "overview.pdf"};
+        QTest::newRow("a file that cannot be written")
+            << "a file/overview.pdf"
+            << "Not saved" << QStringList{"could not be printed", "a file/overview.pdf could not be written"};
+    }
+    void aPrintSaysWhatBecameOfIt()
+    {
+        QFETCH(QString, printedTo);
+        QFETCH(QString, title);
+        QFETCH(QStringList, words);
+        QTemporaryDir out;
+        writeBytes(out.filePath(QStringLiteral("a file")), "not a folder");
+        const SeamGuard chooser = fixPrinterChooser([&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(out.filePath(printedTo));
+            return true;
+        });
+        OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
+        window.findChild<QAbstractButton*>(QStringLiteral("printButton"))->click();
+        auto* notice = window.findChild<QMessageBox*>(QStringLiteral("savedNotice"));
+        QVERIFY(notice);
+        QCOMPARE(notice->windowTitle(), title);
+        for (const QString& word : words)
+            QVERIFY2(notice->text().contains(word), qPrintable(notice->text()));
+    }
+
     // By keys alone: Tab leaves a table, Ctrl+Up / Ctrl+Down sort by the current column, a date is
     // typed, Enter presses the focused button.
     void byKeysAlone()
@@ -501,24 +558,30 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // Enter on a pupil shows their results, their newest first.
-        window.pupilsTable()->setFocus();
-        window.pupilsTable()->setCurrentIndex(window.pupilsTable()->model()->index(2, 0)); // Cy
-        QTest::keyClick(window.pupilsTable(), Qt::Key_Return);
-        QCOMPARE(window.views()->currentWidget(), window.table());
-        QVERIFY(window.table()->hasFocus());
-        QCOMPARE(window.table()->currentIndex().siblingAtColumn(ResultsModel::Pupil).data().toString(),
+        partOf<QTableView>(window, "pupilsView")->setFocus();
+        partOf<QTableView>(window, "pupilsView")
+            ->setCurrentIndex(partOf<QTableView>(window, "pupilsView")->model()->index(2, 0)); // Cy
+        QTest::keyClick(partOf<QTableView>(window, "pupilsView"), Qt::Key_Return);
+        QCOMPARE(partOf<QTabWidget>(window, "views")->currentWidget(), partOf<QTableView>(window, "resultsView"));
+        QVERIFY(partOf<QTableView>(window, "resultsView")->hasFocus());
+        QCOMPARE(partOf<QTableView>(window, "resultsView")
+                     ->currentIndex()
+                     .siblingAtColumn(ResultsModel::Pupil)
+                     .data()
+                     .toString(),
                  QStringLiteral("Cy"));
-        for (QTableView* table : {window.pupilsTable(), window.table()}) {
-            window.views()->setCurrentWidget(table);
+        for (QTableView* table :
+             {partOf<QTableView>(window, "pupilsView"), partOf<QTableView>(window, "resultsView")}) {
+            partOf<QTabWidget>(window, "views")->setCurrentWidget(table);
             table->setFocus();
             QVERIFY(table->hasFocus());
             QTest::keyClick(table, Qt::Key_Tab);
             QVERIFY2(!table->hasFocus(), qPrintable(table->objectName()));
         }
-        QTableView* results = window.table();
-        window.views()->setCurrentWidget(results);
+        QTableView* results = partOf<QTableView>(window, "resultsView");
+        partOf<QTabWidget>(window, "views")->setCurrentWidget(results);
         results->setFocus();
-        results->setCurrentIndex(window.filter()->index(0, ResultsModel::Score));
+        results->setCurrentIndex(partOf<ResultsFilter>(window, "resultsFilter")->index(0, ResultsModel::Score));
         QTest::keyClick(results, Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(column(window, ResultsModel::Score), (QStringList{"1 / 3", "7 / 15", "2 / 3", "12 / 15", "14 / 15"}));
         QTest::keyClick(results, Qt::Key_Down, Qt::ControlModifier);
@@ -538,8 +601,8 @@ private slots:
         QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 8, 8));
         QTest::keyClicks(to, QStringLiteral("2026-12-11"));
         QCOMPARE(to->date(), QDate(2026, 12, 11));
-        QCOMPARE(window.filter()->rowCount(), 4);
-        QVERIFY(window.status()->text().contains(QStringLiteral("4 of 5 results")));
+        QCOMPARE(partOf<ResultsFilter>(window, "resultsFilter")->rowCount(), 4);
+        QVERIFY(partOf<QLabel>(window, "statusLine")->text().contains(QStringLiteral("4 of 5 results")));
 
         auto* csv = window.findChild<QAbstractButton*>(QStringLiteral("csvButton"));
         csv->setFocus();
@@ -558,8 +621,8 @@ private slots:
             words << label->text();
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
             words << button->text();
-        for (int tab = 0; tab < window.views()->count(); ++tab)
-            words << window.views()->tabText(tab);
+        for (int tab = 0; tab < partOf<QTabWidget>(window, "views")->count(); ++tab)
+            words << partOf<QTabWidget>(window, "views")->tabText(tab);
         QHash<QChar, QString> taken;
         for (const QString& text : words) {
             const QChar letter = mnemonic(text);
@@ -599,16 +662,17 @@ private slots:
 
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        QCOMPARE(window.model()->rowCount(), 5);
-        QVERIFY(window.status()->text().contains(QStringLiteral("7 files could not be read")));
+        QCOMPARE(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 5);
+        QVERIFY(partOf<QLabel>(window, "statusLine")->text().contains(QStringLiteral("7 files could not be read")));
         for (const QString& reason : reasons)
-            QVERIFY2(window.status()->toolTip().contains(reason), qPrintable(window.status()->toolTip()));
+            QVERIFY2(partOf<QLabel>(window, "statusLine")->toolTip().contains(reason),
+                     qPrintable(partOf<QLabel>(window, "statusLine")->toolTip()));
 
         // Planted while the window is open: it reads on and still takes a new result.
         QVERIFY(QFile::link(QStringLiteral("pipe.txt"), dir.filePath(QStringLiteral("later.txt"))));
         writeReview(dir.path(), QStringLiteral("Dee"), true, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 6, 5000);
-        QTRY_VERIFY(window.status()->text().contains(QStringLiteral("8 files could not be read")));
+        QTRY_COMPARE_WITH_TIMEOUT(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 6, 5000);
+        QTRY_VERIFY(partOf<QLabel>(window, "statusLine")->text().contains(QStringLiteral("8 files could not be read")));
     }
 
     // A class drop-box a pupil may write but not list: said so, and the CSV ends with status 2.
@@ -676,28 +740,34 @@ private slots:
         QVERIFY(dates[0] && dates[1]);
         dates[0]->setDate(QDate(2026, 12, 2));
         dates[1]->setDate(QDate(2026, 12, 31));
-        QTest::keyClicks(window.pupilFilter(), QStringLiteral("ann"));
-        window.table()->sortByColumn(ResultsModel::Score, Qt::AscendingOrder);
-        window.table()->setCurrentIndex(window.filter()->index(0, 0));
-        const QString chosen = window.filter()->index(0, 0).data(Qt::ToolTipRole).toString();
+        QTest::keyClicks(partOf<QLineEdit>(window, "pupilFilter"), QStringLiteral("ann"));
+        partOf<QTableView>(window, "resultsView")->sortByColumn(ResultsModel::Score, Qt::AscendingOrder);
+        partOf<QTableView>(window, "resultsView")
+            ->setCurrentIndex(partOf<ResultsFilter>(window, "resultsFilter")->index(0, 0));
+        const QString chosen =
+            partOf<ResultsFilter>(window, "resultsFilter")->index(0, 0).data(Qt::ToolTipRole).toString();
         QCOMPARE(column(window, ResultsModel::Score), (QStringList{"2 / 3", "12 / 15", "14 / 15"}));
 
         writeTest(dir.path(), QStringLiteral("anna "), QStringLiteral("Friday December 11 2026"),
                   QStringLiteral("11-00 AM"), 13);
         writeTest(dir.path(), QStringLiteral("Anna"), QStringLiteral("Tuesday December 1 2026"),
                   QStringLiteral("11-00 AM"), 1); // before the chosen dates
-        QTRY_COMPARE_WITH_TIMEOUT(window.model()->rowCount(), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 7, 5000);
         QVERIFY(window.waitUntilRead());
-        QCOMPARE(window.pupilFilter()->text(), QStringLiteral("ann"));
+        QCOMPARE(partOf<QLineEdit>(window, "pupilFilter")->text(), QStringLiteral("ann"));
         QCOMPARE(dates[0]->date(), QDate(2026, 12, 2));
         QCOMPARE(dates[1]->date(), QDate(2026, 12, 31));
-        QCOMPARE(window.table()->horizontalHeader()->sortIndicatorSection(), int(ResultsModel::Score));
-        QCOMPARE(window.table()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(partOf<QTableView>(window, "resultsView")->horizontalHeader()->sortIndicatorSection(),
+                 int(ResultsModel::Score));
+        QCOMPARE(partOf<QTableView>(window, "resultsView")->horizontalHeader()->sortIndicatorOrder(),
+                 Qt::AscendingOrder);
         QCOMPARE(column(window, ResultsModel::Score), (QStringList{"2 / 3", "12 / 15", "13 / 15", "14 / 15"}));
-        QCOMPARE(window.table()->currentIndex().data(Qt::ToolTipRole).toString(), chosen);
+        QCOMPARE(partOf<QTableView>(window, "resultsView")->currentIndex().data(Qt::ToolTipRole).toString(), chosen);
         // "anna " is Anna: her chart takes the new result.
-        QVERIFY2(window.chart()->accessibleDescription().contains(QStringLiteral("2026-12-11 11:00 13 / 15")),
-                 qPrintable(window.chart()->accessibleDescription()));
+        QVERIFY2(partOf<ScoreChart>(window, "scoreChart")
+                     ->accessibleDescription()
+                     .contains(QStringLiteral("2026-12-11 11:00 13 / 15")),
+                 qPrintable(partOf<ScoreChart>(window, "scoreChart")->accessibleDescription()));
     }
 
     // Saving the PDF of the overview into the folder it shows changes nothing in the window.
@@ -705,9 +775,9 @@ private slots:
     {
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
-        QSignalSpy inserted(window.model(), &QAbstractItemModel::rowsInserted);
-        QSignalSpy removed(window.model(), &QAbstractItemModel::rowsRemoved);
-        QSignalSpy reset(window.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(partOf<ResultsModel>(window, "resultsModel"), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(partOf<ResultsModel>(window, "resultsModel"), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(partOf<ResultsModel>(window, "resultsModel"), &QAbstractItemModel::modelReset);
         QSignalSpy read(&window, &OverviewWindow::readingFinished);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -716,7 +786,7 @@ private slots:
         QVERIFY(read.wait(5000)); // the folder changed, and was looked at
         QVERIFY(window.waitUntilRead());
         QCOMPARE(inserted.size() + removed.size() + reset.size(), 0);
-        QCOMPARE(window.model()->rowCount(), 5);
+        QCOMPARE(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 5);
     }
 
     // With no folder named, the overview reads the results folder and the documents folder, says
@@ -729,9 +799,13 @@ private slots:
         const QString missing = documents.filePath(QStringLiteral("not yet"));
         OverviewWindow window(QStringList{dir.path(), documents.path(), missing});
         QVERIFY(window.waitUntilRead());
-        QCOMPARE(window.model()->rowCount(), 6);
-        QVERIFY(window.status()->text().contains(dir.path() + QStringLiteral(" and ") + documents.path()));
-        QVERIFY(window.status()->text().contains(missing + QStringLiteral(" cannot be read: it does not exist")));
+        QCOMPARE(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 6);
+        QVERIFY(partOf<QLabel>(window, "statusLine")
+                    ->text()
+                    .contains(dir.path() + QStringLiteral(" and ") + documents.path()));
+        QVERIFY(partOf<QLabel>(window, "statusLine")
+                    ->text()
+                    .contains(missing + QStringLiteral(" cannot be read: it does not exist")));
         QVERIFY(!QFileInfo::exists(missing));
         const Csv csv = csvOf({dir.path(), documents.path()});
         QCOMPARE(csv.out.count('\n'), 7);

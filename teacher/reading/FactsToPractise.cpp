@@ -1,6 +1,6 @@
 #include "teacher/reading/FactsToPractise.h"
 
-#include "teacher/reading/PupilSummary.h"
+#include "teacher/reading/PupilNames.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -71,7 +71,7 @@ QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results)
         return *known;
     };
     for (const ResultsReader::Result& r : results) {
-        Pupil& pupil = pupils[PupilSummary::pupilKey(r.pupil)];
+        Pupil& pupil = pupils[PupilNames::key(r.pupil)];
         // The first spelling met in time is the one shown.
         if (pupil.name.isNull() || std::tie(r.date, r.time) < std::tie(pupil.first, pupil.firstTime)) {
             pupil.name = r.pupil.trimmed();

@@ -35,7 +35,7 @@ struct PupilFacts {
     QList<Fact> slowButRight; // not among those, right answers slow by slowSeconds(): slowest first
 };
 
-// The facts of each pupil of `results`, pupils ordered by their key (PupilSummary::pupilKey).
+// The facts of each pupil of `results`, pupils ordered by their key (PupilNames::key).
 QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results);
 
 } // namespace FactsToPractise

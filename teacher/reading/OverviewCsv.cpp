@@ -1,6 +1,7 @@
 #include "teacher/reading/OverviewCsv.h"
 
 #include "teacher/reading/ResultsFolder.h"
+#include "teacher/reading/ResultsReader.h"
 
 #include <QFileInfo>
 

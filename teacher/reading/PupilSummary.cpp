@@ -77,7 +77,7 @@ QList<Summary> summarise(const QList<Result>& results)
     });
     QHash<QString, Summary> pupils;
     for (const Result* r : byTime) {
-        const QString key = pupilKey(r->pupil);
+        const QString key = PupilNames::key(r->pupil);
         Summary& s = pupils[key];
         if (s.sessions == 0)
             s.pupil = r->pupil.trimmed();

@@ -1,7 +1,7 @@
 #pragma once
 // One line per pupil for the teacher: their timed-test scores and where they are heading, the
 // review level reached in each operation, how often and how lately they practised.
-#include "teacher/reading/ResultsFolder.h"
+#include "teacher/reading/PupilNames.h"
 #include "teacher/reading/ResultsReader.h"
 
 #include <QDate>
@@ -12,9 +12,6 @@
 #include <array>
 
 namespace PupilSummary {
-
-// One pupil whatever the spelling: "Mia", "mia" and " Mia " share a key.
-using ResultsFolder::pupilKey;
 
 // The four operations in the order the review's facts line names them.
 const QStringList& operationNames();

@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, key);
-        QCOMPARE(PupilSummary::pupilKey(name), key);
+        QCOMPARE(PupilNames::key(name), key);
     }
 
     // The level of a review is told from its questions; the file does not say it.

@@ -1,10 +1,7 @@
 #include "teacher/reading/ResultsFolder.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,14 +13,6 @@
 namespace ResultsFolder {
 
 namespace {
-// "… (3).txt" is the third save of a name in its minute, "….txt" the first.
-int copyNumber(const QString& fileName)
-{
-    static const QRegularExpression numbered(QStringLiteral(" \\((\\d+)\\)\\.[^.]*$"));
-    const QRegularExpressionMatch match = numbered.match(fileName);
-    return match.hasMatch() ? match.captured(1).toInt() : 1;
-}
-
 QString listingError(int error)
 {
     switch (error) {
@@ -123,55 +112,6 @@ Listing list(const QString& folder)
             out.skipped << Unreadable{name, why, folder};
     }
     return out;
-}
-
-Folder read(const QString& folder)
-{
-    Folder out;
-    ResultsReader::StringPool pool;
-    const Listing listing = list(folder);
-    out.readable = listing.readable;
-    out.error = listing.error;
-    out.unreadable = listing.skipped;
-    for (const ListedFile& file : listing.files) {
-        ResultsReader::Reading reading = ResultsReader::readFile(folder + QLatin1Char('/') + file.name, &pool);
-        reading.result.folder = folder;
-        if (reading.ok)
-            out.results << reading.result;
-        else
-            out.unreadable << Unreadable{file.name, reading.why, folder};
-    }
-    std::sort(out.unreadable.begin(), out.unreadable.end(),
-              [](const Unreadable& a, const Unreadable& b) { return a.fileName < b.fileName; });
-    std::stable_sort(out.results.begin(), out.results.end(),
-                     [](const ResultsReader::Result& a, const ResultsReader::Result& b) {
-                         const int copyA = copyNumber(a.fileName), copyB = copyNumber(b.fileName);
-                         return std::tie(a.date, a.time, copyA) < std::tie(b.date, b.time, copyB);
-                     });
-    return out;
-}
-
-QString pupilKey(const QString& name)
-{
-    return name.trimmed().toCaseFolded();
-}
-
-int comparePupils(const QString& a, const QString& b)
-{
-    // A desktop with no language set (the "C" locale) still sorts accented letters among the
-    // others, as the common order of the Latin alphabet does.
-    const QLocale desktop = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    // One collator per thread: a collator is not to be shared between threads.
-    thread_local QCollator collator = [&desktop] {
-        QCollator made{desktop};
-        made.setCaseSensitivity(Qt::CaseInsensitive);
-        made.setNumericMode(true);
-        return made;
-    }();
-    if (collator.locale() != desktop)
-        collator.setLocale(desktop);
-    const int order = collator.compare(a.trimmed(), b.trimmed());
-    return order != 0 ? order : QString::compare(a, b);
 }
 
 } // namespace ResultsFolder

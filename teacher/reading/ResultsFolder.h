@@ -1,7 +1,6 @@
 #pragma once
-// The teacher's view over a folder of results: every result read, and the entries that could not be.
-#include "teacher/reading/ResultsReader.h"
-
+// The entries of a folder of results: the files to read, and those passed over with why, listed
+// without opening any of them.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,13 +13,6 @@ struct Unreadable {
     QString fileName;
     QString why; // in words a teacher understands: "not a results file", "a folder, not a file" …
     QString folder;
-};
-
-struct Folder {
-    bool readable = false; // false: the folder is missing or cannot be listed
-    QString error; // why it cannot be read
-    QList<ResultsReader::Result> results; // by date and time, then file name
-    QList<Unreadable> unreadable;
 };
 
 // What tells a file changed since it was last read.
@@ -56,16 +48,5 @@ QString passOver(const QString& folder, const QString& name, FileStamp* stamp);
 // "The folder … cannot be read: …", the words a teacher (and a script) sees for a folder that
 // cannot be listed.
 QString folderError(const QString& folder, const QString& why);
-
-// Reads every results file in `folder` (not its subfolders), each as it is listed.
-Folder read(const QString& folder);
-
-// The key that groups a pupil's results as a teacher would: letter case and blanks around the
-// name do not make another pupil ("Mia", "mia ").
-QString pupilKey(const QString& name);
-
-// Pupils' names in the order of the desktop's language ("\u00C9lodie" before "Zo\u00EB"):
-// negative, zero or positive as for a comparison.
-int comparePupils(const QString& a, const QString& b);
 
 } // namespace ResultsFolder

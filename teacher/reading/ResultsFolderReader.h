@@ -4,6 +4,7 @@
 // reading again reads only the files that are new or changed (name, size, time and file) since
 // the last one, and names those that went.
 #include "teacher/reading/ResultsFolder.h"
+#include "teacher/reading/ResultsReader.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,0 +1,55 @@
+#include "teacher/overview/OverviewTable.h"
+
+#include "teacher/overview/ResultsModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStandardItem>
+
+OverviewTable::OverviewTable(const QString& name, QWidget* parent)
+    : QTableView(parent)
+{
+    setObjectName(name);
+    setTabKeyNavigation(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    // Columns fit the first lines, not every line of a large class's table.
+    horizontalHeader()->setResizeContentsPrecision(100);
+    horizontalHeader()->setToolTip(QStringLiteral("Sort: click a heading, or Ctrl+Up / Ctrl+Down"));
+}
+
+void OverviewTable::keyPressEvent(QKeyEvent* event)
+{
+    const bool sortKey = event->modifiers() == Qt::ControlModifier
+        && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && isSortingEnabled();
+    if (!sortKey) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    const Qt::SortOrder order = event->key() == Qt::Key_Up ? Qt::AscendingOrder : Qt::DescendingOrder;
+    sortByColumn(column, order);
+    setAccessibleDescription(
+        QStringLiteral("Sorted by %1, %2")
+            .arg(model()->headerData(column, Qt::Horizontal).toString(),
+                 order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending")));
+    scrollTo(currentIndex());
+}
+
+QStandardItem* tableCell(const QString& shown, const QVariant& sortBy, bool figure)
+{
+    auto* cell = new QStandardItem(shown);
+    cell->setData(sortBy, ResultsModel::SortRole);
+    if (figure)
+        cell->setTextAlignment(Qt::AlignCenter);
+    return cell;
+}
+
+QString secondsText(double seconds)
+{
+    return seconds < 0 ? QStringLiteral("\u2013") : QString::number(seconds, 'g', 3);
+}
