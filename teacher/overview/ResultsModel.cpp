@@ -31,13 +31,6 @@ QString ResultsModel::scoreText(const Result& r)
     return QStringLiteral("%1 / %2").arg(r.score).arg(r.total);
 }
 
-void ResultsModel::setResults(QList<Result> results)
-{
-    beginResetModel();
-    m_results = std::move(results);
-    endResetModel();
-}
-
 void ResultsModel::addResults(const QList<Result>& results)
 {
     if (results.isEmpty())

@@ -15,12 +15,10 @@ public:
     // The value a column sorts by (a date and time, a fraction of right answers, a number).
     static constexpr int SortRole = Qt::UserRole;
     using QAbstractTableModel::QAbstractTableModel;
-    void setResults(QList<ResultsReader::Result> results);
     // Results as they are read: added at the end, and taken out by their keys
     // (ResultsFolderReader::keyOf) when their files went or changed.
     void addResults(const QList<ResultsReader::Result>& results);
     void removeResults(const QStringList& keys);
-    const QList<ResultsReader::Result>& results() const { return m_results; }
     const ResultsReader::Result& result(int row) const { return m_results[row]; }
     // The words of a result's cells: "Timed test" or "Review"; "2026-12-11 10:00"; "13 / 15".
     static QString kindText(ResultsReader::Kind kind);
