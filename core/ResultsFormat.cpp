@@ -56,7 +56,7 @@ QString blanks(int count)
     return QString(count, QLatin1Char(' '));
 }
 
-QString titleStart(Kind kind)
+QLatin1String titleStart(Kind kind)
 {
     return kind == Kind::Test ? TestTitle : ReviewTitle;
 }
@@ -232,7 +232,7 @@ std::optional<Kind> kindOf(const QString& line)
 bool readTitle(Kind kind, const QString& line, const std::function<bool(const QString& dateText)>& isDate,
                QString* name)
 {
-    const QString start = titleStart(kind);
+    const QLatin1String start = titleStart(kind);
     const QString beforeDate = NameEnd + dateStart(kind);
     if (!line.startsWith(start))
         return false;

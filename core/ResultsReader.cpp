@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -211,7 +210,7 @@ Reading readReview(const QStringList& lines, const QString& fileName, StringPool
     if (!readNameAndDate(Kind::Review, lines[ReviewLine::Title], fileName, &r.pupil, &r.date))
         return fail(fileName, QStringLiteral("line 1 names no pupil and date"));
     // The time line and the facts line come in either order (the two layouts).
-    const ReviewLayout layout = reviewLayoutOf(lines[1]);
+    const ReviewLayout layout = reviewLayoutOf(lines[ReviewLine::Title + 1]);
     r.time = parseTime(readTimeLine(lines[reviewTimeLine(layout)]).value_or(QString()));
     if (!r.time.isValid())
         return fail(fileName, QStringLiteral("no time line"));
