@@ -14,25 +14,6 @@
 
 namespace {
 
-// The 0x80..0x9F row of Windows-1252; 0 marks the five bytes the set leaves undefined.
-constexpr char16_t HighRow[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-char encodeOne(char32_t c)
-{
-    if (c < 0x20 || c == 0x7F)
-        return '?';
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (int i = 0; i < 32; ++i)
-        if (HighRow[i] != 0 && HighRow[i] == c)
-            return char(0x80 + i);
-    return '?';
-}
-
 // A file name part on Linux and Windows: 255 bytes at most, less room for a " (999)" that keeps
 // another file of the same name.
 constexpr int MaxFileNameBytes = 240;
@@ -231,38 +212,11 @@ Move moveToFreeName(const QByteArray& work, const QByteArray& target, int* error
 
 } // namespace
 
-QByteArray toWindows1252(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (char32_t c : text.toUcs4())
-        bytes.append(encodeOne(c));
-    return bytes;
-}
-
-QChar fromWindows1252(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(HighRow[byte - 0x80]);
-    return QChar(char16_t(byte));
-}
-
-QByteArray joinCrLf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += toWindows1252(line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 QString safeNamePart(const QString& name, int maxBytes)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     QString safe;
     for (QChar c : name)
-        safe.append(c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c) ? QChar(u'_') : c);
+        safe.append(ResultsFormat::unsafeInFileName(c.unicode()) ? ResultsFormat::FileNameStandIn : c);
     while (!safe.isEmpty() && safe.toUtf8().size() > maxBytes) {
         safe.chop(1);
         if (!safe.isEmpty() && safe.back().isHighSurrogate())

@@ -1,24 +1,22 @@
 #pragma once
 // Writing a results file for the teacher: CR LF lines in Windows-1252, into the results folder
 // only. A save is whole on disk before it is reported, and never replaces another result.
+#include "core/ResultsFormat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// Windows-1252 bytes; a character the set cannot hold becomes "?", and so does every control
-// character (line breaks and tabs included), so that no text can start a line of its own.
-QByteArray toWindows1252(const QString& text);
-// The character a Windows-1252 byte stands for; a null character for the five bytes the set
-// leaves undefined.
-QChar fromWindows1252(unsigned char byte);
-// Every line ended by CR LF, the last one too.
-QByteArray joinCrLf(const QStringList& lines);
+// The characters and line ends of a results file (see ResultsFormat).
+using ResultsFormat::fromWindows1252;
+using ResultsFormat::joinCrLf;
+using ResultsFormat::toWindows1252;
 
-// The pupil's name made fit for a file name: characters no file name may hold on Windows or Linux
-// (\ / : * ? " < > | and control characters) become "_", and the name is shortened so that it
-// takes at most `maxBytes` bytes in UTF-8.
+// The pupil's name made fit for a file name: characters no file name may hold
+// (ResultsFormat::unsafeInFileName) become ResultsFormat::FileNameStandIn, and the name is
+// shortened so that it takes at most `maxBytes` bytes in UTF-8.
 QString safeNamePart(const QString& name, int maxBytes);
 
 // What tells one file from another and a file from itself changed: which file it is (device and

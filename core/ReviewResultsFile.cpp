@@ -1,38 +1,39 @@
 #include "core/ReviewResultsFile.h"
 
 #include "core/DateTexts.h"
+#include "core/ResultsFormat.h"
 
 #include <QDateTime>
 
 namespace ReviewResultsFile {
 
+namespace {
+
+QString operationWords(const Record& record)
+{
+    return record.operations[0] + record.operations[1] + record.operations[2] + record.operations[3];
+}
+
+} // namespace
+
 QString operationWord(int index, bool practised)
 {
-    static const char* const words[4] = {" Addition ", " Subtraction ", " Multiplication ", " Division "};
-    if (!practised || index < 0 || index > 3)
-        return {};
-    return QString::fromLatin1(words[index]);
+    return ResultsFormat::operationWord(index, practised);
 }
 
 QString fileNamePrefix()
 {
-    return QStringLiteral("Radezo Ruda REVIEW Test ");
+    return ResultsFormat::fileNamePrefix(ResultsFormat::Kind::Review);
 }
 
 QString fileNameSuffix(const Record& record)
 {
-    return QStringLiteral("- ") + record.dateText + record.timeText + record.operations[0] + record.operations[1]
-        + record.operations[2] + record.operations[3] + QStringLiteral(".txt");
+    return ResultsFormat::reviewFileNameSuffix(record.dateText, record.timeText, operationWords(record));
 }
 
 QString rowLine(int number, const Row& row)
 {
-    const bool firstNine = number <= 9;
-    const QString sep1(14, QLatin1Char(' '));
-    const QString sep2(firstNine ? 11 : 10, QLatin1Char(' '));
-    const QString sep3(firstNine ? 17 : 16, QLatin1Char(' '));
-    const QString sep4(firstNine ? 13 : 12, QLatin1Char(' '));
-    return row.question + sep1 + row.answer + sep2 + row.rightAnswer + sep3 + row.seconds + sep4 + row.verdict;
+    return ResultsFormat::reviewRow(number, row.question, row.answer, row.rightAnswer, row.seconds, row.verdict);
 }
 
 int rowsForTotal(const QString& total)
@@ -56,27 +57,21 @@ std::optional<Layout> layoutFor(const QString& total)
 void setDate(Record& record, const QDateTime& when)
 {
     record.dateText = dateText(when.date());
-    record.dateLine = QStringLiteral("Date: ") + record.dateText;
+    record.dateLine = ResultsFormat::reviewDateLine(record.dateText);
     record.timeText = timeText(when.time());
 }
 
 QStringList lines(const Record& record, Layout layout)
 {
-    const QString timeLine = QStringLiteral("Time Test Was Taken - ") + record.timeText;
-    const QString factsLine = QStringLiteral("Math Facts Reviewed - ") + record.operations[0] + record.operations[1]
-        + record.operations[2] + record.operations[3];
-
-    QStringList out;
-    out << QStringLiteral("Radezo Ruda REVIEW Practice - ") + record.name + QStringLiteral("-") + record.dateLine;
-    if (layout == Layout::Forty)
-        out << factsLine << timeLine;
-    else
-        out << timeLine << factsLine;
-    out << QStringLiteral("Time To Complete - ") + record.timeTaken + QStringLiteral(" Seconds.");
-    out << QStringLiteral("Number Correct: ") + record.score + QStringLiteral(" Out Of ") + record.total
-            + QStringLiteral(" Questions.");
-    out << QString();
-    out << QStringLiteral("Question Asked: Your Answer: Correct Answer: Time To Answer: Correct Or Incorrect:");
+    QStringList out = ResultsFormat::headerLines(ResultsFormat::Kind::Review,
+                                                 {.name = record.name,
+                                                  .date = record.dateLine,
+                                                  .time = record.timeText,
+                                                  .seconds = record.timeTaken,
+                                                  .score = record.score,
+                                                  .total = record.total,
+                                                  .operations = operationWords(record)},
+                                                 layout);
     for (int i = 0; i < record.rows.size(); ++i)
         out << rowLine(i + 1, record.rows[i]);
     return out;

@@ -1,6 +1,9 @@
 #pragma once
-// The review results file for the teacher: its name and its lines. Writing the bytes is the
-// shared results writer's job; this only decides what the file says.
+// The review results file for the teacher: what its name and its lines say, from the record of a
+// level. Its words and layout are ResultsFormat's; writing the bytes is the shared results
+// writer's job.
+#include "core/ResultsFormat.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,8 +47,7 @@ QString fileNamePrefix();
 // run together and the words bring their own blanks.
 QString fileNameSuffix(const Record& record);
 
-// The row line of row `number` (1-based). From row 10 on, three of the separators are one blank
-// shorter; files teachers already keep have this shape, so it stays.
+// The row line of row `number` (1-based), as ResultsFormat::reviewRow lays it out.
 QString rowLine(int number, const Row& row);
 
 // The longest level, and so the most rows a report and a file hold.
@@ -56,7 +58,7 @@ constexpr int MostRows = 40;
 int rowsForTotal(const QString& total);
 
 // The two layouts differ only in the order of the time line and the facts line.
-enum class Layout { ThirtyNine, Forty };
+using Layout = ResultsFormat::ReviewLayout;
 // A level of 40 questions takes the 40-question layout, every shorter one the 39-question one.
 // A total that names no level has no file at all.
 std::optional<Layout> layoutFor(const QString& total);

@@ -1,5 +1,7 @@
 #include "core/TimedTestResults.h"
 
+#include "core/ResultsFormat.h"
+
 namespace TimedTest {
 
 const QStringList& questions()
@@ -24,33 +26,36 @@ const QStringList& correctAnswers()
     return answers;
 }
 
+static_assert(Rows == ResultsFormat::TestRows);
+
 QString verdict(const QString& answer, const QString& correct)
 {
-    return answer == correct ? QStringLiteral("Correct") : QStringLiteral("Incorrect");
+    return ResultsFormat::verdict(answer == correct);
 }
 
 QStringList resultsLines(const Results& r)
 {
-    const QString gap(12, QLatin1Char(' '));
-    QStringList lines;
-    lines << QStringLiteral("Radezo Ruda Test Practice - ") + r.name + QStringLiteral("-") + r.date
-          << QStringLiteral("Time Test Was Taken - ") + r.time
-          << QStringLiteral("Time To Complete - ") + r.timeTaken + QStringLiteral(" Seconds.")
-          << QStringLiteral("Number Correct: ") + r.score + QStringLiteral(" Out Of ") + r.total << QString()
-          << QStringLiteral("Question Asked: Your Answer: Correct Answer: Correct Or Incorrect:");
+    QStringList lines = ResultsFormat::headerLines(ResultsFormat::Kind::Test,
+                                                   {.name = r.name,
+                                                    .date = r.date,
+                                                    .time = r.time,
+                                                    .seconds = r.timeTaken,
+                                                    .score = r.score,
+                                                    .total = r.total,
+                                                    .operations = {}});
     for (const Row& row : r.rows)
-        lines << row.question + gap + row.answer + gap + row.correct + gap + row.verdict;
+        lines << ResultsFormat::testRow(row.question, row.answer, row.correct, row.verdict);
     return lines;
 }
 
 QString resultsFilePrefix()
 {
-    return QStringLiteral("Radezo Ruda Test ");
+    return ResultsFormat::fileNamePrefix(ResultsFormat::Kind::Test);
 }
 
 QString resultsFileSuffix(const QString& date, const QString& time)
 {
-    return QStringLiteral("- ") + date + QStringLiteral("- ") + time + QStringLiteral(".txt");
+    return ResultsFormat::testFileNameSuffix(date, time);
 }
 
 } // namespace TimedTest

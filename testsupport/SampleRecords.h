@@ -2,6 +2,7 @@
 // Records of timed tests and review levels for tests, tools and benchmarks, marked as the program
 // marks them and written by the program's own writer. QtCore only, so the core's tests use it too.
 #include "core/ResultsFile.h"
+#include "core/ResultsFormat.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
 
@@ -31,7 +32,7 @@ inline TimedTest::Results timedTest(const QString& name, const QString& date, co
         const QString right = TimedTest::correctAnswers().at(i);
         const QString answer = answering(i, right);
         const QString verdict = TimedTest::verdict(answer, right);
-        score += verdict == QLatin1String("Correct");
+        score += verdict == ResultsFormat::Correct;
         r.rows[std::size_t(i)] = {TimedTest::questions().at(i), answer, right, verdict};
     }
     r.score = QString::number(score);
@@ -43,8 +44,7 @@ inline TimedTest::Results timedTest(const QString& name, const QString& date, co
 inline ReviewResultsFile::Row reviewRow(const QString& question, const QString& answer, const QString& right,
                                         int seconds)
 {
-    return {question, answer, right, QString::number(seconds),
-            answer == right ? QStringLiteral("Correct") : QStringLiteral("Incorrect")};
+    return {question, answer, right, QString::number(seconds), ResultsFormat::verdict(answer == right)};
 }
 
 // A review level of `rows` in the order asked, its score counted from their verdicts. Operations
@@ -56,7 +56,7 @@ inline ReviewResultsFile::Record review(const QString& name, const QString& date
     ReviewResultsFile::Record r;
     r.name = name;
     r.dateText = dateText;
-    r.dateLine = QStringLiteral("Date: ") + dateText;
+    r.dateLine = ResultsFormat::reviewDateLine(dateText);
     r.timeText = timeText;
     for (int i = 0; i < 4; ++i)
         r.operations[std::size_t(i)] = ReviewResultsFile::operationWord(i, operations[std::size_t(i)]);
@@ -64,7 +64,7 @@ inline ReviewResultsFile::Record review(const QString& name, const QString& date
     r.rows = rows;
     int score = 0;
     for (const ReviewResultsFile::Row& row : rows)
-        score += row.verdict == QLatin1String("Correct");
+        score += row.verdict == ResultsFormat::Correct;
     r.score = QString::number(score);
     r.total = QString::number(rows.size());
     return r;

@@ -1,11 +1,10 @@
 #include "teacher/reading/ResultsReader.h"
 
-#include "core/ResultsFile.h"
+#include "core/ResultsFormat.h"
 
 #include <QFile>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -20,8 +19,7 @@ namespace ResultsReader {
 
 namespace {
 
-const QStringList OperationWords{QStringLiteral("Addition"), QStringLiteral("Subtraction"),
-                                 QStringLiteral("Multiplication"), QStringLiteral("Division")};
+using namespace ResultsFormat;
 
 // A results file is a few kilobytes; a large file is not one, and is not read whole.
 constexpr qint64 MaxBytes = 1 << 20;
@@ -117,112 +115,27 @@ QList<DateReading> possibleDates(const QString& words, int day, int year)
     return found;
 }
 
-// "<prefix><name><beforeDate><date>" with the date at the end: the name may hold blanks and
-// dashes, so the date starts after the last `beforeDate` that leaves a date.
-bool splitNameAndDate(const QString& line, const QString& prefix, const QString& beforeDate, const QString& fileName,
-                      QString* name, QDate* date)
+// Line 1: the name, and the date that the last name end leaves.
+bool readNameAndDate(Kind kind, const QString& line, const QString& fileName, QString* name, QDate* date)
 {
-    if (!line.startsWith(prefix))
-        return false;
-    for (qsizetype at = line.lastIndexOf(beforeDate); at >= prefix.size();
-         at = at > 0 ? line.lastIndexOf(beforeDate, at - 1) : -1) {
-        *date = parseDate(line.mid(at + beforeDate.size()), fileName);
-        if (date->isValid()) {
-            *name = line.mid(prefix.size(), at - prefix.size());
-            return true;
-        }
-    }
-    return false;
+    return readTitle(
+        kind, line,
+        [&](const QString& text) {
+            *date = parseDate(text, fileName);
+            return date->isValid();
+        },
+        name);
 }
 
-bool readNumber(const QString& text, int* value)
+Row rowFrom(const RowFields& fields)
 {
-    bool ok = false;
-    *value = text.toInt(&ok);
-    return ok && *value >= 0 && text == QString::number(*value);
-}
-
-// "<before><number><after>"
-bool numberBetween(const QString& line, const QString& before, const QString& after, int* value)
-{
-    if (!line.startsWith(before) || !line.endsWith(after) || line.size() < before.size() + after.size())
-        return false;
-    return readNumber(line.mid(before.size(), line.size() - before.size() - after.size()), value);
-}
-
-// Takes the last blank-free word of `rest` and the run of exactly `blanks` blanks before it.
-bool takeLast(QString* rest, int blanks, QString* word)
-{
-    const int space = int(rest->lastIndexOf(QLatin1Char(' ')));
-    *word = rest->mid(space + 1);
-    const QString gap(blanks, QLatin1Char(' '));
-    const int gapStart = space + 1 - blanks;
-    if (gapStart < 0 || rest->mid(gapStart, blanks) != gap)
-        return false;
-    rest->truncate(gapStart);
-    return true;
-}
-
-bool readVerdict(const QString& word, bool* correct)
-{
-    if (word == QLatin1String("Correct"))
-        *correct = true;
-    else if (word == QLatin1String("Incorrect"))
-        *correct = false;
-    else
-        return false;
-    return true;
-}
-
-// A timed test's row: question, 12 blanks, answer, 12 blanks, right answer, 12 blanks, verdict.
-bool readTestRow(const QString& line, Row* row)
-{
-    QString rest = line;
-    QString verdict;
-    if (!takeLast(&rest, 12, &verdict) || !readVerdict(verdict, &row->correct))
-        return false;
-    QString right;
-    if (!takeLast(&rest, 12, &right) || right.isEmpty())
-        return false;
-    row->rightAnswer = right;
-    const int equals = int(rest.indexOf(QStringLiteral("=") + QString(12, QLatin1Char(' '))));
-    if (equals < 1)
-        return false;
-    row->question = rest.left(equals + 1);
-    row->answer = rest.mid(equals + 13);
-    return true;
-}
-
-// A review row: question, 14 blanks, answer, then blanks, right answer, seconds and verdict with
-// separators one blank shorter from row 10 on.
-bool readReviewRow(const QString& line, int number, Row* row)
-{
-    const bool firstNine = number <= 9;
-    QString rest = line;
-    QString verdict, seconds, right;
-    if (!takeLast(&rest, firstNine ? 13 : 12, &verdict) || !readVerdict(verdict, &row->correct))
-        return false;
-    if (!takeLast(&rest, firstNine ? 17 : 16, &seconds) || !readNumber(seconds, &row->seconds))
-        return false;
-    if (!takeLast(&rest, firstNine ? 11 : 10, &right) || right.isEmpty())
-        return false;
-    row->rightAnswer = right;
-    const QString noAnswer = QStringLiteral("No Answer");
-    if (rest.endsWith(noAnswer)) {
-        row->answer = noAnswer;
-        rest.chop(noAnswer.size());
-    } else {
-        const int space = int(rest.lastIndexOf(QLatin1Char(' ')));
-        row->answer = rest.mid(space + 1);
-        rest.truncate(space + 1);
-    }
-    // The question keeps its own trailing blank before the 14 of the separator.
-    const QString gap(14, QLatin1Char(' '));
-    if (!rest.endsWith(gap) || rest.size() <= gap.size())
-        return false;
-    rest.chop(gap.size());
-    row->question = rest.trimmed();
-    return !row->question.isEmpty();
+    Row row;
+    row.question = fields.question;
+    row.answer = fields.answer;
+    row.rightAnswer = fields.rightAnswer;
+    row.correct = fields.correct;
+    row.seconds = fields.seconds;
+    return row;
 }
 
 Reading fail(const QString& fileName, const QString& why)
@@ -262,29 +175,27 @@ Reading readTest(const QStringList& lines, const QString& fileName, StringPool* 
     Result r;
     r.kind = Kind::Test;
     r.fileName = fileName;
-    if (lines.size() != 21)
-        return fail(fileName, QStringLiteral("a timed test has 21 lines, this file %1").arg(lines.size()));
-    if (!splitNameAndDate(lines[0], QStringLiteral("Radezo Ruda Test Practice - "), QStringLiteral("-"), fileName,
-                          &r.pupil, &r.date))
+    const int lineCount = TestLine::FirstRow + TestRows;
+    if (lines.size() != lineCount)
+        return fail(fileName,
+                    QStringLiteral("a timed test has %1 lines, this file %2").arg(lineCount).arg(lines.size()));
+    if (!readNameAndDate(Kind::Test, lines[TestLine::Title], fileName, &r.pupil, &r.date))
         return fail(fileName, QStringLiteral("line 1 names no pupil and date"));
-    const QString timePrefix = QStringLiteral("Time Test Was Taken - ");
-    r.time = parseTime(lines[1].mid(timePrefix.size()));
-    if (!lines[1].startsWith(timePrefix) || !r.time.isValid())
+    r.time = parseTime(readTimeLine(lines[TestLine::Time]).value_or(QString()));
+    if (!r.time.isValid())
         return fail(fileName, QStringLiteral("line 2 gives no time"));
-    if (!numberBetween(lines[2], QStringLiteral("Time To Complete - "), QStringLiteral(" Seconds."), &r.seconds))
+    if (!readSecondsLine(lines[TestLine::Seconds], &r.seconds))
         return fail(fileName, QStringLiteral("line 3 gives no time to complete"));
-    const int outOf = int(lines[3].indexOf(QStringLiteral(" Out Of ")));
-    if (outOf < 0 || !numberBetween(lines[3].left(outOf), QStringLiteral("Number Correct: "), QString(), &r.score)
-        || !readNumber(lines[3].mid(outOf + 8), &r.total) || r.total != 15 || r.score > r.total)
-        return fail(fileName, QStringLiteral("line 4 gives no score out of 15"));
-    if (!lines[4].isEmpty()
-        || lines[5] != QLatin1String("Question Asked: Your Answer: Correct Answer: Correct Or Incorrect:"))
+    if (!readScoreLine(Kind::Test, lines[TestLine::Score], &r.score, &r.total) || r.total != TestRows
+        || r.score > r.total)
+        return fail(fileName, QStringLiteral("line 4 gives no score out of %1").arg(TestRows));
+    if (!lines[TestLine::Gap].isEmpty() || lines[TestLine::Heading] != heading(Kind::Test))
         return fail(fileName, QStringLiteral("the table's heading is missing"));
-    for (int n = 0; n < 15; ++n) {
-        Row row;
-        if (!readTestRow(lines[6 + n], &row))
+    for (int n = 0; n < TestRows; ++n) {
+        RowFields row;
+        if (!readTestRow(lines[TestLine::FirstRow + n], &row))
             return fail(fileName, QStringLiteral("row %1 cannot be read").arg(n + 1));
-        r.rows << internRow(pool, row);
+        r.rows << internRow(pool, rowFrom(row));
     }
     return succeed(finish(pool, r));
 }
@@ -294,53 +205,42 @@ Reading readReview(const QStringList& lines, const QString& fileName, StringPool
     Result r;
     r.kind = Kind::Review;
     r.fileName = fileName;
-    if (lines.size() < 7)
+    if (lines.size() < ReviewLine::FirstRow)
         return fail(fileName, QStringLiteral("the file is cut short"));
-    if (!splitNameAndDate(lines[0], QStringLiteral("Radezo Ruda REVIEW Practice - "), QStringLiteral("-Date: "),
-                          fileName, &r.pupil, &r.date))
+    if (!readNameAndDate(Kind::Review, lines[ReviewLine::Title], fileName, &r.pupil, &r.date))
         return fail(fileName, QStringLiteral("line 1 names no pupil and date"));
     // The time line and the facts line come in either order (the two layouts).
-    const QString timePrefix = QStringLiteral("Time Test Was Taken - ");
-    const QString factsPrefix = QStringLiteral("Math Facts Reviewed - ");
-    const bool factsFirst = lines[1].startsWith(factsPrefix);
-    const QString& timeLine = factsFirst ? lines[2] : lines[1];
-    const QString& factsLine = factsFirst ? lines[1] : lines[2];
-    r.time = parseTime(timeLine.mid(timePrefix.size()));
-    if (!timeLine.startsWith(timePrefix) || !r.time.isValid())
+    const ReviewLayout layout = reviewLayoutOf(lines[ReviewLine::Title + 1]);
+    r.time = parseTime(readTimeLine(lines[reviewTimeLine(layout)]).value_or(QString()));
+    if (!r.time.isValid())
         return fail(fileName, QStringLiteral("no time line"));
-    if (!factsLine.startsWith(factsPrefix))
+    const std::optional<QStringList> words = readFactsLine(lines[reviewFactsLine(layout)]);
+    if (!words)
         return fail(fileName, QStringLiteral("no facts line"));
-    const QStringList words = factsLine.mid(factsPrefix.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& word : words) {
-        if (!OperationWords.contains(word) || r.operations.contains(word))
+    for (const QString& word : *words) {
+        if (!operationNames().contains(word) || r.operations.contains(word))
             return fail(fileName, QStringLiteral("the facts line names %1").arg(word));
         r.operations << intern(pool, word);
     }
     if (r.operations.isEmpty())
         return fail(fileName, QStringLiteral("the facts line names no operation"));
-    if (!numberBetween(lines[3], QStringLiteral("Time To Complete - "), QStringLiteral(" Seconds."), &r.seconds))
+    if (!readSecondsLine(lines[ReviewLine::Seconds], &r.seconds))
         return fail(fileName, QStringLiteral("line 4 gives no time to complete"));
-    const QString scoreLine = lines[4];
-    const int outOf = int(scoreLine.indexOf(QStringLiteral(" Out Of ")));
-    const QString questions = QStringLiteral(" Questions.");
-    if (outOf < 0 || !numberBetween(scoreLine.left(outOf), QStringLiteral("Number Correct: "), QString(), &r.score)
-        || !numberBetween(scoreLine.mid(outOf), QStringLiteral(" Out Of "), questions, &r.total) || r.score > r.total)
+    if (!readScoreLine(Kind::Review, lines[ReviewLine::Score], &r.score, &r.total) || r.score > r.total)
         return fail(fileName, QStringLiteral("line 5 gives no score"));
-    if (!lines[5].isEmpty()
-        || lines[6]
-            != QLatin1String("Question Asked: Your Answer: Correct Answer: Time To Answer: Correct Or Incorrect:"))
+    if (!lines[ReviewLine::Gap].isEmpty() || lines[ReviewLine::Heading] != heading(Kind::Review))
         return fail(fileName, QStringLiteral("the table's heading is missing"));
-    if (lines.size() - 7 != r.total)
+    if (lines.size() - ReviewLine::FirstRow != r.total)
         return fail(fileName,
                     QStringLiteral("%1 rows for %2 questions: the file is cut short or run on")
-                        .arg(lines.size() - 7)
+                        .arg(lines.size() - ReviewLine::FirstRow)
                         .arg(r.total));
     r.rows.reserve(r.total);
     for (int n = 0; n < r.total; ++n) {
-        Row row;
-        if (!readReviewRow(lines[7 + n], n + 1, &row))
+        RowFields row;
+        if (!readReviewRow(lines[ReviewLine::FirstRow + n], n + 1, &row))
             return fail(fileName, QStringLiteral("row %1 cannot be read").arg(n + 1));
-        r.rows << internRow(pool, row);
+        r.rows << internRow(pool, rowFrom(row));
     }
     return succeed(finish(pool, r));
 }
@@ -400,32 +300,12 @@ bool fitsWindows1252(char32_t c)
 
 } // namespace
 
-bool decodeWindows1252(const QByteArray& bytes, QString* text)
-{
-    text->clear();
-    text->reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x20 && b != '\r' && b != '\n')
-            return false;
-        if (b == 0x7F)
-            return false;
-        const QChar c = fromWindows1252(b);
-        if (c.isNull())
-            return false;
-        text->append(c);
-    }
-    return true;
-}
-
 QDate parseDate(const QString& text, const QString& fileName)
 {
-    static const QRegularExpression shape(QStringLiteral("^(.+) (\\d{1,2}) (\\d{4})$"));
-    const QRegularExpressionMatch match = shape.match(text);
-    int day = 0, year = 0;
-    if (!match.hasMatch() || !readNumber(match.captured(2), &day) || !readNumber(match.captured(3), &year))
+    const std::optional<DateFigures> figures = readDateText(text);
+    if (!figures)
         return {};
-    const QList<DateReading> found = possibleDates(match.captured(1), day, year);
+    const QList<DateReading> found = possibleDates(figures->words, figures->day, figures->year);
     QSet<QDate> dates;
     for (const DateReading& reading : found)
         dates.insert(reading.date);
@@ -433,47 +313,35 @@ QDate parseDate(const QString& text, const QString& fileName)
         return *dates.begin();
     // Words all "?" that fit several dates: the file's name holds the date in its own letters.
     dates.clear();
-    const QString figures = QStringLiteral(" %1 %2").arg(day).arg(match.captured(3));
     for (const DateReading& reading : found)
-        if (fileName.contains(reading.words + figures))
+        if (fileName.contains(dateText(reading.words, figures->day, figures->year)))
             dates.insert(reading.date);
     return dates.size() == 1 ? *dates.begin() : QDate();
 }
 
 QTime parseTime(const QString& text)
 {
-    static const QRegularExpression shape(QStringLiteral("^(\\d\\d)-(\\d\\d) (AM|PM)$"));
-    const QRegularExpressionMatch match = shape.match(text);
-    if (!match.hasMatch())
-        return {};
-    const int hour = match.captured(1).toInt();
-    const int minute = match.captured(2).toInt();
-    if (hour < 1 || hour > 12 || minute > 59)
-        return {};
-    const bool pm = match.captured(3) == QLatin1String("PM");
-    return QTime((hour % 12) + (pm ? 12 : 0), minute);
+    return readTimeText(text);
 }
 
 QString nameFromFileName(const QString& name, const QString& fileName, Kind kind)
 {
     if (!name.contains(QLatin1Char('?')))
         return name;
-    const QString prefix =
-        kind == Kind::Test ? QStringLiteral("Radezo Ruda Test ") : QStringLiteral("Radezo Ruda REVIEW Test ");
+    const QString prefix = fileNamePrefix(kind);
     if (!fileName.startsWith(prefix))
         return name;
-    // Compared letter by letter: the file's name has "_" for what a file name cannot hold, and
-    // ends the name with "-".
+    // Compared letter by letter: the file's name has a stand-in for what a file name cannot hold,
+    // and ends the name as line 1 does.
     const std::u32string written = name.toStdU32String();
     const std::u32string saved = fileName.mid(prefix.size()).toStdU32String();
-    if (saved.size() <= written.size() || saved[written.size()] != U'-')
+    if (saved.size() <= written.size() || saved[written.size()] != NameEnd.unicode())
         return name;
-    static const QString unsafe = QStringLiteral("\\/:*?\"<>|");
     std::u32string taken = written;
     bool changed = false;
     for (std::size_t i = 0; i < written.size(); ++i) {
         const char32_t mine = written[i], theirs = saved[i];
-        if (mine == theirs || (theirs == U'_' && unsafe.contains(QChar(char16_t(mine)))))
+        if (mine == theirs || (theirs == FileNameStandIn.unicode() && unsafeInFileName(mine)))
             continue;
         if (mine != U'?' || fitsWindows1252(theirs))
             return name;
@@ -493,17 +361,16 @@ Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* 
     if (!text.endsWith(QLatin1Char('\n')))
         return fail(fileName, QStringLiteral("the last line is not ended: the file is cut short"));
     // CR LF as written, or LF alone as an editor may save it again; never both.
-    const QString lineEnd = text.endsWith(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const QString lineEnd = text.endsWith(LineEnd) ? QString(LineEnd) : QStringLiteral("\n");
     QStringList lines = text.split(lineEnd);
     lines.removeLast(); // after the last line end
     for (const QString& line : lines)
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
             return fail(fileName, QStringLiteral("its lines are ended in two ways"));
-    if (lines.first().startsWith(QStringLiteral("Radezo Ruda Test Practice - ")))
-        return readTest(lines, fileName, pool);
-    if (lines.first().startsWith(QStringLiteral("Radezo Ruda REVIEW Practice - ")))
-        return readReview(lines, fileName, pool);
-    return fail(fileName, QStringLiteral("not a results file"));
+    const std::optional<Kind> kind = kindOf(lines.first());
+    if (!kind)
+        return fail(fileName, QStringLiteral("not a results file"));
+    return *kind == Kind::Test ? readTest(lines, fileName, pool) : readReview(lines, fileName, pool);
 }
 
 Reading readFile(const QString& path, StringPool* pool)

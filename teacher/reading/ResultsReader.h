@@ -3,6 +3,8 @@
 // program writes them (CR LF lines, Windows-1252, the date in the desktop's language), and as an
 // editor saves them again (LF lines, UTF-8). A file that is not one of them, is cut short or is not
 // text is reported with the reason, never read as a wrong row.
+#include "core/ResultsFormat.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -15,7 +17,7 @@
 
 namespace ResultsReader {
 
-enum class Kind { Test, Review };
+using Kind = ResultsFormat::Kind;
 
 struct Row {
     QString question; // as the file shows it, blanks trimmed ("6  X 9 =", "3  x  2")
@@ -44,9 +46,6 @@ struct Reading {
     Result result;
     QString why; // for a file that could not be read
 };
-
-// The text of a Windows-1252 file; false when it holds bytes no text file of ours holds.
-bool decodeWindows1252(const QByteArray& bytes, QString* text);
 
 // "Thursday December 10 2026", "jeudi d\u00E9cembre 10 2026", "03-45 PM", as the files write them:
 // the weekday and month in the words of any language, as Windows-1252 kept them. A date whose
