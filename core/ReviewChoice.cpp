@@ -1,6 +1,6 @@
 #include "core/ReviewChoice.h"
 
-namespace practice {
+namespace review {
 
 ReviewChoice nextChoice(const ReviewChoice& left, int nextLevel)
 {
@@ -83,4 +83,4 @@ int easierLevel(int level)
     return level >= 2 && level <= 5 ? level - 1 : 1;
 }
 
-} // namespace practice
+} // namespace review

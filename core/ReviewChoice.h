@@ -4,7 +4,7 @@
 // practice session is built from it.
 #include <QString>
 
-namespace practice {
+namespace review {
 
 struct ReviewChoice {
     bool addition = false;
@@ -58,4 +58,4 @@ LevelOffer levelOffer(int level, int total, bool lastCorrect, int correctCount, 
 int harderLevel(int level);
 int easierLevel(int level);
 
-} // namespace practice
+} // namespace review

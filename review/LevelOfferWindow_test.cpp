@@ -8,7 +8,7 @@
 #include "review/LevelReportWindow.h"
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewSession.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(label(after, "correctCountLabel")->text(), QStringLiteral("0"));
         QCOMPARE(label(after, "incorrectCountLabel")->text(), QStringLiteral("0"));
         QCOMPARE(label(after, "levelTimeLabel")->text(), QStringLiteral("0"));
-        QCOMPARE(practice::buildPool(after->session().choice()),
+        QCOMPARE(review::buildPool(after->session().choice()),
                  banks::bank(banks::Operation::Addition, to) + banks::bank(banks::Operation::Division, to));
     }
 
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(second && second != first);
         QCOMPARE(second->session().choice().levelPractised(), 4);
         QVERIFY(!second->session().choice().allFacts);
-        QCOMPARE(practice::buildPool(second->session().choice()),
+        QCOMPARE(review::buildPool(second->session().choice()),
                  banks::bank(banks::Operation::Addition, 4) + banks::bank(banks::Operation::Subtraction, 4)
                      + banks::bank(banks::Operation::Division, 4) + banks::bank(banks::Operation::Multiplication, 4));
         QCOMPARE(label(second, "correctTotalLabel")->text(), QStringLiteral("40"));
@@ -400,12 +400,12 @@ private slots:
 
         auto* after = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)));
         QVERIFY(after && after != before);
-        practice::ReviewChoice expected;
+        review::ReviewChoice expected;
         expected.addition = true;
         expected.level = harder ? 4 : 2;
         expected.name = QStringLiteral("Dan");
         QCOMPARE(after->session().choice(), expected);
-        QCOMPARE(practice::buildPool(expected), banks::bank(banks::Operation::Addition, expected.level));
+        QCOMPARE(review::buildPool(expected), banks::bank(banks::Operation::Addition, expected.level));
         for (const QString& fact : after->session().pool())
             QVERIFY2(fact.contains(u'+'), qPrintable(fact));
         QVERIFY(!Forms::isOpen<ReviewSetupWindow>());

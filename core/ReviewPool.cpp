@@ -1,10 +1,10 @@
-#include "core/PracticeRules.h"
+#include "core/ReviewPool.h"
 
 #include "core/Clock.h"
 
 #include <cmath>
 
-namespace practice {
+namespace review {
 
 namespace {
 Seam<std::function<std::uint32_t()>>& seedSource()
@@ -64,4 +64,4 @@ QString recordedAnswer(const QString& answer)
     return answer.isEmpty() ? QStringLiteral("No Answer") : answer;
 }
 
-} // namespace practice
+} // namespace review

@@ -1,13 +1,13 @@
-#include "core/PracticeSession.h"
+#include "core/ReviewSession.h"
 
 #include "core/Clock.h"
-#include "core/PracticeRules.h"
+#include "core/ReviewPool.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 
 #include <random>
 
-namespace practice {
+namespace review {
 
 namespace {
 const QString Correct = QStringLiteral("Correct");
@@ -47,17 +47,17 @@ QStringList buildPool(const ReviewChoice& choice)
     return pool;
 }
 
-PracticeSession::PracticeSession(const ReviewChoice& choice)
-    : PracticeSession(withPool(choice, buildPool(choice)))
+ReviewSession::ReviewSession(const ReviewChoice& choice)
+    : ReviewSession(withPool(choice, buildPool(choice)))
 {
     shuffle();
     removeExtraQuestions(m_pool);
     m_total = int(m_pool.size());
 }
 
-PracticeSession PracticeSession::withPool(const ReviewChoice& choice, const QStringList& pool)
+ReviewSession ReviewSession::withPool(const ReviewChoice& choice, const QStringList& pool)
 {
-    PracticeSession session;
+    ReviewSession session;
     session.m_choice = choice;
     session.m_practised = {choice.addition || choice.allFacts, choice.subtraction || choice.allFacts,
                            choice.multiplication || choice.allFacts, choice.division || choice.allFacts};
@@ -66,10 +66,10 @@ PracticeSession PracticeSession::withPool(const ReviewChoice& choice, const QStr
     return session;
 }
 
-PracticeSession PracticeSession::answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
-                                          int levelSeconds, const QStringList& poolLeft)
+ReviewSession ReviewSession::answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
+                                      int levelSeconds, const QStringList& poolLeft)
 {
-    PracticeSession session = withPool(choice, poolLeft);
+    ReviewSession session = withPool(choice, poolLeft);
     for (const ReviewResultsFile::Row& row : rows) {
         session.m_questions << row.question;
         session.m_rightAnswers << row.rightAnswer;
@@ -85,13 +85,13 @@ PracticeSession PracticeSession::answered(const ReviewChoice& choice, const QLis
     return session;
 }
 
-void PracticeSession::shuffle()
+void ReviewSession::shuffle()
 {
     std::mt19937 generator(nextSeed());
-    practice::shuffle(m_pool, generator);
+    review::shuffle(m_pool, generator);
 }
 
-bool PracticeSession::present()
+bool ReviewSession::present()
 {
     if (m_phase != Phase::ChoosingTarget || m_pool.isEmpty())
         return false;
@@ -108,7 +108,7 @@ bool PracticeSession::present()
     return true;
 }
 
-PracticeSession::Outcome PracticeSession::judge(const QString& answer)
+ReviewSession::Outcome ReviewSession::judge(const QString& answer)
 {
     // A second press during the pause, or a press with no question up, would judge a question
     // never asked.
@@ -140,7 +140,7 @@ PracticeSession::Outcome PracticeSession::judge(const QString& answer)
     return outcome;
 }
 
-void PracticeSession::goBack()
+void ReviewSession::goBack()
 {
     // Only the question that is up can be taken back, never one already judged.
     if (m_phase != Phase::QuestionUp)
@@ -151,25 +151,25 @@ void PracticeSession::goBack()
     m_phase = Phase::ChoosingTarget;
 }
 
-void PracticeSession::resumeAfterOffer()
+void ReviewSession::resumeAfterOffer()
 {
     if (m_phase == Phase::HeldForOffer)
         m_phase = Phase::FeedbackPause;
 }
 
-void PracticeSession::tickQuestion()
+void ReviewSession::tickQuestion()
 {
     if (questionClockRuns())
         ++m_questionSeconds;
 }
 
-void PracticeSession::tickLevel()
+void ReviewSession::tickLevel()
 {
     if (levelClockRuns())
         ++m_levelSeconds;
 }
 
-bool PracticeSession::tickFeedback()
+bool ReviewSession::tickFeedback()
 {
     if (!feedbackClockRuns() || --m_feedbackLeft > 0)
         return false;
@@ -178,7 +178,7 @@ bool PracticeSession::tickFeedback()
     return true;
 }
 
-ReviewResultsFile::Record PracticeSession::record() const
+ReviewResultsFile::Record ReviewSession::record() const
 {
     ReviewResultsFile::Record r;
     r.name = m_choice.name;
@@ -194,11 +194,11 @@ ReviewResultsFile::Record PracticeSession::record() const
     return r;
 }
 
-ReviewResultsFile::Record PracticeSession::datedRecord() const
+ReviewResultsFile::Record ReviewSession::datedRecord() const
 {
     ReviewResultsFile::Record r = record();
     ReviewResultsFile::setDate(r, Clock::now());
     return r;
 }
 
-} // namespace practice
+} // namespace review

@@ -10,7 +10,7 @@
 #include <functional>
 #include <random>
 
-namespace practice {
+namespace review {
 
 // Appends every entry of `source`, in order, to `destination`. The count is taken once, so
 // copying a list onto itself doubles it instead of running for ever.
@@ -32,4 +32,4 @@ void shuffle(QStringList& pool, std::mt19937& generator);
 // The answer as the record shows it: the pad's answer, or "No Answer" when nothing was entered.
 QString recordedAnswer(const QString& answer);
 
-} // namespace practice
+} // namespace review

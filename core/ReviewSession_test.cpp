@@ -2,8 +2,8 @@
 // and the clocks, the record handed to the report, and when a change of level is offered.
 #include "core/Clock.h"
 #include "core/DateTexts.h"
-#include "core/PracticeRules.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewPool.h"
+#include "core/ReviewSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 
@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-using practice::LevelOffer;
-using practice::PracticeSession;
-using practice::ReviewChoice;
+using review::LevelOffer;
+using review::ReviewChoice;
+using review::ReviewSession;
 
 namespace {
 
@@ -38,7 +38,7 @@ QStringList bankOf(banks::Operation op, int level)
 }
 
 // Lets the Correct!/Sorry! pause run out.
-void endPause(PracticeSession& session)
+void endPause(ReviewSession& session)
 {
     session.tickFeedback();
     session.tickFeedback();
@@ -47,9 +47,9 @@ void endPause(PracticeSession& session)
 } // namespace
 
 Q_DECLARE_METATYPE(LevelOffer)
-Q_DECLARE_METATYPE(PracticeSession::Phase)
+Q_DECLARE_METATYPE(ReviewSession::Phase)
 
-class PracticeSessionTest : public QObject {
+class ReviewSessionTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
     SeamGuard fixedSeeds;
@@ -57,7 +57,7 @@ class PracticeSessionTest : public QObject {
 private slots:
     void init()
     {
-        fixedSeeds = practice::fixSeeds([seed = std::uint32_t(7)]() mutable { return seed++; });
+        fixedSeeds = review::fixSeeds([seed = std::uint32_t(7)]() mutable { return seed++; });
     }
 
     // --- The pool ---
@@ -81,7 +81,7 @@ private slots:
         QStringList pool;
         for (int i = 0; i < before; ++i)
             pool << QString::number(i);
-        practice::removeExtraQuestions(pool);
+        review::removeExtraQuestions(pool);
         QCOMPARE(pool.size(), after);
         // The cut is from the end: what stays is the front of the pool.
         for (int i = 0; i < after; ++i)
@@ -91,7 +91,7 @@ private slots:
     void copyingAListOntoItselfDoublesIt()
     {
         QStringList list{"a", "b"};
-        practice::copyList(list, list);
+        review::copyList(list, list);
         QCOMPARE(list, (QStringList{"a", "b", "a", "b"}));
     }
 
@@ -103,15 +103,15 @@ private slots:
         QStringList first = pool;
         QStringList second = pool;
         std::mt19937 a(99), b(99);
-        practice::shuffle(first, a);
-        practice::shuffle(second, b);
+        review::shuffle(first, a);
+        review::shuffle(second, b);
         QCOMPARE(first, second);
         QVERIFY(first != pool);
         std::sort(first.begin(), first.end());
         std::sort(pool.begin(), pool.end());
         QCOMPARE(first, pool);
         QStringList empty;
-        practice::shuffle(empty, a);
+        review::shuffle(empty, a);
         QVERIFY(empty.isEmpty());
     }
 
@@ -120,20 +120,20 @@ private slots:
     {
         const QStringList addition = bankOf(banks::Operation::Addition, 2);
         const QStringList division = bankOf(banks::Operation::Division, 2);
-        QCOMPARE(practice::buildPool(choiceOf("da", 2)), addition + division);
+        QCOMPARE(review::buildPool(choiceOf("da", 2)), addition + division);
 
         // All facts with addition: addition's list holds its bank and all facts' ten, and goes in twice.
         QStringList add, sub, div, mul;
         banks::loadBank(banks::Operation::Addition, 1, add);
         banks::loadAllFacts(1, mul, div, sub, add);
-        const QStringList pool = practice::buildPool(choiceOf("fa", 0));
+        const QStringList pool = review::buildPool(choiceOf("fa", 0));
         QCOMPARE(add.size(), 50);
         QCOMPARE(pool, add + add + sub + div + mul);
     }
 
     void aSessionStartsReady()
     {
-        PracticeSession session(choiceOf("s", 1, QStringLiteral("Eve")));
+        ReviewSession session(choiceOf("s", 1, QStringLiteral("Eve")));
         // A 39-fact bank loses one: 38, all from subtraction level 1.
         QCOMPARE(session.total(), 38);
         QCOMPARE(session.pool().size(), 38);
@@ -150,15 +150,15 @@ private slots:
     void noLevelChosenPractisesLevelOne()
     {
         QCOMPARE(choiceOf("a", 0).levelPractised(), 1);
-        QCOMPARE(PracticeSession(choiceOf("a", 0)).pool().size(), PracticeSession(choiceOf("a", 1)).pool().size());
-        QCOMPARE(practice::buildPool(choiceOf("a", 0)), practice::buildPool(choiceOf("a", 1)));
+        QCOMPARE(ReviewSession(choiceOf("a", 0)).pool().size(), ReviewSession(choiceOf("a", 1)).pool().size());
+        QCOMPARE(review::buildPool(choiceOf("a", 0)), review::buildPool(choiceOf("a", 1)));
     }
 
     // Judging, going back and the clocks keep the five record lists in step.
     void aLevelPlayedThrough()
     {
         const QStringList facts{"3  x  2 = 6", "25 - 13 = 12", "100 ÷ 5 = 20"};
-        PracticeSession session = PracticeSession::withPool(choiceOf("ms", 3), facts);
+        ReviewSession session = ReviewSession::withPool(choiceOf("ms", 3), facts);
         QCOMPARE(session.total(), 3);
 
         QVERIFY(session.present());
@@ -208,8 +208,8 @@ private slots:
     // Judging or going back with no question up changes nothing: a judged question stays judged.
     void nothingIsUp()
     {
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
-        QCOMPARE(session.judge(QStringLiteral("2")), PracticeSession::Outcome{});
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
+        QCOMPARE(session.judge(QStringLiteral("2")), ReviewSession::Outcome{});
         session.goBack();
         QVERIFY(session.questions().isEmpty() && session.answers().isEmpty());
         QCOMPARE(session.pool().size(), 2);
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(session.judge(QStringLiteral("2")).right);
         QVERIFY(!session.awaitingAnswer());
         session.goBack();
-        QCOMPARE(session.judge(QStringLiteral("2")), PracticeSession::Outcome{});
+        QCOMPARE(session.judge(QStringLiteral("2")), ReviewSession::Outcome{});
         QCOMPARE(session.questions().size(), 1);
         QCOMPARE(session.verdicts(), QStringList{"Correct"});
         QCOMPARE(session.correctCount(), 1);
@@ -228,8 +228,7 @@ private slots:
     void theFeedbackPauseLastsTwoTicks()
     {
         // Three facts: the last answer ends the level rather than pausing it.
-        PracticeSession session =
-            PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2", "1  + 1 = 2"});
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2", "1  + 1 = 2"});
         session.present();
         session.judge(QStringLiteral("2"));
         QVERIFY(!session.tickFeedback());
@@ -249,9 +248,9 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("facts");
         QTest::addColumn<QString>("moves");
-        QTest::addColumn<PracticeSession::Phase>("phase");
+        QTest::addColumn<ReviewSession::Phase>("phase");
         QTest::addColumn<QString>("clocks"); // q question, l level, f pause
-        using Phase = PracticeSession::Phase;
+        using Phase = ReviewSession::Phase;
         QTest::newRow("a fresh level") << 1 << 3 << "" << Phase::ChoosingTarget << "l";
         QTest::newRow("a question up") << 1 << 3 << "P" << Phase::QuestionUp << "ql";
         QTest::newRow("gone back") << 1 << 3 << "PB" << Phase::ChoosingTarget << "l";
@@ -274,10 +273,10 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, facts);
         QFETCH(QString, moves);
-        QFETCH(PracticeSession::Phase, phase);
+        QFETCH(ReviewSession::Phase, phase);
         QFETCH(QString, clocks);
-        PracticeSession session =
-            PracticeSession::withPool(choiceOf("a", level), QStringList(facts, QStringLiteral("3  x  4 = 12")));
+        ReviewSession session =
+            ReviewSession::withPool(choiceOf("a", level), QStringList(facts, QStringLiteral("3  x  4 = 12")));
         // "19*PRFF" repeats the moves after the star nineteen times.
         QString played;
         for (const QString& part : moves.split(u' ', Qt::SkipEmptyParts)) {
@@ -310,7 +309,7 @@ private slots:
     // Each question counts its own seconds from nought.
     void theQuestionClockStartsAtEachQuestion()
     {
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), QStringList(3, "1  + 1 = 2"));
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), QStringList(3, "1  + 1 = 2"));
         session.present();
         session.tickQuestion();
         session.tickQuestion();
@@ -331,7 +330,7 @@ private slots:
     void theRecordIsDatedByTheClock()
     {
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45, 30)); });
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2"});
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2"});
         session.present();
         session.judge(QStringLiteral("2"));
         QVERIFY(session.levelOver());
@@ -379,7 +378,7 @@ private slots:
         QFETCH(int, wrong);
         QFETCH(bool, lastRight);
         QFETCH(LevelOffer, offer);
-        QCOMPARE(practice::levelOffer(level, total, lastRight, right, wrong), offer);
+        QCOMPARE(review::levelOffer(level, total, lastRight, right, wrong), offer);
     }
 
     // The offer a real level makes: at its twentieth right answer, and never with its last answer.
@@ -388,18 +387,18 @@ private slots:
         QStringList facts;
         for (int n = 0; n < 39; ++n)
             facts << QStringLiteral("1  + 1 = 2");
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 2), facts);
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 2), facts);
         for (int n = 1; n <= 39; ++n) {
             QVERIFY(session.present());
-            const PracticeSession::Outcome outcome = session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
+            const ReviewSession::Outcome outcome = session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
             QCOMPARE(outcome.offer, n == 20 ? LevelOffer::Harder : LevelOffer::None);
             QCOMPARE(outcome.levelOver, n == 39);
             QCOMPARE(session.heldForOffer(), n == 20);
             session.resumeAfterOffer();
             endPause(session);
         }
-        PracticeSession shortLevel = PracticeSession::withPool(choiceOf("a", 2), facts.mid(0, 20));
-        PracticeSession::Outcome last;
+        ReviewSession shortLevel = ReviewSession::withPool(choiceOf("a", 2), facts.mid(0, 20));
+        ReviewSession::Outcome last;
         for (int n = 1; n <= 20; ++n) {
             shortLevel.present();
             last = shortLevel.judge(QStringLiteral("2"));
@@ -425,7 +424,7 @@ private slots:
         QFETCH(QString, left);
         QFETCH(int, nextLevel);
         QFETCH(QString, next);
-        QCOMPARE(practice::nextChoice(choiceOf(left, 2, QStringLiteral("Dan")), nextLevel),
+        QCOMPARE(review::nextChoice(choiceOf(left, 2, QStringLiteral("Dan")), nextLevel),
                  choiceOf(next, nextLevel, QStringLiteral("Dan")));
     }
 
@@ -434,11 +433,11 @@ private slots:
         const int harder[] = {0, 2, 3, 4, 5, 0};
         const int easier[] = {1, 1, 1, 2, 3, 4};
         for (int level = 0; level <= 5; ++level) {
-            QCOMPARE(practice::harderLevel(level), harder[level]);
-            QCOMPARE(practice::easierLevel(level), easier[level]);
+            QCOMPARE(review::harderLevel(level), harder[level]);
+            QCOMPARE(review::easierLevel(level), easier[level]);
         }
     }
 };
 
-QTEST_GUILESS_MAIN(PracticeSessionTest)
-#include "PracticeSession_test.moc"
+QTEST_GUILESS_MAIN(ReviewSessionTest)
+#include "ReviewSession_test.moc"

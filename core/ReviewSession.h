@@ -11,24 +11,24 @@
 #include <array>
 #include <cstdint>
 
-namespace practice {
+namespace review {
 
 // The pool of a choice before it is shuffled and trimmed: each chosen operation's bank of the level
 // with all facts' share of that operation after it, in the order addition, subtraction, division,
 // multiplication; all facts then brings all four lists again.
 QStringList buildPool(const ReviewChoice& choice);
 
-class PracticeSession {
+class ReviewSession {
 public:
     // Builds the pool: each chosen operation's bank of the level, all facts' banks after them,
     // shuffled once and trimmed (see removeExtraQuestions). The choice's name must not be empty.
-    explicit PracticeSession(const ReviewChoice& choice);
+    explicit ReviewSession(const ReviewChoice& choice);
     // A level over exactly these facts, in this order: for tests and benchmarks.
-    static PracticeSession withPool(const ReviewChoice& choice, const QStringList& pool);
+    static ReviewSession withPool(const ReviewChoice& choice, const QStringList& pool);
     // A level whose questions were all judged as `rows` say, with `poolLeft` still to ask: for tests
     // and benchmarks of what comes after the answers.
-    static PracticeSession answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
-                                    int levelSeconds, const QStringList& poolLeft = {});
+    static ReviewSession answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
+                                  int levelSeconds, const QStringList& poolLeft = {});
 
     const ReviewChoice& choice() const { return m_choice; }
     // Whether the level practises an operation (all facts practises all four); index 0 addition,
@@ -110,7 +110,7 @@ public:
     ReviewResultsFile::Record datedRecord() const;
 
 private:
-    PracticeSession() = default;
+    ReviewSession() = default;
     // Shuffles the pool with the next seed (see nextSeed()).
     void shuffle();
 
@@ -133,4 +133,4 @@ private:
     int m_feedbackLeft = 2;
 };
 
-} // namespace practice
+} // namespace review
