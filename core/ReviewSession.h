@@ -2,6 +2,7 @@
 // One level of the facts review: the pool of questions built from a choice, the question being
 // answered, the record of every judged question, the counts and the clocks. The practice window
 // draws it; nothing here needs a window.
+#include "core/LevelOffer.h"
 #include "core/ReviewChoice.h"
 #include "core/ReviewResultsFile.h"
 

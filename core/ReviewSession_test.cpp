@@ -1,5 +1,5 @@
 // One review level without any window: the pool a choice gives, judging, going back, the phases
-// and the clocks, the record handed to the report, and when a change of level is offered.
+// and the clocks, the record handed to the report, and the change of level a real level offers.
 #include "core/Clock.h"
 #include "core/DateTexts.h"
 #include "core/ReviewPool.h"
@@ -145,6 +145,30 @@ private slots:
         QVERIFY(session.questions().isEmpty());
         QVERIFY(session.practises(1));
         QVERIFY(!session.practises(0) && !session.practises(2) && !session.practises(3));
+    }
+
+    // A level's size follows from its banks: a 39-fact bank loses one, anything larger is cut to 40.
+    void aLevelsTotal_data()
+    {
+        QTest::addColumn<QString>("ops");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("total");
+        QTest::newRow("addition, level 2") << "a" << 2 << 39;
+        QTest::newRow("addition, level 3") << "a" << 3 << 39;
+        QTest::newRow("addition, level 5") << "a" << 5 << 39;
+        QTest::newRow("addition and subtraction, level 1") << "as" << 1 << 40;
+        QTest::newRow("multiplication and division, level 4") << "md" << 4 << 40;
+        QTest::newRow("subtraction, level 4") << "s" << 4 << 38;
+        QTest::newRow("subtraction, level 1") << "s" << 1 << 38;
+    }
+    void aLevelsTotal()
+    {
+        QFETCH(QString, ops);
+        QFETCH(int, level);
+        QFETCH(int, total);
+        const ReviewSession session(choiceOf(ops, level));
+        QCOMPARE(session.total(), total);
+        QCOMPARE(session.pool().size(), total);
     }
 
     void noLevelChosenPractisesLevelOne()
@@ -345,42 +369,6 @@ private slots:
         QVERIFY(session.record().dateText.isEmpty());
     }
 
-    void levelOffers_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<int>("right");
-        QTest::addColumn<int>("wrong");
-        QTest::addColumn<bool>("lastRight");
-        QTest::addColumn<LevelOffer>("offer");
-        QTest::newRow("20th right, level 2 of 39") << 2 << 39 << 20 << 0 << true << LevelOffer::Harder;
-        QTest::newRow("20th wrong, level 3 of 39") << 3 << 39 << 0 << 20 << false << LevelOffer::Easier;
-        QTest::newRow("20th right, level 1 of 40") << 1 << 40 << 20 << 3 << true << LevelOffer::Harder;
-        QTest::newRow("20th wrong, level 4 of 40") << 4 << 40 << 5 << 20 << false << LevelOffer::Easier;
-        QTest::newRow("20th right, level 4 of 38") << 4 << 38 << 20 << 0 << true << LevelOffer::Harder;
-        QTest::newRow("20th wrong, level 1 of 38") << 1 << 38 << 0 << 20 << false << LevelOffer::Easier;
-        QTest::newRow("20th right, level 5") << 5 << 39 << 20 << 19 << true << LevelOffer::None;
-        QTest::newRow("20th wrong, level 5") << 5 << 39 << 19 << 20 << false << LevelOffer::None;
-        QTest::newRow("no level") << 0 << 39 << 20 << 0 << true << LevelOffer::None;
-        QTest::newRow("21st right") << 2 << 39 << 21 << 0 << true << LevelOffer::None;
-        QTest::newRow("21st wrong") << 2 << 39 << 0 << 21 << false << LevelOffer::None;
-        QTest::newRow("19th right") << 2 << 39 << 19 << 0 << true << LevelOffer::None;
-        // After staying at an offer its count stands at 20; an answer the other way offers nothing.
-        QTest::newRow("a wrong answer while 20 right") << 2 << 39 << 20 << 6 << false << LevelOffer::None;
-        QTest::newRow("a right answer while 20 wrong") << 2 << 39 << 6 << 20 << true << LevelOffer::None;
-        QTest::newRow("a short level") << 2 << 37 << 20 << 0 << true << LevelOffer::None;
-    }
-    void levelOffers()
-    {
-        QFETCH(int, level);
-        QFETCH(int, total);
-        QFETCH(int, right);
-        QFETCH(int, wrong);
-        QFETCH(bool, lastRight);
-        QFETCH(LevelOffer, offer);
-        QCOMPARE(review::levelOffer(level, total, lastRight, right, wrong), offer);
-    }
-
     // The offer a real level makes: at its twentieth right answer, and never with its last answer.
     void aSessionOffersOnceAtTwenty()
     {
@@ -407,35 +395,6 @@ private slots:
         QVERIFY(shortLevel.levelOver());
         QVERIFY(last.levelOver);
         QCOMPARE(last.offer, LevelOffer::None);
-    }
-
-    // The next level keeps the pupil and what was practised, whatever else is chosen elsewhere.
-    void theNextChoice_data()
-    {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<int>("nextLevel");
-        QTest::addColumn<QString>("next");
-        QTest::newRow("addition, harder") << "a" << 3 << "a";
-        QTest::newRow("two operations, easier") << "sm" << 1 << "sm";
-        QTest::newRow("all facts becomes all four") << "f" << 2 << "asmd";
-    }
-    void theNextChoice()
-    {
-        QFETCH(QString, left);
-        QFETCH(int, nextLevel);
-        QFETCH(QString, next);
-        QCOMPARE(review::nextChoice(choiceOf(left, 2, QStringLiteral("Dan")), nextLevel),
-                 choiceOf(next, nextLevel, QStringLiteral("Dan")));
-    }
-
-    void levelMappings()
-    {
-        const int harder[] = {0, 2, 3, 4, 5, 0};
-        const int easier[] = {1, 1, 1, 2, 3, 4};
-        for (int level = 0; level <= 5; ++level) {
-            QCOMPARE(review::harderLevel(level), harder[level]);
-            QCOMPARE(review::easierLevel(level), easier[level]);
-        }
     }
 };
 

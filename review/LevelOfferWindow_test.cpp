@@ -144,46 +144,17 @@ private slots:
         QTest::addColumn<QString>("wrongBefore");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("offer");
+        // Which answer offers which level is the core's (core/LevelOffer_test.cpp); these rows show
+        // the window for each outcome: a harder level, an easier one, none.
         QTest::newRow("20th right, level 2 of 39") << "a" << 2 << "39"
                                                    << "19"
                                                    << "0" << true << "HarderLevelOffer";
-        QTest::newRow("20th wrong, level 3 of 39") << "a" << 3 << "39"
-                                                   << "0"
-                                                   << "19" << false << "EasierLevelOffer";
-        QTest::newRow("20th right, level 1 of 40") << "as" << 1 << "40"
-                                                   << "19"
-                                                   << "3" << true << "HarderLevelOffer";
         QTest::newRow("20th wrong, level 4 of 40") << "md" << 4 << "40"
                                                    << "5"
-                                                   << "19" << false << "EasierLevelOffer";
-        QTest::newRow("20th right, level 4 of 38") << "s" << 4 << "38"
-                                                   << "19"
-                                                   << "0" << true << "HarderLevelOffer";
-        QTest::newRow("20th wrong, level 1 of 38") << "s" << 1 << "38"
-                                                   << "0"
                                                    << "19" << false << "EasierLevelOffer";
         QTest::newRow("20th right, level 5") << "a" << 5 << "39"
                                              << "19"
                                              << "0" << true << "";
-        QTest::newRow("20th wrong, level 5") << "a" << 5 << "39"
-                                             << "0"
-                                             << "19" << false << "";
-        QTest::newRow("21st right") << "a" << 2 << "39"
-                                    << "20"
-                                    << "0" << true << "";
-        QTest::newRow("21st wrong") << "a" << 2 << "39"
-                                    << "0"
-                                    << "20" << false << "";
-        QTest::newRow("19th right") << "a" << 2 << "39"
-                                    << "18"
-                                    << "0" << true << "";
-        // After staying at an offer its count stands at 20; an answer the other way offers nothing.
-        QTest::newRow("a wrong answer while 20 right") << "a" << 2 << "39"
-                                                       << "20"
-                                                       << "5" << false << "";
-        QTest::newRow("a right answer while 20 wrong") << "a" << 2 << "39"
-                                                       << "5"
-                                                       << "20" << true << "";
     }
     void offersAtExactlyTwenty()
     {

@@ -1,5 +1,6 @@
 #include "review/ReviewFlow.h"
 
+#include "core/LevelOffer.h"
 #include "kit/Forms.h"
 #include "review/LevelOfferWindow.h"
 #include "review/LevelReportWindow.h"
