@@ -18,6 +18,9 @@ QSize naturalSize(const QString& name);
 // that is not drawn yet, the hidden ones too (the pad's tiles, the feedback banners), so the click
 // that first shows one does not wait for its SVG.
 void drawAhead(QWidget* window);
+// Whether `painter` draws a page (a print or a PDF) rather than the screen: a page gets vectors and
+// no focus ring.
+bool isPrintDevice(QPainter& painter);
 } // namespace Pictures
 
 // What a picture widget shows: a picture name and the text for its template, drawn once for the
