@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
         if (measured)
             check.ms.push_back(c);
         // The pause is ticked by hand; it is not a click.
-        TimersTesting::fire(window, "feedbackTimer", 2);
+        TimersTesting::fire(window, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
         app.processEvents();
     }
 

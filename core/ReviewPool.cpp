@@ -28,7 +28,7 @@ void removeExtraQuestions(QStringList& pool)
         if (pool.isEmpty())
             return;
         pool.removeLast();
-    } while (pool.size() > 40);
+    } while (pool.size() > MostQuestions);
 }
 
 std::uint32_t nextSeed()

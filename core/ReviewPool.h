@@ -16,8 +16,11 @@ namespace review {
 // copying a list onto itself doubles it instead of running for ever.
 void copyList(const QStringList& source, QStringList& destination);
 
-// Drops the last entry, then keeps dropping while more than 40 remain: 40 or fewer lose one,
-// a larger pool is cut to 40.
+// The most questions a level asks: the largest level.
+inline constexpr int MostQuestions = 40;
+
+// Drops the last entry, then keeps dropping while more than MostQuestions remain: that many or
+// fewer lose one, a larger pool is cut to MostQuestions.
 void removeExtraQuestions(QStringList& pool);
 
 // Seed of the next shuffle; by default the time of day in milliseconds, read afresh each call.

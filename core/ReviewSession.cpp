@@ -128,7 +128,7 @@ ReviewSession::Outcome ReviewSession::judge(const QString& answer)
         ++m_incorrect;
     if (!m_pool.isEmpty())
         m_pool.removeFirst();
-    m_feedbackLeft = 2;
+    m_feedbackLeft = FeedbackSeconds;
     if (m_pool.isEmpty()) {
         // The last answer ends the level: there is nothing left to offer a change of.
         outcome.levelOver = true;
@@ -173,10 +173,13 @@ bool ReviewSession::tickFeedback()
 {
     if (!feedbackClockRuns() || --m_feedbackLeft > 0)
         return false;
-    m_feedbackLeft = 2;
+    m_feedbackLeft = FeedbackSeconds;
     m_phase = Phase::ChoosingTarget;
     return true;
 }
+
+// The report and the results file hold every question of the largest level.
+static_assert(MostQuestions == ReviewResultsFile::MostRows);
 
 ReviewResultsFile::Record ReviewSession::record() const
 {
@@ -188,7 +191,7 @@ ReviewResultsFile::Record ReviewSession::record() const
     r.score = QString::number(m_correct);
     r.total = QString::number(m_total);
     // Every level reports exactly its own questions, whatever its length.
-    for (int n = 0; n < m_total && n < 40; ++n)
+    for (int n = 0; n < m_total && n < MostQuestions; ++n)
         r.rows.append({m_questions.value(n), m_answers.value(n), m_rightAnswers.value(n), m_seconds.value(n),
                        m_verdicts.value(n)});
     return r;

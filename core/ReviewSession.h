@@ -21,6 +21,9 @@ QStringList buildPool(const ReviewChoice& choice);
 
 class ReviewSession {
 public:
+    // Correct! or Sorry! shows for this many seconds after each answer.
+    static constexpr int FeedbackSeconds = 2;
+
     // Builds the pool: each chosen operation's bank of the level, all facts' banks after them,
     // shuffled once and trimmed (see removeExtraQuestions). The choice's name must not be empty.
     explicit ReviewSession(const ReviewChoice& choice);
@@ -45,7 +48,7 @@ public:
     enum class Phase {
         ChoosingTarget, // the targets wait for a click that puts a question up
         QuestionUp, // a question waits for its answer on the pad
-        FeedbackPause, // Correct! or Sorry! shows for two ticks
+        FeedbackPause, // Correct! or Sorry! shows for FeedbackSeconds ticks
         HeldForOffer, // the pause frozen while a change of level is offered
         LevelOver, // every question answered
     };
@@ -131,7 +134,7 @@ private:
     int m_questionSeconds = 0;
     int m_levelSeconds = 0;
     Phase m_phase = Phase::ChoosingTarget;
-    int m_feedbackLeft = 2;
+    int m_feedbackLeft = FeedbackSeconds;
 };
 
 } // namespace review

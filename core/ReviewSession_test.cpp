@@ -40,8 +40,8 @@ QStringList bankOf(banks::Operation op, int level)
 // Lets the Correct!/Sorry! pause run out.
 void endPause(ReviewSession& session)
 {
-    session.tickFeedback();
-    session.tickFeedback();
+    for (int n = 0; n < ReviewSession::FeedbackSeconds; ++n)
+        session.tickFeedback();
 }
 
 } // namespace
@@ -70,9 +70,9 @@ private slots:
         QTest::newRow("one goes") << 1 << 0;
         QTest::newRow("39-item bank") << 39 << 38;
         QTest::newRow("40-item bank") << 40 << 39;
-        QTest::newRow("just over") << 41 << 40;
-        QTest::newRow("two operations") << 78 << 40;
-        QTest::newRow("operation and all facts") << 130 << 40;
+        QTest::newRow("just over") << review::MostQuestions + 1 << review::MostQuestions;
+        QTest::newRow("two operations") << 78 << review::MostQuestions;
+        QTest::newRow("operation and all facts") << 130 << review::MostQuestions;
     }
     void trimmingThePool()
     {

@@ -73,7 +73,7 @@ PracticeWindow* reviewWith(const QStringList& pool)
 void endPause(PracticeWindow* window)
 {
     QVERIFY(timer(window, "feedbackTimer")->isActive());
-    TimersTesting::fire(window, "feedbackTimer", 2);
+    TimersTesting::fire(window, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
 }
 
 bool padShown(PracticeWindow* window)

@@ -388,7 +388,7 @@ private slots:
         for (int n = 0; n < 2; ++n) {
             dan->findChild<QAbstractButton*>(QStringLiteral("target1"))->click();
             dan->findChild<QAbstractButton*>(QStringLiteral("checkAnswerButton"))->click();
-            TimersTesting::fire(dan, "feedbackTimer", 2);
+            TimersTesting::fire(dan, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
         }
         TimersTesting::fire(dan, "levelTimer");
         QCOMPARE(dan->session().questions().size(), 2);

@@ -67,7 +67,7 @@ void presentByKeys(PracticeWindow* window)
 void endPause(PracticeWindow* window)
 {
     QVERIFY(window->findChild<QTimer*>(QStringLiteral("feedbackTimer"))->isActive());
-    TimersTesting::fire(window, "feedbackTimer", 2);
+    TimersTesting::fire(window, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
 }
 
 bool padShown(PracticeWindow* window)

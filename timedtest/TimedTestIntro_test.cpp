@@ -273,7 +273,7 @@ private slots:
             TimersTesting::fire(finns, "popInTimer");
         for (int i = 0; i < 5 + 20; ++i)
             TimersTesting::fire(finns, "clockTimer");
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= TimedTest::Rows; ++n)
             QTest::keyClicks(child<QLineEdit>(finns, "answerBoxes", n), TimedTest::correctAnswers().at(n - 1));
 
         TimedTestIntro* again = Forms::show<TimedTestIntro>();
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(fresh->session().secondsTaken(), 0);
         QVERIFY(child<QTimer>(fresh, "popInTimer")->isActive());
         QVERIFY(!child<QTimer>(fresh, "clockTimer")->isActive());
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= TimedTest::Rows; ++n) {
             QVERIFY(!child<Picture>(fresh, "rowBars", n)->isVisibleTo(fresh));
             QCOMPARE(child<QLineEdit>(fresh, "answerBoxes", n)->text(), QString());
         }
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(done->results().name, name);
         QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("0"));
         QCOMPARE(child<QLabel>(done, "secondsTakenLabel")->text(), QStringLiteral("60"));
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= TimedTest::Rows; ++n)
             QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), QString());
     }
 
