@@ -3,7 +3,6 @@
 #include "kit/Accessibility.h"
 
 #include "kit/Forms.h"
-#include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
 #include "kit/Twips.h"
 #include "notices/SavingNotices.h"
@@ -157,13 +156,7 @@ void TimedTestResultsWindow::saveResultsFile()
 void TimedTestResultsWindow::printResults()
 {
     // The page is the window as the pupil sees it, left of the buttons.
-    showPrintOutcome(
-        Printing::printClientArea(this, twips::px(PageWidth), TimedTest::resultsFilePrefix() + m_results.name));
-    // The print may have opened a notice that closed every window; leave a closed one alone.
-    if (!Forms::isOpen(this))
-        return;
-    // After the notice the keyboard is back on Print Results, never on Exit.
-    printButton->setFocus(Qt::TabFocusReason);
+    printResultsWindow(this, twips::px(PageWidth), TimedTest::resultsFilePrefix() + m_results.name, printButton);
 }
 
 void TimedTestResultsWindow::closeResults()
