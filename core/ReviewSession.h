@@ -42,7 +42,6 @@ public:
     // --- The pool ---
     const QStringList& pool() const { return m_pool; }
     int total() const { return m_total; }
-    bool hasQuestions() const { return !m_pool.isEmpty(); }
 
     // --- Where the level stands ---
     enum class Phase {

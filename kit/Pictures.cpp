@@ -237,15 +237,6 @@ bool PictureFace::setPicture(const QString& picture)
     return true;
 }
 
-bool PictureFace::setText(const QString& text)
-{
-    if (text == m_text)
-        return false;
-    m_text = text;
-    m_drawn = QPixmap();
-    return true;
-}
-
 bool PictureFace::isDrawnFor(QSize size, qreal dpr) const
 {
     return !m_drawn.isNull() && m_drawn.devicePixelRatio() == dpr && m_drawn.deviceIndependentSize() == QSizeF(size);
@@ -292,14 +283,6 @@ bool PictureButton::drawAhead(qreal dpr)
         return false;
     m_face.drawFor(size(), dpr);
     return true;
-}
-
-void Picture::setPicture(const QString& picture)
-{
-    if (!m_face.setPicture(picture))
-        return;
-    m_composed = QPixmap();
-    update();
 }
 
 void Picture::setBackdrop(const QString& windowBackground)
