@@ -59,9 +59,4 @@ void shuffle(QStringList& pool, std::mt19937& generator)
     }
 }
 
-QString recordedAnswer(const QString& answer)
-{
-    return answer.isEmpty() ? QStringLiteral("No Answer") : answer;
-}
-
 } // namespace review

@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the practice that need no window: filling and trimming the pool, the shuffle and
-// the answer as the record shows it.
+// The pool of a review level: filling and trimming it, its largest size, and the shuffle with its
+// seeds.
 #include "core/Seam.h"
 
 #include <QString>
@@ -31,8 +31,5 @@ SeamGuard fixSeeds(std::function<std::uint32_t()> source);
 // Two passes over the pool; in each, entry i is exchanged with entry floor(n * r), r uniform
 // in [0, 1).
 void shuffle(QStringList& pool, std::mt19937& generator);
-
-// The answer as the record shows it: the pad's answer, or "No Answer" when nothing was entered.
-QString recordedAnswer(const QString& answer);
 
 } // namespace review

@@ -12,6 +12,12 @@ namespace review {
 namespace {
 const QString Correct = QStringLiteral("Correct");
 const QString Incorrect = QStringLiteral("Incorrect");
+
+// The answer as the record shows it: the pad's answer, or "No Answer" when nothing was entered.
+QString recordedAnswer(const QString& answer)
+{
+    return answer.isEmpty() ? QStringLiteral("No Answer") : answer;
+}
 } // namespace
 
 QStringList buildPool(const ReviewChoice& choice)
