@@ -22,7 +22,7 @@
 #include "timedtest/TimedTestIntro.h"
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
-#include "core/PracticeRules.h"
+#include "core/ReviewPool.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
 
@@ -71,13 +71,13 @@ QStringList childNames(QObject* object, QAccessible::Role role)
     return names;
 }
 
-PracticeWindow* practiceWith(const QStringList& pool, int level = 1)
+PracticeWindow* reviewWith(const QStringList& pool, int level = 1)
 {
-    practice::ReviewChoice choice;
+    review::ReviewChoice choice;
     choice.addition = true;
     choice.level = level;
     choice.name = QStringLiteral("Ann");
-    return ReviewFlow::startLevel(practice::PracticeSession::withPool(choice, pool));
+    return ReviewFlow::startLevel(review::ReviewSession::withPool(choice, pool));
 }
 
 template <class T = QWidget> T* part(QWidget* window, const char* name)
@@ -205,7 +205,7 @@ private slots:
         sent.clear();
         fixedSound = Sound::fixBackend(&recorder);
         quint32 seed = 5;
-        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+        fixedSeeds = review::fixSeeds([seed]() mutable { return seed++; });
     }
     void cleanup() { FormsTesting::closeAll(); }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
@@ -280,7 +280,7 @@ private slots:
     {
         QFETCH(QString, fact);
         QFETCH(QString, name);
-        PracticeWindow* window = practiceWith({fact});
+        PracticeWindow* window = reviewWith({fact});
         presentQuestion(window);
         QWidget* questionLabel = part(window, "questionLabel");
         QAccessibleInterface* question = reader(questionLabel);
@@ -323,7 +323,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, verdict);
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         answer(window, typed);
         QStringList alerts;
         for (const Sent& event : sent) {
@@ -363,7 +363,7 @@ private slots:
         QStringList pool;
         for (int i = 0; i < 39; ++i)
             pool << QStringLiteral("3  x  4 = 12");
-        PracticeWindow* window = practiceWith(pool, 2);
+        PracticeWindow* window = reviewWith(pool, 2);
         for (int question = 1; question <= 20; ++question) {
             sent.clear();
             answer(window, typed);
@@ -410,7 +410,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, described);
         QFETCH(QString, notified);
-        PracticeWindow* window = practiceWith({fact});
+        PracticeWindow* window = reviewWith({fact});
         presentQuestion(window);
         for (QChar digit : typed)
             QTest::keyClick(window, Qt::Key(Qt::Key_0 + digit.digitValue()));
@@ -425,7 +425,7 @@ private slots:
     // A digit of the pad says what its place holds, so Space on it is answered at once.
     void aPadDigitSaysWhatItsPlaceHolds()
     {
-        PracticeWindow* window = practiceWith({QStringLiteral("2  x 15 = 30")});
+        PracticeWindow* window = reviewWith({QStringLiteral("2  x 15 = 30")});
         presentQuestion(window);
         auto* digit = part<PictureButton>(window, "tensDigit4");
         QCOMPARE(reader(digit)->text(QAccessible::Description), QStringLiteral("Tens: empty"));
@@ -462,7 +462,7 @@ private slots:
         QFETCH(QString, said);
         Form* results = nullptr;
         if (how == QLatin1String("level")) {
-            PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+            PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
             answer(window, QStringLiteral("12"));
             endPause(window);
             answer(window, QStringLiteral("11"));
@@ -553,7 +553,7 @@ private slots:
         const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
         Form* results = nullptr;
         if (window == QLatin1String("level")) {
-            PracticeWindow* practice = practiceWith({QStringLiteral("3  x  4 = 12")});
+            PracticeWindow* practice = reviewWith({QStringLiteral("3  x  4 = 12")});
             answer(practice, QStringLiteral("12"));
             results = openOf<LevelReportWindow>();
         } else {
@@ -587,7 +587,7 @@ private slots:
             FormsTesting::child<PictureButton>(intro, "nextButton")->click();
             form = intro;
         } else if (state.startsWith(QLatin1String("practice "))) {
-            PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+            PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
             if (state == QLatin1String("practice question"))
                 presentQuestion(window);
             else

@@ -1,24 +1,11 @@
 // Every window's layout table against the window it lays out: each name in the table is a control
 // of that window, and each control at rest stands at its place. The window tests need not re-type
 // these places in pixels.
-#include "app/MainMenu.h"
+#include "app/WindowKinds.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "notices/AboutWindow.h"
-#include "notices/ConfirmQuitNotice.h"
-#include "notices/NoNameNotice.h"
-#include "notices/Notice.h"
-#include "notices/PrintedToFileNotice.h"
-#include "review/LevelOfferWindow.h"
-#include "review/LevelReportWindow.h"
-#include "review/PracticeWindow.h"
-#include "review/ReviewSetupWindow.h"
 #include "testsupport/FormsTesting.h"
 #include "testsupport/RecordingSoundBackend.h"
-#include "timedtest/TimedTestIntro.h"
-#include "timedtest/TimedTestResultsWindow.h"
-#include "timedtest/TimedTestWindow.h"
-#include "review/ReviewFlow.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -58,25 +45,9 @@ private slots:
     void everyControlStandsAtItsPlace_data()
     {
         QTest::addColumn<std::function<Form*()>>("open");
-        auto row = [](const char* kind, std::function<Form*()> open) { QTest::newRow(kind) << open; };
-        row("MainMenu", [] { return Forms::show<MainMenu>(); });
-        row("TimedTestIntro", [] { return Forms::show<TimedTestIntro>(); });
-        row("TimedTestWindow", [] { return Forms::show<TimedTestWindow>(); });
-        row("TimedTestResultsWindow", [] { return Forms::show<TimedTestResultsWindow>(); });
-        row("ReviewSetupWindow", [] { return ReviewFlow::openSetup(); });
-        row("PracticeWindow", [] { return Forms::show<PracticeWindow>(); });
-        row("LevelReportWindow", [] { return Forms::show<LevelReportWindow>(); });
-        row("HarderLevelOffer", [] { return Forms::show<HarderLevelOffer>(); });
-        row("EasierLevelOffer", [] { return Forms::show<EasierLevelOffer>(); });
-        row("AboutWindow", [] { return Forms::show<AboutWindow>(); });
-        row("ConfirmQuitNotice", [] { return Forms::show<ConfirmQuitNotice>(); });
-        row("NoNameNotice", [] { return Forms::show<NoNameNotice>(); });
-        row("PrintedToFileNotice", [] { return Forms::show<PrintedToFileNotice>(); });
-        row("SaveCompleteNotice", [] { return Forms::show<SaveCompleteNotice>(); });
-        row("SaveFailedNotice", [] { return Forms::show<SaveFailedNotice>(); });
-        row("PrintFailedNotice", [] { return Forms::show<PrintFailedNotice>(); });
-        row("NoFactsNotice", [] { return Forms::show<NoFactsNotice>(); });
-        row("UnansweredNotice", [] { return Forms::show<UnansweredNotice>(); });
+        EveryWindowKind::forEach([]<class Window>() {
+            QTest::newRow(Window::Kind) << std::function<Form*()>([] { return Forms::show<Window>(); });
+        });
     }
     void everyControlStandsAtItsPlace()
     {

@@ -3,7 +3,7 @@
 // Run it under a display (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewSession.h"
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
 #include "core/banks/QuestionBanks.h"
@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
         banks::loadBank(banks::Operation::Multiplication, level, pool);
         banks::loadBank(banks::Operation::Division, level, pool);
     }
-    window->begin(practice::PracticeSession::withPool(window->session().choice(), pool));
+    window->begin(review::ReviewSession::withPool(window->session().choice(), pool));
     // The level clock repaints once a second; stopped so its repaints are not taken for a click's.
     // The window only starts it again when the level is held for an offer, which level 5 never is.
     window->findChild<QTimer*>(QStringLiteral("levelTimer"))->stop();
@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
         if (measured)
             check.ms.push_back(c);
         // The pause is ticked by hand; it is not a click.
-        TimersTesting::fire(window, "feedbackTimer", 2);
+        TimersTesting::fire(window, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
         app.processEvents();
     }
 

@@ -1,6 +1,6 @@
 #include "core/PadEntry.h"
 
-namespace practice {
+namespace review {
 
 PadEntry::PadEntry(const QString& rightAnswer)
     : m_places(rightAnswer.size() >= 1 && rightAnswer.size() <= 3 ? int(rightAnswer.size()) : 0)
@@ -49,4 +49,4 @@ QString PadEntry::answer() const
     return text;
 }
 
-} // namespace practice
+} // namespace review

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace practice {
+namespace review {
 
 class PadEntry {
 public:
@@ -42,4 +42,4 @@ private:
     std::array<int, 3> m_digits{Blank, Blank, Blank};
 };
 
-} // namespace practice
+} // namespace review

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using practice::PadEntry;
+using review::PadEntry;
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-using practice::OperationFace;
-using practice::ReviewChoice;
+using review::OperationFace;
+using review::ReviewChoice;
 
 namespace {
 
@@ -46,12 +46,12 @@ QString wordsOf(const ReviewChoice& choice)
 
 // A click on a face: "sub" for the plain subtraction face, "sub*" for its ticked face, "L3" and
 // "L3*" for the faces of level 3.
-practice::FaceClick click(const ReviewChoice& current, const QString& face)
+review::FaceClick click(const ReviewChoice& current, const QString& face)
 {
     const bool ticked = face.endsWith(QLatin1Char('*'));
     const QString stem = ticked ? face.chopped(1) : face;
     if (stem.startsWith(QLatin1Char('L')))
-        return practice::clickLevel(current, stem.mid(1).toInt(), ticked);
+        return review::clickLevel(current, stem.mid(1).toInt(), ticked);
     const std::pair<const char*, OperationFace> faces[] = {{"add", OperationFace::Addition},
                                                            {"sub", OperationFace::Subtraction},
                                                            {"multi", OperationFace::Multiplication},
@@ -59,7 +59,7 @@ practice::FaceClick click(const ReviewChoice& current, const QString& face)
                                                            {"all", OperationFace::AllFacts}};
     for (const auto& [word, operation] : faces)
         if (stem == QLatin1String(word))
-            return practice::clickOperation(current, operation, ticked);
+            return review::clickOperation(current, operation, ticked);
     qFatal("no face is called %s", qPrintable(face));
 }
 
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, face);
         QFETCH(QString, after);
         QFETCH(bool, sounds);
-        const practice::FaceClick result = click(choiceOf(before), face);
+        const review::FaceClick result = click(choiceOf(before), face);
         QCOMPARE(wordsOf(result.choice), after);
         QCOMPARE(result.sounds, sounds);
     }
@@ -146,7 +146,7 @@ private slots:
                                        OperationFace::Multiplication, OperationFace::Division, OperationFace::AllFacts};
         QList<bool> shown;
         for (OperationFace face : faces)
-            shown << practice::isChosen(choiceOf(choice), face);
+            shown << review::isChosen(choiceOf(choice), face);
         QCOMPARE(shown, ticked);
     }
 };

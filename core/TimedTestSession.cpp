@@ -28,19 +28,20 @@ const Schedule& schedule()
         // Pop-in: a row every tenth tick, row 1 at 190 down to row 15 at 50; after the last row
         // the get-ready picture comes up and the clock takes over.
         for (int row = 1; row <= Rows; ++row)
-            add(s, Timer::Pop, 200 - 10 * row, {{Step::ShowRow, row}, {Step::PopSound}});
-        add(s, Timer::Pop, 50, {{Step::ShowGetReady}, {Step::StartClock}});
+            add(s, Timer::Pop, Session::PopStart - Session::PopTicksPerRow * row,
+                {{Step::ShowRow, row}, {Step::PopSound}});
+        add(s, Timer::Pop, Session::PopEnd, {{Step::ShowGetReady}, {Step::StartClock}});
 
         // Clock: each tick first clears the countdown and the clock, so at most one of them shows.
-        for (int count = 65; count >= -1; --count)
+        for (int count = Session::ClockStart; count >= -1; --count)
             add(s, Timer::Clock, count, {{Step::ClearClock}});
-        add(s, Timer::Clock, 65, {{Step::ShowCountdown, 3}});
-        add(s, Timer::Clock, 64, {{Step::ShowCountdown, 2}});
-        add(s, Timer::Clock, 63, {{Step::ShowCountdown, 1}});
-        add(s, Timer::Clock, 62, {{Step::ShowStartBanner}});
-        add(s, Timer::Clock, 61,
+        add(s, Timer::Clock, Session::ClockStart, {{Step::ShowCountdown, 3}});
+        add(s, Timer::Clock, Session::ClockStart - 1, {{Step::ShowCountdown, 2}});
+        add(s, Timer::Clock, Session::ClockStart - 2, {{Step::ShowCountdown, 1}});
+        add(s, Timer::Clock, Session::ClockStart - 3, {{Step::ShowStartBanner}});
+        add(s, Timer::Clock, Session::Seconds + 1,
             {{Step::StartBannerToTop}, {Step::HideGetReady}, {Step::ShowQuestions}, {Step::ShowDoneAndEraseAll}});
-        for (int count = 60; count >= 1; --count)
+        for (int count = Session::Seconds; count >= 1; --count)
             add(s, Timer::Clock, count, {{Step::ShowClock, count}, {Step::CountSecond}});
         // "00" is shown without counting, so a test that runs out took 60 seconds.
         add(s, Timer::Clock, 0, {{Step::ShowClock, 0}});

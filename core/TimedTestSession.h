@@ -41,8 +41,16 @@ QString clockText(int value);
 
 class Session {
 public:
+    // The pop-in counter's start; a row pops in every PopTicksPerRow ticks of it, and the get-ready
+    // picture comes up with the last row, at PopEnd.
     static constexpr int PopStart = 200;
+    static constexpr int PopTicksPerRow = 10;
+    static constexpr int PopEnd = PopStart - PopTicksPerRow * Rows;
+    // The clock counter's start: the 3-2-1 countdown and the START banner take its first four ticks,
+    // then the test's Seconds run down.
     static constexpr int ClockStart = 65;
+    static constexpr int Seconds = 60;
+    static_assert(ClockStart - 4 == Seconds + 1);
 
     // `name` is the pupil's name as typed, or "Class"; it stays with this test to the end.
     explicit Session(QString name = {});

@@ -1,10 +1,9 @@
 #include "kit/Pictures.h"
 
+#include "kit/FocusRing.h"
 #include "kit/Form.h"
 
-#include <QApplication>
 #include <QCache>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -19,7 +18,6 @@
 #include <QTimer>
 #include <QtMath>
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -89,12 +87,6 @@ void paintVector(QPainter& painter, const QRectF& target, const QString& name, c
         paintMissing(painter, target, text.isEmpty() ? name.section(QLatin1Char('/'), -1) : text);
 }
 
-bool isPrintDevice(QPainter& painter)
-{
-    const QPaintEngine* engine = painter.paintEngine();
-    return engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Picture);
-}
-
 // A picture drawn when the program was built (see tools/prerender.cpp), or a null image.
 QImage prerendered(const QString& name, QSize size)
 {
@@ -124,6 +116,12 @@ QImage prerendered(const QString& name, QSize size)
 } // namespace
 
 namespace Pictures {
+
+bool isPrintDevice(QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Picture);
+}
 
 QString path(const QString& name)
 {
@@ -239,15 +237,6 @@ bool PictureFace::setPicture(const QString& picture)
     return true;
 }
 
-bool PictureFace::setText(const QString& text)
-{
-    if (text == m_text)
-        return false;
-    m_text = text;
-    m_drawn = QPixmap();
-    return true;
-}
-
 bool PictureFace::isDrawnFor(QSize size, qreal dpr) const
 {
     return !m_drawn.isNull() && m_drawn.devicePixelRatio() == dpr && m_drawn.deviceIndependentSize() == QSizeF(size);
@@ -261,7 +250,7 @@ void PictureFace::drawFor(QSize size, qreal dpr)
 
 void PictureFace::paint(QPainter& painter, const QRect& target)
 {
-    if (isPrintDevice(painter)) {
+    if (Pictures::isPrintDevice(painter)) {
         paintVector(painter, target, m_picture, m_text);
         return;
     }
@@ -296,14 +285,6 @@ bool PictureButton::drawAhead(qreal dpr)
     return true;
 }
 
-void Picture::setPicture(const QString& picture)
-{
-    if (!m_face.setPicture(picture))
-        return;
-    m_composed = QPixmap();
-    update();
-}
-
 void Picture::setBackdrop(const QString& windowBackground)
 {
     m_backdrop = windowBackground;
@@ -314,7 +295,7 @@ void Picture::setBackdrop(const QString& windowBackground)
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_backdrop.isEmpty() || isPrintDevice(painter)) {
+    if (m_backdrop.isEmpty() || Pictures::isPrintDevice(painter)) {
         m_face.paint(painter, rect());
         return;
     }
@@ -333,149 +314,6 @@ void Picture::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_composed);
 }
 
-namespace {
-// The focus ring: a dark, a light and a dark band, so that one of them stands out on any face, on
-// any border and on whatever lies around a picture that is not a rectangle. The light band is white,
-// not the yellow that frames a ticked choice. On a picture the inner dark band, on the face, is the
-// widest; around a text box the ring lies on the window, which may be dark (the test's green rows,
-// the practice window's violet), and the light band is the widest.
-struct FocusBand {
-    QColor colour;
-    qreal width;
-};
-using FocusBands = std::array<FocusBand, 3>;
-const QColor FocusDark(0x1B, 0x3A, 0x6B);
-const QColor FocusLight(0xFF, 0xFF, 0xFF);
-const FocusBands OnAPicture{{{FocusDark, 2}, {FocusLight, 2}, {FocusDark, 3}}};
-const FocusBands AroundABox{{{FocusDark, 2}, {FocusLight, 3}, {FocusDark, 2}}};
-constexpr qreal FocusCorner = 10;
-
-// How far the ring reaches in from the edge of what it is drawn on.
-int focusDepth(const FocusBands& bands)
-{
-    qreal depth = 0;
-    for (const FocusBand& band : bands)
-        depth += band.width;
-    return qCeil(depth);
-}
-
-void paintFocusRing(QPainter& painter, const QRect& area, const FocusBands& bands)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    qreal inset = 0;
-    for (const FocusBand& band : bands) {
-        const qreal middle = inset + band.width / 2;
-        painter.setPen(QPen(band.colour, band.width));
-        painter.drawRoundedRect(QRectF(area).adjusted(middle, middle, -middle, -middle), FocusCorner - inset,
-                                FocusCorner - inset);
-        inset += band.width;
-    }
-    painter.restore();
-}
-
-// The ring around a focused control that draws none of its own (a text box), on the window just
-// outside the control's edge, so that it covers none of the typing.
-class RingAround : public QWidget {
-public:
-    explicit RingAround(QWidget* parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("FocusRing"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        if (isPrintDevice(painter))
-            return;
-        // The rounded corners of the inner band would reach into the control's own corners.
-        const int depth = focusDepth(AroundABox);
-        painter.setClipRegion(QRegion(rect()).subtracted(rect().adjusted(depth, depth, -depth, -depth)));
-        paintFocusRing(painter, rect(), AroundABox);
-    }
-};
-
-// Whether the pupil's last input was the keyboard. The focus ring shows from the first key press on,
-// however the focus got where it is (the first button of a window, the button a closed notice gives
-// the focus back to), and goes with the next click: focus passed on because a clicked button was
-// disabled arrives as "Tab" focus too, and a ring then would only puzzle a mouse user. A picture
-// button draws its own ring; any other control that has the focus gets a RingAround.
-class InputWatch : public QObject {
-public:
-    static bool lastWasKey()
-    {
-        static InputWatch* watch = [] {
-            auto* created = new InputWatch(QCoreApplication::instance());
-            QCoreApplication::instance()->installEventFilter(created);
-            return created;
-        }();
-        return watch->m_key;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (watched == m_focused.data()
-            && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)) {
-            placeRing();
-            return false;
-        }
-        const bool key = type == QEvent::KeyPress;
-        if (!key && type != QEvent::MouseButtonPress)
-            return false;
-        if (key != m_key) {
-            m_key = key;
-            // The focused control shows or drops its ring at once, whichever way it got the focus.
-            if (QWidget* focused = QApplication::focusWidget())
-                focused->update();
-            placeRing();
-        }
-        return false;
-    }
-
-private:
-    explicit InputWatch(QObject* parent)
-        : QObject(parent)
-    {
-        if (auto* application = qobject_cast<QApplication*>(parent))
-            connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-                m_focused = now;
-                placeRing();
-            });
-    }
-
-    void placeRing()
-    {
-        QWidget* focused = m_focused;
-        const bool wanted =
-            m_key && focused && focused->isVisible() && !focused->isWindow() && !qobject_cast<PictureButton*>(focused);
-        if (!wanted) {
-            if (m_ring)
-                m_ring->hide();
-            return;
-        }
-        if (m_ring && m_ring->parentWidget() != focused->parentWidget())
-            delete m_ring.data();
-        if (!m_ring)
-            m_ring = new RingAround(focused->parentWidget());
-        const int depth = focusDepth(AroundABox);
-        m_ring->setGeometry(focused->geometry().adjusted(-depth, -depth, depth, depth));
-        m_ring->raise();
-        m_ring->show();
-    }
-
-    bool m_key = false;
-    QPointer<QWidget> m_focused;
-    QPointer<RingAround> m_ring;
-};
-} // namespace
-
 PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture, QSize sizePx,
                              const QString& words, const QString& templateText)
     : QAbstractButton(parent)
@@ -488,7 +326,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& objectName, const Q
     setToolTip(words);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
-    InputWatch::lastWasKey(); // start watching before the first key press
+    FocusRing::lastInputWasKey(); // start watching before the first key press
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -498,8 +336,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     if (isDown())
         target.translate(1, 2);
     m_face.paint(painter, target);
-    if (hasFocus() && InputWatch::lastWasKey() && !isPrintDevice(painter))
-        paintFocusRing(painter, rect(), OnAPicture);
+    if (hasFocus() && FocusRing::lastInputWasKey() && !Pictures::isPrintDevice(painter))
+        FocusRing::paintOnPicture(painter, rect());
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,9 @@ QSize naturalSize(const QString& name);
 // that is not drawn yet, the hidden ones too (the pad's tiles, the feedback banners), so the click
 // that first shows one does not wait for its SVG.
 void drawAhead(QWidget* window);
+// Whether `painter` draws a page (a print or a PDF) rather than the screen: a page gets vectors and
+// no focus ring.
+bool isPrintDevice(QPainter& painter);
 } // namespace Pictures
 
 // What a picture widget shows: a picture name and the text for its template, drawn once for the
@@ -31,9 +34,8 @@ public:
 
     const QString& picture() const { return m_picture; }
     const QString& text() const { return m_text; }
-    // Each returns whether the face changed.
+    // Whether the face changed.
     bool setPicture(const QString& picture);
-    bool setText(const QString& text);
     void paint(QPainter& painter, const QRect& target);
     // Whether the face is drawn for `size` on a screen of ratio `dpr`; drawing it if not.
     bool isDrawnFor(QSize size, qreal dpr) const;
@@ -54,7 +56,6 @@ public:
             const QString& templateText = {});
 
     QString picture() const { return m_face.picture(); }
-    void setPicture(const QString& picture);
     QString templateText() const { return m_face.text(); }
     // Draws the picture on its own slice of the window's background picture, as one opaque picture,
     // so that showing or changing it repaints nothing beneath it. Only for a picture with nothing

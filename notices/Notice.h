@@ -56,72 +56,74 @@ QString folderWords(const QLabel* label, const QString& folder, int lines);
 
 namespace notices {
 inline constexpr Notice::Look SaveCompleteNotice{
-    "SaveCompleteNotice",
-    "Results Saved",
-    "notices/savecomplete_background",
-    "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
-    "okButton",
-    "notices/ok_button",
-    "OK",
-    2640,
-    4560,
-    nullptr,
-    nullptr,
-    {"folderLabel", 300, 3510, 7155, 600}};
+    .kind = "SaveCompleteNotice",
+    .caption = "Results Saved",
+    .background = "notices/savecomplete_background",
+    .words = "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
+    .button = "okButton",
+    .buttonPicture = "notices/ok_button",
+    .buttonWords = "OK",
+    .buttonLeft = 2640,
+    .buttonTop = 4560,
+    .where = {.name = "folderLabel", .left = 300, .top = 3510, .width = 7155, .height = 600},
+};
 // The same notice for a file saved anywhere else (the user's documents folder, a school's folder):
 // its words point to the folder named below them.
 inline constexpr Notice::Look SaveCompleteElsewhereNotice = [] {
     Notice::Look look = SaveCompleteNotice;
     look.background = "notices/savecomplete_folder_background";
     look.words = "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.";
-    look.where = {"folderLabel", 600, 3075, 6555, 900};
+    look.where = {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900};
     return look;
 }();
 inline constexpr Notice::Look SaveFailedNotice{
-    "SaveFailedNotice",
-    "Results Not Saved",
-    "notices/savefailed_background",
-    "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
-    "okButton",
-    "notices/ok_button",
-    "OK",
-    2640,
-    4560,
-    nullptr,
-    nullptr,
-    {"folderLabel", 300, 3660, 7155, 600}};
+    .kind = "SaveFailedNotice",
+    .caption = "Results Not Saved",
+    .background = "notices/savefailed_background",
+    .words = "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
+    .button = "okButton",
+    .buttonPicture = "notices/ok_button",
+    .buttonWords = "OK",
+    .buttonLeft = 2640,
+    .buttonTop = 4560,
+    .where = {.name = "folderLabel", .left = 300, .top = 3660, .width = 7155, .height = 600},
+};
 inline constexpr Notice::Look PrintFailedNotice{
-    "PrintFailedNotice",
-    "Not Printed",
-    "notices/printfailed_background",
-    "Not Printed. Sorry! The page could not be printed. Please tell your teacher.",
-    "okButton",
-    "notices/ok_button",
-    "OK",
-    2640,
-    4560};
+    .kind = "PrintFailedNotice",
+    .caption = "Not Printed",
+    .background = "notices/printfailed_background",
+    .words = "Not Printed. Sorry! The page could not be printed. Please tell your teacher.",
+    .button = "okButton",
+    .buttonPicture = "notices/ok_button",
+    .buttonWords = "OK",
+    .buttonLeft = 2640,
+    .buttonTop = 4560,
+};
 inline constexpr Notice::Look NoFactsNotice{
-    "NoFactsNotice",
-    "Please Choose The Math Facts",
-    "notices/nofacts_background",
-    "Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.",
-    "okButton",
-    "notices/ok_button",
-    "OK",
-    3000,
-    3960,
-    "\\OPEN.WAV",
-    "\\CLOSE.WAV"};
+    .kind = "NoFactsNotice",
+    .caption = "Please Choose The Math Facts",
+    .background = "notices/nofacts_background",
+    .words =
+        "Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.",
+    .button = "okButton",
+    .buttonPicture = "notices/ok_button",
+    .buttonWords = "OK",
+    .buttonLeft = 3000,
+    .buttonTop = 3960,
+    .openSound = "\\OPEN.WAV",
+    .closeSound = "\\CLOSE.WAV",
+};
 inline constexpr Notice::Look UnansweredNotice{
-    "UnansweredNotice",
-    "Whoops",
-    "notices/opps_background",
-    "Whoops! Some of the questions are still unanswered. There is still time to answer them!",
-    "goBackButton",
-    "notices/go_back_button",
-    "Go Back",
-    4500,
-    3000};
+    .kind = "UnansweredNotice",
+    .caption = "Whoops",
+    .background = "notices/opps_background",
+    .words = "Whoops! Some of the questions are still unanswered. There is still time to answer them!",
+    .button = "goBackButton",
+    .buttonPicture = "notices/go_back_button",
+    .buttonWords = "Go Back",
+    .buttonLeft = 4500,
+    .buttonTop = 3000,
+};
 } // namespace notices
 
 // A results file was written: into the results folder beside the program (SaveCompleteNotice's

@@ -29,3 +29,12 @@ void showPrintOutcome(const Printing::Outcome& outcome)
     case Printing::Result::Failed: Forms::show<PrintFailedNotice>(); break;
     }
 }
+
+void printResultsWindow(Form* window, int width, const QString& documentName, QWidget* printButton)
+{
+    showPrintOutcome(Printing::printClientArea(window, width, documentName));
+    // The print may have opened a notice that closed every window; leave a closed one alone.
+    if (!Forms::isOpen(window))
+        return;
+    printButton->setFocus(Qt::TabFocusReason);
+}

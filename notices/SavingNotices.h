@@ -1,7 +1,8 @@
 #pragma once
 // What the pupil is told after Save Results or Print Results: the kit saves and prints, the
-// results windows hand its outcome here.
+// results windows hand its outcome here. Print Results of both results windows is here whole.
 #include "core/ResultsFile.h"
+#include "kit/Form.h"
 #include "kit/Printing.h"
 
 // SaveCompleteNotice naming the folder the file went into (in the words of the program folder when
@@ -12,3 +13,8 @@ void showSaveOutcome(const SaveOutcome& outcome);
 // PrintedToFileNotice naming the PDF written in place of the print, or PrintFailedNotice; a page
 // that went to the printer needs no notice.
 void showPrintOutcome(const Printing::Outcome& outcome);
+
+// Print Results on a results window: prints `window` as the pupil sees it, the `width` pixels left
+// of its buttons, as `documentName`, and tells the pupil where the page went. After the notice the
+// keyboard is back on `printButton`, never on Exit, unless the notice closed every window.
+void printResultsWindow(Form* window, int width, const QString& documentName, QWidget* printButton);

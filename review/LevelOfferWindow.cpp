@@ -43,7 +43,7 @@ void LevelOfferWindow::onCreated()
         levelPlates[level]->hide();
 }
 
-void LevelOfferWindow::offer(const practice::ReviewChoice& levelLeft, Choices choices)
+void LevelOfferWindow::offer(const review::ReviewChoice& levelLeft, Choices choices)
 {
     m_levelLeft = levelLeft;
     m_choices = std::move(choices);

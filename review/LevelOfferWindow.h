@@ -29,8 +29,8 @@ public:
     };
     // Shows the plate of the level left and announces the offer. Without a choice to go on, Go is
     // taken as staying: there is nothing to go on from.
-    void offer(const practice::ReviewChoice& levelLeft, Choices choices);
-    const practice::ReviewChoice& levelLeft() const { return m_levelLeft; }
+    void offer(const review::ReviewChoice& levelLeft, Choices choices);
+    const review::ReviewChoice& levelLeft() const { return m_levelLeft; }
 
     void onCreated() override;
 
@@ -40,7 +40,7 @@ protected:
 
 private:
     const Look& m_look;
-    practice::ReviewChoice m_levelLeft;
+    review::ReviewChoice m_levelLeft;
     Choices m_choices;
     PictureButton* stayButton;
     PictureButton* goButton;

@@ -8,7 +8,7 @@
 #include "review/LevelReportWindow.h"
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewSession.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
@@ -144,46 +144,17 @@ private slots:
         QTest::addColumn<QString>("wrongBefore");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("offer");
+        // Which answer offers which level is the core's (core/LevelOffer_test.cpp); these rows show
+        // the window for each outcome: a harder level, an easier one, none.
         QTest::newRow("20th right, level 2 of 39") << "a" << 2 << "39"
                                                    << "19"
                                                    << "0" << true << "HarderLevelOffer";
-        QTest::newRow("20th wrong, level 3 of 39") << "a" << 3 << "39"
-                                                   << "0"
-                                                   << "19" << false << "EasierLevelOffer";
-        QTest::newRow("20th right, level 1 of 40") << "as" << 1 << "40"
-                                                   << "19"
-                                                   << "3" << true << "HarderLevelOffer";
         QTest::newRow("20th wrong, level 4 of 40") << "md" << 4 << "40"
                                                    << "5"
-                                                   << "19" << false << "EasierLevelOffer";
-        QTest::newRow("20th right, level 4 of 38") << "s" << 4 << "38"
-                                                   << "19"
-                                                   << "0" << true << "HarderLevelOffer";
-        QTest::newRow("20th wrong, level 1 of 38") << "s" << 1 << "38"
-                                                   << "0"
                                                    << "19" << false << "EasierLevelOffer";
         QTest::newRow("20th right, level 5") << "a" << 5 << "39"
                                              << "19"
                                              << "0" << true << "";
-        QTest::newRow("20th wrong, level 5") << "a" << 5 << "39"
-                                             << "0"
-                                             << "19" << false << "";
-        QTest::newRow("21st right") << "a" << 2 << "39"
-                                    << "20"
-                                    << "0" << true << "";
-        QTest::newRow("21st wrong") << "a" << 2 << "39"
-                                    << "0"
-                                    << "20" << false << "";
-        QTest::newRow("19th right") << "a" << 2 << "39"
-                                    << "18"
-                                    << "0" << true << "";
-        // After staying at an offer its count stands at 20; an answer the other way offers nothing.
-        QTest::newRow("a wrong answer while 20 right") << "a" << 2 << "39"
-                                                       << "20"
-                                                       << "5" << false << "";
-        QTest::newRow("a right answer while 20 wrong") << "a" << 2 << "39"
-                                                       << "5"
-                                                       << "20" << true << "";
     }
     void offersAtExactlyTwenty()
     {
@@ -346,7 +317,7 @@ private slots:
         QCOMPARE(label(after, "correctCountLabel")->text(), QStringLiteral("0"));
         QCOMPARE(label(after, "incorrectCountLabel")->text(), QStringLiteral("0"));
         QCOMPARE(label(after, "levelTimeLabel")->text(), QStringLiteral("0"));
-        QCOMPARE(practice::buildPool(after->session().choice()),
+        QCOMPARE(review::buildPool(after->session().choice()),
                  banks::bank(banks::Operation::Addition, to) + banks::bank(banks::Operation::Division, to));
     }
 
@@ -366,7 +337,7 @@ private slots:
         QVERIFY(second && second != first);
         QCOMPARE(second->session().choice().levelPractised(), 4);
         QVERIFY(!second->session().choice().allFacts);
-        QCOMPARE(practice::buildPool(second->session().choice()),
+        QCOMPARE(review::buildPool(second->session().choice()),
                  banks::bank(banks::Operation::Addition, 4) + banks::bank(banks::Operation::Subtraction, 4)
                      + banks::bank(banks::Operation::Division, 4) + banks::bank(banks::Operation::Multiplication, 4));
         QCOMPARE(label(second, "correctTotalLabel")->text(), QStringLiteral("40"));
@@ -400,12 +371,12 @@ private slots:
 
         auto* after = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)));
         QVERIFY(after && after != before);
-        practice::ReviewChoice expected;
+        review::ReviewChoice expected;
         expected.addition = true;
         expected.level = harder ? 4 : 2;
         expected.name = QStringLiteral("Dan");
         QCOMPARE(after->session().choice(), expected);
-        QCOMPARE(practice::buildPool(expected), banks::bank(banks::Operation::Addition, expected.level));
+        QCOMPARE(review::buildPool(expected), banks::bank(banks::Operation::Addition, expected.level));
         for (const QString& fact : after->session().pool())
             QVERIFY2(fact.contains(u'+'), qPrintable(fact));
         QVERIFY(!Forms::isOpen<ReviewSetupWindow>());

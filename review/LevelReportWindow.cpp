@@ -3,7 +3,6 @@
 #include "kit/Accessibility.h"
 
 #include "kit/Forms.h"
-#include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
@@ -213,13 +212,8 @@ void LevelReportWindow::saveReport()
 void LevelReportWindow::printReport()
 {
     // The page is the report as the pupil sees it, both blocks, left of the buttons.
-    showPrintOutcome(Printing::printClientArea(this, twips::px(PageWidthTwips),
-                                               ReviewResultsFile::fileNamePrefix() + m_record.name));
-    // The print may have opened a notice that closed every window; leave a closed one alone.
-    if (!Forms::isOpen(this))
-        return;
-    // After the notice the keyboard is back on Print Results, never on Exit.
-    printButton->setFocus(Qt::TabFocusReason);
+    printResultsWindow(this, twips::px(PageWidthTwips), ReviewResultsFile::fileNamePrefix() + m_record.name,
+                       printButton);
 }
 
 void LevelReportWindow::closeReport()

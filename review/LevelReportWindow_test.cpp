@@ -38,13 +38,13 @@ PracticeWindow* finishedLevel(int total, const QString& name, const QString& add
                      answer, QString::number(n % 7),
                      correct && n != 4 ? QStringLiteral("Correct") : QStringLiteral("Incorrect")});
     }
-    practice::ReviewChoice choice;
+    review::ReviewChoice choice;
     choice.addition = addition == QLatin1String("YES");
     choice.division = division == QLatin1String("YES");
     choice.level = 2;
     choice.name = name;
     auto* window = Forms::show<PracticeWindow>();
-    window->begin(practice::PracticeSession::answered(choice, rows, 412, poolLeft));
+    window->begin(review::ReviewSession::answered(choice, rows, 412, poolLeft));
     return window;
 }
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 namespace {
-using practice::PadEntry;
+using review::PadEntry;
 
 const char* const PlaceNames[3] = {"hundreds", "tens", "ones"};
 // Where a row's buttons stand and where a place's tile stands, by the places the answer takes.

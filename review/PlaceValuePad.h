@@ -19,17 +19,17 @@ public:
 
     // The rows, backs and tiles of `entry`'s places, each tile showing its digit or blank. An entry
     // without places puts the pad away.
-    void draw(const practice::PadEntry& entry);
+    void draw(const review::PadEntry& entry);
     // Every row, back and tile goes.
     void putAway();
     // The places on show as their tiles say them: "Tens: 4, Ones: empty".
     QString spokenPlaces() const;
 
 signals:
-    void digitClicked(practice::PadEntry::Place place, int digit);
+    void digitClicked(review::PadEntry::Place place, int digit);
 
 private:
-    using Place = practice::PadEntry::Place;
+    using Place = review::PadEntry::Place;
     // Indexed by Place: hundreds, tens, ones.
     std::array<Picture*, 3> backs{};
     // Each digit row and each place's stack of tiles sits in a box of its own, so a row comes and

@@ -3,7 +3,7 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "review/PracticeWindow.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewSession.h"
 #include "testsupport/FormsTesting.h"
 #include "testsupport/RecordingSoundBackend.h"
 
@@ -15,7 +15,7 @@ const char* const Places[3] = {"hundreds", "tens", "ones"};
 PracticeWindow* presenting(const QString& fact)
 {
     PracticeWindow* window = Forms::show<PracticeWindow>();
-    window->begin(practice::PracticeSession::withPool({}, QStringList{fact, fact}));
+    window->begin(review::ReviewSession::withPool({}, QStringList{fact, fact}));
     window->findChild<PictureButton*>(QStringLiteral("target1"))->click();
     return window;
 }

@@ -237,7 +237,7 @@ void PracticeWindow::onCreated()
     followClocks();
 }
 
-void PracticeWindow::begin(practice::PracticeSession session)
+void PracticeWindow::begin(review::ReviewSession session)
 {
     m_session = std::move(session);
     m_entry = {};
@@ -306,7 +306,7 @@ void PracticeWindow::presentQuestion(int target)
     setTargetsEnabled(false);
     questionLabel->setText(m_session.question());
     questionLabel->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
-    m_entry = practice::PadEntry(m_session.rightAnswer());
+    m_entry = review::PadEntry(m_session.rightAnswer());
     drawPad(false);
     // The question's seconds count from here.
     followClocks();
@@ -319,7 +319,7 @@ void PracticeWindow::judgeAnswer()
 {
     // A second press during the Correct!/Sorry! pause, or a press with no question up, is not
     // judged: the session says so.
-    const practice::PracticeSession::Outcome outcome = m_session.judge(m_entry.answer());
+    const review::ReviewSession::Outcome outcome = m_session.judge(m_entry.answer());
     if (!outcome.judged)
         return;
     showVerdict(outcome.right);
@@ -332,7 +332,7 @@ void PracticeWindow::judgeAnswer()
             m_callbacks.levelOver();
         return;
     }
-    if (outcome.offer != practice::LevelOffer::None) {
+    if (outcome.offer != review::LevelOffer::None) {
         // The offer holds the level: the verdict stays up, its pause and the level clock frozen,
         // and the targets go.
         setTargetsShown(false);
@@ -389,7 +389,7 @@ void PracticeWindow::returnFocus()
 {
     if (m_session.awaitingAnswer())
         checkAnswerButton->setFocus(Qt::TabFocusReason);
-    else if (m_session.phase() == practice::PracticeSession::Phase::ChoosingTarget)
+    else if (m_session.phase() == review::ReviewSession::Phase::ChoosingTarget)
         focusTarget();
 }
 
@@ -438,7 +438,7 @@ void PracticeWindow::eraseAnswer()
     drawPad(true);
 }
 
-void PracticeWindow::chooseDigit(practice::PadEntry::Place place, int digit)
+void PracticeWindow::chooseDigit(review::PadEntry::Place place, int digit)
 {
     if (!m_session.awaitingAnswer())
         return;

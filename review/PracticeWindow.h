@@ -2,7 +2,7 @@
 // The practice window: one level of the facts review, question by question, with the
 // place-value pad the pupil answers on. The session decides; the window draws it.
 #include "core/PadEntry.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewSession.h"
 #include "kit/Form.h"
 #include "kit/Pictures.h"
 
@@ -24,13 +24,13 @@ public:
     // level. The review's flow sets them; a window without them only holds the level.
     struct Callbacks {
         std::function<void()> levelOver;
-        std::function<void(practice::LevelOffer offer, const practice::ReviewChoice& levelLeft)> offer;
+        std::function<void(review::LevelOffer offer, const review::ReviewChoice& levelLeft)> offer;
     };
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
 
     // Puts this window on `session`'s level: its level plate, counts at nought, targets ready.
-    void begin(practice::PracticeSession session);
-    const practice::PracticeSession& session() const { return m_session; }
+    void begin(review::ReviewSession session);
+    const review::ReviewSession& session() const { return m_session; }
 
     // Staying at this level after an offer: the frozen pause runs on, the level clock and the
     // targets come back.
@@ -44,8 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    practice::PracticeSession m_session = practice::PracticeSession::withPool({}, {});
-    practice::PadEntry m_entry;
+    review::ReviewSession m_session = review::ReviewSession::withPool({}, {});
+    review::PadEntry m_entry;
     Callbacks m_callbacks;
     // The target that gave the question up: the focus goes back to it for the next one.
     int m_lastTarget = 1;
@@ -88,7 +88,7 @@ private:
     void goBack();
     void eraseAnswer();
     void askToQuit();
-    void chooseDigit(practice::PadEntry::Place place, int digit);
+    void chooseDigit(review::PadEntry::Place place, int digit);
     // A digit key: it fills the highest place still blank.
     void typeDigit(int digit);
     void questionTick();

@@ -6,8 +6,8 @@
 #include "review/PracticeWindow.h"
 #include "review/ReviewFlow.h"
 #include "review/ReviewSetupWindow.h"
-#include "core/PracticeRules.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewPool.h"
+#include "core/ReviewSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
@@ -61,19 +61,19 @@ void enterOnPad(PracticeWindow* window, const QString& answer)
 }
 
 // A practice window with a pool of the given facts, as the set-up leaves it.
-PracticeWindow* practiceWith(const QStringList& pool)
+PracticeWindow* reviewWith(const QStringList& pool)
 {
-    practice::ReviewChoice choice;
+    review::ReviewChoice choice;
     choice.addition = true;
     choice.level = 1;
     choice.name = QStringLiteral("Ann");
-    return ReviewFlow::startLevel(practice::PracticeSession::withPool(choice, pool));
+    return ReviewFlow::startLevel(review::ReviewSession::withPool(choice, pool));
 }
 
 void endPause(PracticeWindow* window)
 {
     QVERIFY(timer(window, "feedbackTimer")->isActive());
-    TimersTesting::fire(window, "feedbackTimer", 2);
+    TimersTesting::fire(window, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
 }
 
 bool padShown(PracticeWindow* window)
@@ -114,7 +114,7 @@ private slots:
         recorder.cues.clear();
         fixedSound = Sound::fixBackend(&recorder);
         quint32 seed = 5;
-        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+        fixedSeeds = review::fixSeeds([seed]() mutable { return seed++; });
     }
     void cleanup() { FormsTesting::closeAll(); }
 
@@ -137,7 +137,7 @@ private slots:
 
     void presentingAQuestion()
     {
-        PracticeWindow* window = practiceWith({QStringLiteral("10 x  3 = 30")});
+        PracticeWindow* window = reviewWith({QStringLiteral("10 x  3 = 30")});
         target(window, 2)->click();
         QCOMPARE(label(window, "questionLabel")->text(), QStringLiteral("10 x  3 "));
         QCOMPARE(window->session().rightAnswer(), QStringLiteral("30"));
@@ -158,7 +158,7 @@ private slots:
 
     void anEmptyPoolIgnoresTheTargets()
     {
-        PracticeWindow* window = practiceWith({});
+        PracticeWindow* window = reviewWith({});
         target(window, 1)->click();
         QVERIFY(window->session().questions().isEmpty());
         QVERIFY(!label(window, "questionLabel")->isVisible());
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, recorded);
         QFETCH(bool, correct);
         // Two copies, so the level does not end with this answer.
-        PracticeWindow* window = practiceWith({fact, fact});
+        PracticeWindow* window = reviewWith({fact, fact});
         target(window, 1)->click();
         enterOnPad(window, entered);
         TimersTesting::fire(window, "questionTimer");
@@ -222,7 +222,7 @@ private slots:
 
     void checkingBeforeTheFirstSecondRecordsNought()
     {
-        PracticeWindow* window = practiceWith({"1  + 1 = 2", "1  + 1 = 2"});
+        PracticeWindow* window = reviewWith({"1  + 1 = 2", "1  + 1 = 2"});
         target(window, 1)->click();
         button(window, "checkAnswerButton")->click();
         QCOMPARE(window->session().seconds(), QStringList{"0"});
@@ -230,7 +230,7 @@ private slots:
 
     void theFeedbackPauseLastsTwoTicks()
     {
-        PracticeWindow* window = practiceWith({"1  + 1 = 2", "1  + 1 = 2"});
+        PracticeWindow* window = reviewWith({"1  + 1 = 2", "1  + 1 = 2"});
         target(window, 1)->click();
         enterOnPad(window, QStringLiteral("2"));
         button(window, "checkAnswerButton")->click();
@@ -249,7 +249,7 @@ private slots:
     // Double clicks during the pause must not judge, erase or take back anything.
     void thePauseIgnoresTheQuestionButtons()
     {
-        PracticeWindow* window = practiceWith({"4  + 4 = 8", "4  + 4 = 8", "4  + 4 = 8"});
+        PracticeWindow* window = reviewWith({"4  + 4 = 8", "4  + 4 = 8", "4  + 4 = 8"});
         target(window, 1)->click();
         button(window, "checkAnswerButton")->click();
         const QStringList pool = window->session().pool();
@@ -273,7 +273,7 @@ private slots:
     // buttons still ignored. Stay lets the pause run out as usual.
     void anOfferHoldsThePause()
     {
-        PracticeWindow* window = practiceWith(QStringList(39, QStringLiteral("4  + 4 = 8")));
+        PracticeWindow* window = reviewWith(QStringList(39, QStringLiteral("4  + 4 = 8")));
         for (int n = 1; n < 20; ++n) {
             target(window, 1)->click();
             button(window, "checkAnswerButton")->click();
@@ -309,7 +309,7 @@ private slots:
         QFETCH(QString, moves);
         const QStringList facts{"2  + 3 = 5", "12 + 4 = 16", "60 + 40 = 100",
                                 "9  - 9 = 0", "3  x  3 = 9", "8  + 1 = 9"};
-        PracticeWindow* window = practiceWith(facts);
+        PracticeWindow* window = reviewWith(facts);
         int judged = 0;
         int right = 0;
         QStringList cues;
@@ -360,7 +360,7 @@ private slots:
 
     void exitAsksWithoutStoppingAnything()
     {
-        PracticeWindow* window = practiceWith({"1  + 1 = 2"});
+        PracticeWindow* window = reviewWith({"1  + 1 = 2"});
         target(window, 1)->click();
         button(window, "exitButton")->click();
         QVERIFY(Forms::isOpen<ConfirmQuitNotice>());
@@ -371,7 +371,7 @@ private slots:
 
     void theClocksCountInText()
     {
-        PracticeWindow* window = practiceWith({"1  + 1 = 2", "1  + 1 = 2"});
+        PracticeWindow* window = reviewWith({"1  + 1 = 2", "1  + 1 = 2"});
         for (int i = 0; i < 10; ++i)
             TimersTesting::fire(window, "levelTimer");
         QCOMPARE(label(window, "levelTimeLabel")->text(), QStringLiteral("10"));
@@ -388,7 +388,7 @@ private slots:
     {
         auto playLevel = [this](QStringList& questions) {
             quint32 seed = 2024;
-            const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+            const SeamGuard levelSeeds = review::fixSeeds([seed]() mutable { return seed++; });
             ReviewSetupWindow* setup = ReviewFlow::openSetup();
             setup->findChild<PictureButton*>(QStringLiteral("additionFace"))->click();
             setup->findChild<PictureButton*>(QStringLiteral("levelFace5"))->click(); // no level-change offers at 5

@@ -1,5 +1,6 @@
 #include "review/ReviewFlow.h"
 
+#include "core/LevelOffer.h"
 #include "kit/Forms.h"
 #include "review/LevelOfferWindow.h"
 #include "review/LevelReportWindow.h"
@@ -12,9 +13,9 @@ namespace ReviewFlow {
 
 namespace {
 
-void offerLevel(PracticeWindow* window, practice::LevelOffer offer, const practice::ReviewChoice& levelLeft)
+void offerLevel(PracticeWindow* window, review::LevelOffer offer, const review::ReviewChoice& levelLeft)
 {
-    const bool harder = offer == practice::LevelOffer::Harder;
+    const bool harder = offer == review::LevelOffer::Harder;
     LevelOfferWindow* offerWindow = harder ? static_cast<LevelOfferWindow*>(Forms::show<HarderLevelOffer>())
                                            : static_cast<LevelOfferWindow*>(Forms::show<EasierLevelOffer>());
     LevelOfferWindow::Choices choices;
@@ -27,8 +28,8 @@ void offerLevel(PracticeWindow* window, practice::LevelOffer offer, const practi
     // meanwhile plays no part, and closes.
     if (levelLeft.anyOperation()) {
         const int left = levelLeft.levelPractised();
-        const practice::ReviewChoice next =
-            practice::nextChoice(levelLeft, harder ? practice::harderLevel(left) : practice::easierLevel(left));
+        const review::ReviewChoice next =
+            review::nextChoice(levelLeft, harder ? review::harderLevel(left) : review::easierLevel(left));
         choices.goOn = [next] {
             Forms::close<ReviewSetupWindow>();
             startLevel(next);
@@ -42,16 +43,16 @@ void offerLevel(PracticeWindow* window, practice::LevelOffer offer, const practi
 ReviewSetupWindow* openSetup()
 {
     ReviewSetupWindow* setup = Forms::show<ReviewSetupWindow>();
-    setup->setOnStart([](const practice::ReviewChoice& choice) { startLevel(choice); });
+    setup->setOnStart([](const review::ReviewChoice& choice) { startLevel(choice); });
     return setup;
 }
 
-PracticeWindow* startLevel(const practice::ReviewChoice& choice)
+PracticeWindow* startLevel(const review::ReviewChoice& choice)
 {
-    return startLevel(practice::PracticeSession(choice));
+    return startLevel(review::ReviewSession(choice));
 }
 
-PracticeWindow* startLevel(practice::PracticeSession session)
+PracticeWindow* startLevel(review::ReviewSession session)
 {
     // An offer over the level that ends goes with it: its Stay would resume the wrong level.
     Forms::close<EasierLevelOffer>();
@@ -60,7 +61,7 @@ PracticeWindow* startLevel(practice::PracticeSession session)
     PracticeWindow* window = Forms::show<PracticeWindow>();
     PracticeWindow::Callbacks callbacks;
     callbacks.levelOver = [window] { endLevel(window); };
-    callbacks.offer = [window](practice::LevelOffer offer, const practice::ReviewChoice& levelLeft) {
+    callbacks.offer = [window](review::LevelOffer offer, const review::ReviewChoice& levelLeft) {
         offerLevel(window, offer, levelLeft);
     };
     window->setCallbacks(std::move(callbacks));

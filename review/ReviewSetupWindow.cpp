@@ -13,7 +13,7 @@
 
 namespace {
 
-using practice::OperationFace;
+using review::OperationFace;
 
 const layout::Place Layout[] = {
     {"factsPanel", 140, 840},         {"namePanel", 120, 3720},          {"levelPanel", 6000, 3720},
@@ -31,7 +31,7 @@ struct OperationFacePicture {
     const char* picture;
     const char* words;
 };
-// In the order of practice::OperationFace.
+// In the order of review::OperationFace.
 const OperationFacePicture OperationFaces[] = {
     {"additionFace", "review/op_addition", "Addition"},
     {"subtractionFace", "review/op_subtraction", "Subtraction"},
@@ -117,9 +117,9 @@ void ReviewSetupWindow::createFaces()
     }
 }
 
-practice::ReviewChoice ReviewSetupWindow::choice() const
+review::ReviewChoice ReviewSetupWindow::choice() const
 {
-    practice::ReviewChoice current = m_choice;
+    review::ReviewChoice current = m_choice;
     current.name = nameBox->text();
     return current;
 }
@@ -134,22 +134,22 @@ void ReviewSetupWindow::onCreated()
 void ReviewSetupWindow::showChoice()
 {
     for (int i = 0; i < 5; ++i)
-        operationFaces[i]->setChosen(practice::isChosen(m_choice, OperationFace(i)));
+        operationFaces[i]->setChosen(review::isChosen(m_choice, OperationFace(i)));
     for (int level = 1; level <= 5; ++level)
         levelFaces[level]->setChosen(m_choice.level == level);
 }
 
 void ReviewSetupWindow::chooseOperation(OperationFace face, bool ticked)
 {
-    takeClick(practice::clickOperation(m_choice, face, ticked), OperationClick);
+    takeClick(review::clickOperation(m_choice, face, ticked), OperationClick);
 }
 
 void ReviewSetupWindow::chooseLevel(int level, bool ticked)
 {
-    takeClick(practice::clickLevel(m_choice, level, ticked), LevelClick);
+    takeClick(review::clickLevel(m_choice, level, ticked), LevelClick);
 }
 
-void ReviewSetupWindow::takeClick(const practice::FaceClick& click, const QString& sound)
+void ReviewSetupWindow::takeClick(const review::FaceClick& click, const QString& sound)
 {
     m_choice = click.choice;
     showChoice();

@@ -18,10 +18,10 @@ public:
     ReviewSetupWindow();
 
     // The operations and the level chosen so far, and the name as it stands in the box.
-    practice::ReviewChoice choice() const;
+    review::ReviewChoice choice() const;
     // What Start does with a complete choice (the review's flow starts the level); the window
     // closes after it.
-    void setOnStart(std::function<void(const practice::ReviewChoice&)> onStart) { m_onStart = std::move(onStart); }
+    void setOnStart(std::function<void(const review::ReviewChoice&)> onStart) { m_onStart = std::move(onStart); }
 
     void onCreated() override;
     void returnFocus() override;
@@ -31,9 +31,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::function<void(const practice::ReviewChoice&)> m_onStart;
+    std::function<void(const review::ReviewChoice&)> m_onStart;
     // Every choice is one face, ticked while m_choice holds it: a check box for an operation, a radio
-    // button for a level. In the order of practice::OperationFace.
+    // button for a level. In the order of review::OperationFace.
     std::array<ChoiceFace*, 5> operationFaces{};
     std::array<ChoiceFace*, 6> levelFaces{}; // levels 1 … 5; index 0 unused
 
@@ -43,14 +43,14 @@ private:
     PictureButton* goBackButton;
     PictureButton* startButton;
 
-    practice::ReviewChoice m_choice;
+    review::ReviewChoice m_choice;
 
     void createFaces();
     // A click on an operation's or a level's face, plain (ticked false) or ticked.
-    void chooseOperation(practice::OperationFace face, bool ticked);
+    void chooseOperation(review::OperationFace face, bool ticked);
     void chooseLevel(int level, bool ticked);
     // The choice a face click makes is shown, and clicks aloud with `sound` when the rule says so.
-    void takeClick(const practice::FaceClick& click, const QString& sound);
+    void takeClick(const review::FaceClick& click, const QString& sound);
     // Ticks each face that m_choice holds, and no other.
     void showChoice();
     void eraseName();

@@ -5,8 +5,8 @@
 #include "notices/Notice.h"
 #include "review/ReviewSetupWindow.h"
 #include "review/PracticeWindow.h"
-#include "core/PracticeRules.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewPool.h"
+#include "core/ReviewSession.h"
 #include "core/banks/QuestionBanks.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
@@ -145,7 +145,7 @@ private slots:
         noClickGuard = Form::fixClickGuard(0);
         fixedSound = Sound::fixBackend(&recorder);
         quint32 seed = 1;
-        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+        fixedSeeds = review::fixSeeds([seed]() mutable { return seed++; });
     }
     void cleanup() { FormsTesting::closeAll(); }
 
@@ -351,7 +351,7 @@ private slots:
         control(setup, "startButton")->click();
         auto* practice = Forms::get<PracticeWindow>();
         // Addition's list holds its bank of 40 and all facts' ten, and goes into the pool twice.
-        const QStringList whole = practice::buildPool(practice->session().choice());
+        const QStringList whole = review::buildPool(practice->session().choice());
         QCOMPARE(whole.size(), 50 + 50 + 10 + 10 + 10);
         QCOMPARE(whole.mid(0, 50), whole.mid(50, 50));
     }
@@ -388,7 +388,7 @@ private slots:
         for (int n = 0; n < 2; ++n) {
             dan->findChild<QAbstractButton*>(QStringLiteral("target1"))->click();
             dan->findChild<QAbstractButton*>(QStringLiteral("checkAnswerButton"))->click();
-            TimersTesting::fire(dan, "feedbackTimer", 2);
+            TimersTesting::fire(dan, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
         }
         TimersTesting::fire(dan, "levelTimer");
         QCOMPARE(dan->session().questions().size(), 2);
@@ -427,7 +427,7 @@ private slots:
     {
         auto startOnce = [] {
             quint32 seed = 42;
-            const SeamGuard levelSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+            const SeamGuard levelSeeds = review::fixSeeds([seed]() mutable { return seed++; });
             ReviewSetupWindow* setup = ReviewFlow::openSetup();
             clickChoice(setup, QStringLiteral("add"));
             clickChoice(setup, QStringLiteral("sub"));

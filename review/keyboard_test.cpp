@@ -9,8 +9,8 @@
 #include "review/PracticeWindow.h"
 #include "review/ReviewFlow.h"
 #include "review/ReviewSetupWindow.h"
-#include "core/PracticeRules.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewPool.h"
+#include "core/ReviewSession.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
 
@@ -45,13 +45,13 @@ QWidget* target(PracticeWindow* window, int n)
 }
 
 // A level started as the set-up starts one, on these facts, with the keyboard in its window.
-PracticeWindow* practiceWith(const QStringList& pool, int level = 1)
+PracticeWindow* reviewWith(const QStringList& pool, int level = 1)
 {
-    practice::ReviewChoice choice;
+    review::ReviewChoice choice;
     choice.addition = true;
     choice.level = level;
     choice.name = QStringLiteral("Ann");
-    PracticeWindow* window = ReviewFlow::startLevel(practice::PracticeSession::withPool(choice, pool));
+    PracticeWindow* window = ReviewFlow::startLevel(review::ReviewSession::withPool(choice, pool));
     if (!QTest::qWaitForWindowActive(window))
         qWarning("the practice window did not become the active window");
     return window;
@@ -67,7 +67,7 @@ void presentByKeys(PracticeWindow* window)
 void endPause(PracticeWindow* window)
 {
     QVERIFY(window->findChild<QTimer*>(QStringLiteral("feedbackTimer"))->isActive());
-    TimersTesting::fire(window, "feedbackTimer", 2);
+    TimersTesting::fire(window, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
 }
 
 bool padShown(PracticeWindow* window)
@@ -108,7 +108,7 @@ private slots:
     {
         fixedSound = Sound::fixBackend(&recorder);
         quint32 seed = 5;
-        fixedSeeds = practice::fixSeeds([seed]() mutable { return seed++; });
+        fixedSeeds = review::fixSeeds([seed]() mutable { return seed++; });
     }
     void cleanup() { FormsTesting::closeAll(); }
 
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(int, move);
         QFETCH(int, give);
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12")});
         target(window, 1)->setFocus(Qt::TabFocusReason);
         press(move);
         QCOMPARE(focusName(), QStringLiteral("target2"));
@@ -178,7 +178,7 @@ private slots:
         QFETCH(QString, places);
         QFETCH(bool, right);
         // Two copies, so the level does not end with this answer.
-        PracticeWindow* window = practiceWith({fact, fact});
+        PracticeWindow* window = reviewWith({fact, fact});
         presentByKeys(window);
         for (QChar key : keys) {
             if (key == QLatin1Char('<'))
@@ -201,7 +201,7 @@ private slots:
     // Enter never chooses the digit it stands on.
     void enterOnAPadDigitIsCheckAnswer()
     {
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         part(window, QStringLiteral("tensDigit1"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
@@ -228,7 +228,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, held);
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
@@ -256,7 +256,7 @@ private slots:
     void keysBetweenQuestionsDoNothing()
     {
         QFETCH(int, key);
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
@@ -271,7 +271,7 @@ private slots:
     // Enter held down after a check: the repeats neither judge again nor put up the next question.
     void aHeldEnterJudgesOneQuestionOnly()
     {
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         typeDigits(QStringLiteral("12"));
         press(Qt::Key_Return);
@@ -298,7 +298,7 @@ private slots:
     void afterTheVerdictTheFocusWaitsOnTheTargetUsed()
     {
         QFETCH(QString, typed);
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         target(window, 4)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         typeDigits(typed);
@@ -320,7 +320,7 @@ private slots:
         QStringList pool;
         for (int i = 0; i < 39; ++i)
             pool << QStringLiteral("3  x  4 = 12");
-        PracticeWindow* window = practiceWith(pool, 2);
+        PracticeWindow* window = reviewWith(pool, 2);
         for (int question = 1; question <= 20; ++question) {
             if (question > 1)
                 endPause(window);
@@ -346,7 +346,7 @@ private slots:
 
     void escapeOnAreYouSureIsNo()
     {
-        PracticeWindow* window = practiceWith({QStringLiteral("3  x  4 = 12")});
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         part(window, QStringLiteral("exitButton"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
@@ -392,7 +392,7 @@ private slots:
         QFETCH(QString, chosen);
         ReviewSetupWindow* setup = setupInFront();
         auto held = [setup, &chosen] {
-            const practice::ReviewChoice c = setup->choice();
+            const review::ReviewChoice c = setup->choice();
             if (chosen.startsWith(QLatin1String("level ")))
                 return c.level == chosen.mid(6).toInt();
             const QHash<QString, bool> operations{{"addition", c.addition},

@@ -7,6 +7,7 @@
 #include "timedtest/TimedTestIntro.h"
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
+#include "core/TimedTestIntroSchedule.h"
 #include "core/TimedTestResults.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 using FormsTesting::child;
 
@@ -52,6 +55,67 @@ QStringList visibleMarkers(TimedTestIntro* intro)
     return names;
 }
 
+const char* markerName(TimedTest::Marker marker)
+{
+    switch (marker) {
+    case TimedTest::Marker::Purple: return "purpleMarker";
+    case TimedTest::Marker::Green: return "greenMarker";
+    case TimedTest::Marker::Yellow: return "yellowMarker";
+    case TimedTest::Marker::Red: return "redMarker";
+    }
+    return "?";
+}
+
+// What the rules page shows, as one line to compare: the page, each marker shown and where (in
+// pixels), the 60 plate, and whether the animation runs on.
+QString describe(int tick, int page, const QStringList& markers, bool time60, bool running)
+{
+    return QStringLiteral("tick %1: page %2, markers [%3]%4%5")
+        .arg(tick)
+        .arg(page)
+        .arg(markers.join(QStringLiteral(", ")), time60 ? QStringLiteral(", 60 plate") : QString(),
+             running ? QStringLiteral(", running") : QString());
+}
+
+QString describe(TimedTestIntro* intro, int tick)
+{
+    QStringList markers;
+    for (const QString& name : visibleMarkers(intro)) {
+        const QPoint at = intro->findChild<QWidget*>(name)->pos();
+        markers << QStringLiteral("%1 at %2,%3").arg(name).arg(at.x()).arg(at.y());
+    }
+    return describe(tick, visiblePage(intro), markers, child<Picture>(intro, "sixtySecondsPlate")->isVisibleTo(intro),
+                    child<QTimer>(intro, "animationTimer")->isActive());
+}
+
+// The page as the core's steps so far ask for it.
+struct Shown {
+    int page = 0;
+    std::map<TimedTest::Marker, QPoint> markers; // twips
+    bool time60 = false;
+    bool running = true;
+
+    void apply(const TimedTest::IntroStep& step)
+    {
+        switch (step.what) {
+        case TimedTest::IntroStep::ShowPage: page = step.value; break;
+        case TimedTest::IntroStep::ShowMarker: markers[step.marker] = QPoint(step.left, step.top); break;
+        case TimedTest::IntroStep::HideMarker: markers.erase(step.marker); break;
+        case TimedTest::IntroStep::ShowTime60: time60 = true; break;
+        case TimedTest::IntroStep::Stop: running = false; break;
+        }
+    }
+    QString describe(int tick) const
+    {
+        QStringList names;
+        for (const auto& [marker, at] : markers) {
+            const QPoint px = twips::pos(at.x(), at.y());
+            names << QStringLiteral("%1 at %2,%3").arg(QLatin1String(markerName(marker))).arg(px.x()).arg(px.y());
+        }
+        return ::describe(tick, page, names, time60, running);
+    }
+};
+
 } // namespace
 
 class MentalIntroTest : public QObject {
@@ -85,44 +149,21 @@ private slots:
         QCOMPARE(child<PictureButton>(intro, "nextButton")->size(), twips::size(1890, 1320));
     }
 
-    // The whole schedule is the core's; these rows show the window draws each kind of step.
-    void schedule_data()
-    {
-        QTest::addColumn<int>("tick");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("marker"); // the one marker shown, or empty
-        QTest::addColumn<QPoint>("at"); // its Left, Top in twips
-        QTest::addColumn<bool>("time60");
-        QTest::addColumn<bool>("running");
-        auto row = [](int tick, int page, const char* marker, QPoint at, bool time60, bool running = true) {
-            QTest::addRow("tick %d", tick) << tick << page << QString::fromLatin1(marker) << at << time60 << running;
-        };
-        row(15, 1, "", {}, false);
-        row(40, 1, "purpleMarker", {3980, 1150}, false);
-        row(52, 2, "", {}, false);
-        row(121, 2, "greenMarker", {2060, 2350}, false);
-        row(133, 3, "", {}, true);
-        row(218, 3, "yellowMarker", {360, 3600}, true);
-        row(289, 4, "redMarker", {5160, 4800}, true);
-        row(290, 5, "", {}, true, false);
-    }
+    // The page follows the core's schedule (core/TimedTestIntroSchedule, whose own test holds its
+    // table): after every tick the window shows what the steps so far ask for.
     void schedule()
     {
-        QFETCH(int, tick);
-        QFETCH(int, page);
-        QFETCH(QString, marker);
-        QFETCH(QPoint, at);
-        QFETCH(bool, time60);
-        QFETCH(bool, running);
         TimedTestIntro* intro = Forms::show<TimedTestIntro>();
-        ticks(intro, tick);
-        QCOMPARE(intro->animation().count(), tick);
-        QCOMPARE(visiblePage(intro), page);
-        QCOMPARE(visibleMarkers(intro), marker.isEmpty() ? QStringList() : QStringList{marker});
-        if (!marker.isEmpty())
-            QCOMPARE(intro->findChild<QWidget*>(marker)->pos(), twips::pos(at.x(), at.y()));
-        QCOMPARE(child<Picture>(intro, "sixtySecondsPlate")->isVisibleTo(intro), time60);
-        QCOMPARE(child<QTimer>(intro, "animationTimer")->isActive(), running);
+        TimedTest::IntroAnimation expected;
+        Shown shown;
+        for (int tick = 1; tick <= TimedTest::IntroAnimation::LastTick; ++tick) {
+            for (const TimedTest::IntroStep& step : expected.tick())
+                shown.apply(step);
+            ticks(intro, 1);
+            QCOMPARE(intro->animation().count(), tick);
+            QCOMPARE(describe(intro, tick), shown.describe(tick));
+        }
+        QVERIFY(!shown.running);
     }
 
     void theAnimationStopsItselfAtTick290()
@@ -273,7 +314,7 @@ private slots:
             TimersTesting::fire(finns, "popInTimer");
         for (int i = 0; i < 5 + 20; ++i)
             TimersTesting::fire(finns, "clockTimer");
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= TimedTest::Rows; ++n)
             QTest::keyClicks(child<QLineEdit>(finns, "answerBoxes", n), TimedTest::correctAnswers().at(n - 1));
 
         TimedTestIntro* again = Forms::show<TimedTestIntro>();
@@ -309,7 +350,7 @@ private slots:
         QCOMPARE(fresh->session().secondsTaken(), 0);
         QVERIFY(child<QTimer>(fresh, "popInTimer")->isActive());
         QVERIFY(!child<QTimer>(fresh, "clockTimer")->isActive());
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= TimedTest::Rows; ++n) {
             QVERIFY(!child<Picture>(fresh, "rowBars", n)->isVisibleTo(fresh));
             QCOMPARE(child<QLineEdit>(fresh, "answerBoxes", n)->text(), QString());
         }
@@ -325,7 +366,7 @@ private slots:
         QCOMPARE(done->results().name, name);
         QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("0"));
         QCOMPARE(child<QLabel>(done, "secondsTakenLabel")->text(), QStringLiteral("60"));
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= TimedTest::Rows; ++n)
             QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), QString());
     }
 

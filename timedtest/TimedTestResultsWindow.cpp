@@ -3,7 +3,6 @@
 #include "kit/Accessibility.h"
 
 #include "kit/Forms.h"
-#include "kit/Printing.h"
 #include "kit/ResultsSaving.h"
 #include "kit/Twips.h"
 #include "notices/SavingNotices.h"
@@ -81,14 +80,14 @@ TimedTestResultsWindow::TimedTestResultsWindow()
     numberCorrectCaption = place(makeLabel(QStringLiteral("Number Correct:")), "numberCorrectCaption");
     scoreLabel = place(makeLabel(QStringLiteral("0")), "scoreLabel");
     outOfLabel = place(makeLabel(QStringLiteral("OUT OF")), "outOfLabel");
-    totalLabel = place(makeLabel(QStringLiteral("15")), "totalLabel");
+    totalLabel = place(makeLabel(QString::number(TimedTest::Rows)), "totalLabel");
 
     questionHeading = place(makeLabel(QStringLiteral("Question Asked:")), "questionHeading");
     answerHeading = place(makeLabel(QStringLiteral("Your Answer:")), "answerHeading");
     correctAnswerHeading = place(makeLabel(QStringLiteral("Correct Answer:")), "correctAnswerHeading");
     verdictHeading = place(makeLabel(QStringLiteral("Correct Or Incorrect:")), "verdictHeading");
 
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         const QString design = QStringLiteral("Question%1").arg(n);
         auto rowLabel = [this, n](Column column, const QString& caption) {
             QLabel* label = makeLabel(caption);
@@ -135,7 +134,7 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool
     dateLabel->setText(QStringLiteral("Date: ") + results.date);
     scoreLabel->setText(results.score);
     totalLabel->setText(results.total);
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         const TimedTest::Row& row = results.rows.at(n - 1);
         questionLabels[n]->setText(row.question);
         answerLabels[n]->setText(row.answer);
@@ -157,13 +156,7 @@ void TimedTestResultsWindow::saveResultsFile()
 void TimedTestResultsWindow::printResults()
 {
     // The page is the window as the pupil sees it, left of the buttons.
-    showPrintOutcome(
-        Printing::printClientArea(this, twips::px(PageWidth), TimedTest::resultsFilePrefix() + m_results.name));
-    // The print may have opened a notice that closed every window; leave a closed one alone.
-    if (!Forms::isOpen(this))
-        return;
-    // After the notice the keyboard is back on Print Results, never on Exit.
-    printButton->setFocus(Qt::TabFocusReason);
+    printResultsWindow(this, twips::px(PageWidth), TimedTest::resultsFilePrefix() + m_results.name, printButton);
 }
 
 void TimedTestResultsWindow::closeResults()
@@ -183,6 +176,6 @@ void TimedTestResultsWindow::paintEvent(QPaintEvent* event)
     rule(900);
     rule(HeadingTop + LabelHeight + 60);
     painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= TimedTest::Rows; ++n)
         rule(rowTop(n) + LabelHeight + 60);
 }

@@ -45,10 +45,10 @@ private:
     QLabel* correctAnswerHeading;
     QLabel* verdictHeading;
     // Rows 1 … 15 at index 1 … 15.
-    std::array<QLabel*, 16> questionLabels{};
-    std::array<QLabel*, 16> answerLabels{};
-    std::array<QLabel*, 16> correctAnswerLabels{};
-    std::array<QLabel*, 16> verdictLabels{};
+    std::array<QLabel*, TimedTest::Rows + 1> questionLabels{};
+    std::array<QLabel*, TimedTest::Rows + 1> answerLabels{};
+    std::array<QLabel*, TimedTest::Rows + 1> correctAnswerLabels{};
+    std::array<QLabel*, TimedTest::Rows + 1> verdictLabels{};
 
     PictureButton* saveButton;
     PictureButton* printButton;

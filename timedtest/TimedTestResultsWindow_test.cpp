@@ -40,7 +40,7 @@ TimedTestResultsWindow* takeTest(const QString& name, const QStringList& answers
         TimersTesting::fire(test, "popInTimer");
     for (int i = 0; i < 5; ++i)
         TimersTesting::fire(test, "clockTimer");
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= TimedTest::Rows; ++n)
         QTest::keyClicks(child<QLineEdit>(test, "answerBoxes", n), answers.at(n - 1));
     if (seconds >= 60) {
         while (Forms::isOpen(test))
@@ -96,7 +96,8 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, time);
         const SeamGuard fixedClock = Clock::fixSource([now] { return now; });
-        TimedTestResultsWindow* done = takeTest(QStringLiteral("Sam"), QStringList(15, QStringLiteral("1")), 3);
+        TimedTestResultsWindow* done =
+            takeTest(QStringLiteral("Sam"), QStringList(TimedTest::Rows, QStringLiteral("1")), 3);
         QCOMPARE(child<QLabel>(done, "dateLabel")->text(), QStringLiteral("Date: ") + date);
         QCOMPARE(done->results().date, date);
         QCOMPARE(done->results().time, time);
@@ -215,7 +216,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QByteArray, firstLine);
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
-        TimedTestResultsWindow* done = takeTest(name, QStringList(15, QStringLiteral("9")), 60);
+        TimedTestResultsWindow* done = takeTest(name, QStringList(TimedTest::Rows, QStringLiteral("9")), 60);
         child<PictureButton>(done, "saveButton")->click();
         QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files), QStringList{fileName});
         const QByteArray bytes = readAll(QDir(AppFolder::resultsFolder()).filePath(fileName));
@@ -236,7 +237,7 @@ private slots:
         child<PictureButton>(done, "saveButton")->click();
         child<PictureButton>(done, "saveButton")->click();
         child<PictureButton>(done, "exitButton")->click();
-        done = takeTest(QStringLiteral("Anna"), QStringList(15, QStringLiteral("9")), 60);
+        done = takeTest(QStringLiteral("Anna"), QStringList(TimedTest::Rows, QStringLiteral("9")), 60);
         child<PictureButton>(done, "saveButton")->click();
         child<PictureButton>(done, "saveButton")->click();
         const QDir results(AppFolder::resultsFolder());

@@ -64,7 +64,7 @@ TimedTestWindow::TimedTestWindow()
                                QStringLiteral("Erase All Answers"), &TimedTestWindow::eraseAllAnswers);
 
     // Tab goes down the answer boxes in row order, and on to the buttons from left to right.
-    for (int n = 1; n < 15; ++n)
+    for (int n = 1; n < TimedTest::Rows; ++n)
         setTabOrder(answerBoxes[n], answerBoxes[n + 1]);
     setTabOrder(eraseAllButton, doneButton);
 
@@ -84,7 +84,7 @@ void TimedTestWindow::createRows()
     const QString bar = QStringLiteral("timedtest/row_bar");
     const QString erase = QStringLiteral("timedtest/erase_answer_button");
 
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         const QString mark = QStringLiteral("Q%1)").arg(n);
         rowBars[n] = new Picture(this, QStringLiteral("rowBars%1").arg(n), bar, Pictures::naturalSize(bar), mark, mark);
         rowBars[n]->move(twips::pos(barTwips(n).x(), barTwips(n).y()));
@@ -132,8 +132,8 @@ void TimedTestWindow::createPictures()
     // A screen reader says each step of the countdown as it shows.
     for (Picture* step : {getReadyBanner, countdownThree, countdownTwo, countdownOne, startBanner})
         Accessibility::markAsAnnounced(step);
-    for (int i = 0; i < 62; ++i) {
-        const int value = 60 - i; // 60 … 1, then 0 for "00" and -1 for the dashes
+    for (int i = 0; i < int(clockFaces.size()); ++i) {
+        const int value = TimedTest::Session::Seconds - i; // 60 … 1, then 0 for "00" and -1 for the dashes
         const QString text = TimedTest::clockText(value);
         clockFaces[i] = new Picture(this, QStringLiteral("clockFaces%1").arg(i), face, Pictures::naturalSize(face),
                                     value < 0 ? QStringLiteral("time is up") : text, text);
@@ -143,7 +143,7 @@ void TimedTestWindow::createPictures()
 
 Picture* TimedTestWindow::clockPicture(int value) const
 {
-    return clockFaces.at(60 - value);
+    return clockFaces.at(TimedTest::Session::Seconds - value);
 }
 
 void TimedTestWindow::onCreated()
@@ -176,7 +176,7 @@ void TimedTestWindow::hideRows()
 {
     getReadyBanner->hide();
     getReadyBanner->move(GetReadyParked.pos());
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         QFont font = answerBoxes[n]->font();
         font.setPointSize(22);
         answerBoxes[n]->setFont(font);
@@ -191,7 +191,7 @@ void TimedTestWindow::hideRows()
 
 void TimedTestWindow::showQuestions()
 {
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         questionLabels[n]->setText(TimedTest::questions().at(n - 1));
         questionLabels[n]->show();
         answerBoxes[n]->setEnabled(true);
@@ -273,7 +273,7 @@ void TimedTestWindow::handIn()
 void TimedTestWindow::eraseAllAnswers()
 {
     m_session.eraseAllAnswers();
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= TimedTest::Rows; ++n)
         answerBoxes[n]->setText(m_session.answer(n));
 }
 
@@ -298,7 +298,7 @@ void TimedTestWindow::finishTest(bool timeRanOut)
 void TimedTestWindow::returnFocus()
 {
     // Back from "Whoops": to the first box still empty.
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         if (answerBoxes[n]->isEnabled() && answerBoxes[n]->isVisible() && answerBoxes[n]->text().isEmpty()) {
             answerBoxes[n]->setFocus(Qt::TabFocusReason);
             return;
@@ -315,10 +315,10 @@ void TimedTestWindow::keyPressEvent(QKeyEvent* event)
     // A held Enter would run through the boxes to I'm Done!.
     if (event->isAutoRepeat())
         return;
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         if (focusWidget() != answerBoxes[n])
             continue;
-        if (n < 15)
+        if (n < TimedTest::Rows)
             answerBoxes[n + 1]->setFocus(Qt::TabFocusReason);
         else
             handIn();

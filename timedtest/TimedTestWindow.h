@@ -49,10 +49,10 @@ private:
     Picture* clockPicture(int value) const;
 
     // Rows 1 … 15 at index 1 … 15.
-    std::array<Picture*, 16> rowBars{};
-    std::array<QLabel*, 16> questionLabels{};
-    std::array<QLineEdit*, 16> answerBoxes{};
-    std::array<PictureButton*, 16> eraseAnswerButtons{};
+    std::array<Picture*, TimedTest::Rows + 1> rowBars{};
+    std::array<QLabel*, TimedTest::Rows + 1> questionLabels{};
+    std::array<QLineEdit*, TimedTest::Rows + 1> answerBoxes{};
+    std::array<PictureButton*, TimedTest::Rows + 1> eraseAnswerButtons{};
 
     Picture* getReadyBanner;
     Picture* countdownThree;
@@ -60,7 +60,7 @@ private:
     Picture* countdownOne;
     Picture* startBanner;
     // The clock, one picture per value it shows: "60" … "1" at index 0 … 59, "00" at 60, "--" at 61.
-    std::array<Picture*, 62> clockFaces{};
+    std::array<Picture*, TimedTest::Session::Seconds + 2> clockFaces{};
     PictureButton* doneButton;
     PictureButton* eraseAllButton;
 

@@ -52,7 +52,7 @@ TimedTestWindow* answering(const QString& name)
 
 void typeAll(TimedTestWindow* test, const QStringList& answers)
 {
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= TimedTest::Rows; ++n)
         QTest::keyClicks(child<QLineEdit>(test, "answerBoxes", n), answers.at(n - 1));
 }
 
@@ -80,7 +80,7 @@ QStringList shownClock(TimedTestWindow* test)
 int rowsShown(TimedTestWindow* test)
 {
     int rows = 0;
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= TimedTest::Rows; ++n) {
         const bool bar = child<Picture>(test, "rowBars", n)->isVisibleTo(test);
         if (bar != child<PictureButton>(test, "eraseAnswerButtons", n)->isVisibleTo(test))
             return -1;
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(test, "answerBoxes", 9)->geometry(), twips::rect(7080 + 2760, 1320, 1095, 495));
         QCOMPARE(child<PictureButton>(test, "eraseAnswerButtons", 15)->pos(), twips::pos(7080 + 4080, 1320 + 720 * 6));
         QCOMPARE(child<Picture>(test, "rowBars", 12)->templateText(), QStringLiteral("Q12)"));
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= TimedTest::Rows; ++n) {
             // Everything inside the window.
             QVERIFY(test->rect().contains(child<PictureButton>(test, "eraseAnswerButtons", n)->geometry()));
             QVERIFY(!child<QLineEdit>(test, "answerBoxes", n)->isEnabled());
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(test->session().popCount(), 200 - ticks);
         QCOMPARE(rowsShown(test), rows);
         QCOMPARE(recorder.cues, QStringList(rows, QStringLiteral("\\POP.WAV")));
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= TimedTest::Rows; ++n) {
             QVERIFY(!child<QLabel>(test, "questionLabels", n)->isVisibleTo(test));
             QVERIFY(!child<QLineEdit>(test, "answerBoxes", n)->isVisibleTo(test));
         }
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(child<Picture>(test, "getReadyBanner")->isVisibleTo(test), !answering);
         QCOMPARE(child<PictureButton>(test, "doneButton")->isVisibleTo(test), answering);
         QCOMPARE(child<PictureButton>(test, "eraseAllButton")->isVisibleTo(test), answering);
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= TimedTest::Rows; ++n) {
             QCOMPARE(child<QLineEdit>(test, "answerBoxes", n)->isVisibleTo(test), answering);
             QCOMPARE(child<QLineEdit>(test, "answerBoxes", n)->isEnabled(), answering);
             QCOMPARE(child<QLabel>(test, "questionLabels", n)->isVisibleTo(test), answering);
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(child<QLabel>(done, "secondsTakenLabel")->text(), QStringLiteral("60"));
         QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("0"));
         QCOMPARE(child<QLabel>(done, "pupilNameLabel")->text(), QStringLiteral("Student Name: Sam"));
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= TimedTest::Rows; ++n) {
             QCOMPARE(child<QLabel>(done, "questionLabels", n)->text(), TimedTest::questions().at(n - 1));
             QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), QString());
             QCOMPARE(child<QLabel>(done, "verdictLabels", n)->text(), QStringLiteral("Incorrect"));
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(test, "answerBoxes", 3)->text(), QString());
         QCOMPARE(child<QLineEdit>(test, "answerBoxes", 4)->text(), QStringLiteral("7"));
         child<PictureButton>(test, "eraseAllButton")->click();
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= TimedTest::Rows; ++n)
             QVERIFY(child<QLineEdit>(test, "answerBoxes", n)->text().isEmpty());
         QCOMPARE(recorder.cues, QStringList());
         QVERIFY(Forms::isOpen(test));
@@ -355,7 +355,7 @@ private slots:
         child<PictureButton>(test, "doneButton")->click();
         TimedTestResultsWindow* done = results();
         QVERIFY(done);
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= TimedTest::Rows; ++n)
             QCOMPARE(child<QLabel>(done, "answerLabels", n)->text(), answers.at(n - 1));
         QCOMPARE(child<QLabel>(done, "verdictLabels", 12)->text(), QStringLiteral("Incorrect"));
         QCOMPARE(child<QLabel>(done, "scoreLabel")->text(), QStringLiteral("14"));

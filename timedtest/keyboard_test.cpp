@@ -134,7 +134,7 @@ private slots:
     {
         QFETCH(int, key);
         answering();
-        for (int n = 2; n <= 15; ++n) {
+        for (int n = 2; n <= TimedTest::Rows; ++n) {
             press(key);
             QCOMPARE(focusName(), QStringLiteral("answerBoxes%1").arg(n));
         }
@@ -156,10 +156,10 @@ private slots:
     {
         TimedTestWindow* test = answering();
         const QStringList answers = TimedTest::correctAnswers();
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= TimedTest::Rows; ++n) {
             if (n != 6)
                 typeDigits(answers.at(n - 1));
-            if (n < 15)
+            if (n < TimedTest::Rows)
                 press(Qt::Key_Return);
         }
         press(Qt::Key_Return);
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(test));
         QCOMPARE(focusName(), QStringLiteral("answerBoxes6"));
         typeDigits(answers.at(5));
-        child<QLineEdit>(test, "answerBoxes", 15)->setFocus(Qt::TabFocusReason);
+        child<QLineEdit>(test, "answerBoxes", TimedTest::Rows)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QStringLiteral("TimedTestResultsWindow")));
         QVERIFY(results);
@@ -183,9 +183,9 @@ private slots:
     void aHeldEnterDoesNotCloseTheResults()
     {
         TimedTestWindow* test = answering();
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= TimedTest::Rows; ++n)
             QTest::keyClicks(child<QLineEdit>(test, "answerBoxes", n), QStringLiteral("1"));
-        child<QLineEdit>(test, "answerBoxes", 15)->setFocus(Qt::TabFocusReason);
+        child<QLineEdit>(test, "answerBoxes", TimedTest::Rows)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         auto* results = static_cast<TimedTestResultsWindow*>(Forms::find(QStringLiteral("TimedTestResultsWindow")));
         QVERIFY(results);

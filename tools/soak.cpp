@@ -8,8 +8,8 @@
 // Prints the events run, the window kinds reached and the faults found; exits 1 on a fault.
 //
 //   rr_soak [--events N] [--seed S]
-#include "core/PracticeRules.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewPool.h"
+#include "core/ReviewSession.h"
 #include "app/MainMenu.h"
 #include "core/TimedTestSession.h"
 #include "kit/AppFolder.h"
@@ -178,7 +178,7 @@ struct Soak {
         if (auto* test = static_cast<TimedTestWindow*>(Forms::find(QString::fromLatin1(TimedTestWindow::Kind))))
             lastTestName = test->session().name();
         if (auto* practice = static_cast<PracticeWindow*>(Forms::find(QString::fromLatin1(PracticeWindow::Kind)))) {
-            const practice::PracticeSession& s = practice->session();
+            const review::ReviewSession& s = practice->session();
             lastLevelName = s.choice().name;
             const qsizetype judged = s.verdicts().size();
             mostJudged = std::max(mostJudged, judged);
@@ -243,7 +243,7 @@ int main(int argc, char* argv[])
     const SeamGuard fixedOpener = WebPage::fixOpener([](const QUrl&) {});
     const SeamGuard fixedPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
     std::mt19937 shuffles(seed);
-    const SeamGuard fixedSeeds = practice::fixSeeds([&shuffles] { return std::uint32_t(shuffles()); });
+    const SeamGuard fixedSeeds = review::fixSeeds([&shuffles] { return std::uint32_t(shuffles()); });
 
     Soak soak(seed);
     // Exit on the main menu closes every window; the soak opens the menu again.

@@ -170,7 +170,7 @@ void BanksTest::everyItemIsATrueFact()
         QVERIFY2(fact.answer <= 400, where + ": answer above 400");
         QVERIFY2(compute(fact.left, fact.op, fact.right) == fact.answer, where + ": not true");
 
-        // The practice reads every item this way; the pupil must see a question that ends
+        // The review reads every item this way; the pupil must see a question that ends
         // in a blank and be marked against the digits only.
         const banks::FactParts parts = banks::readFact(item);
         QVERIFY2(parts.answer == fact.answerText, where + ": read answer differs");

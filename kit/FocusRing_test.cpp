@@ -152,4 +152,4 @@ private slots:
 };
 
 QTEST_MAIN(PicturesTest)
-#include "pictures_test.moc"
+#include "FocusRing_test.moc"

@@ -1,9 +1,9 @@
 // One review level without any window: the pool a choice gives, judging, going back, the phases
-// and the clocks, the record handed to the report, and when a change of level is offered.
+// and the clocks, the record handed to the report, and the change of level a real level offers.
 #include "core/Clock.h"
 #include "core/DateTexts.h"
-#include "core/PracticeRules.h"
-#include "core/PracticeSession.h"
+#include "core/ReviewPool.h"
+#include "core/ReviewSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 
@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-using practice::LevelOffer;
-using practice::PracticeSession;
-using practice::ReviewChoice;
+using review::LevelOffer;
+using review::ReviewChoice;
+using review::ReviewSession;
 
 namespace {
 
@@ -38,18 +38,18 @@ QStringList bankOf(banks::Operation op, int level)
 }
 
 // Lets the Correct!/Sorry! pause run out.
-void endPause(PracticeSession& session)
+void endPause(ReviewSession& session)
 {
-    session.tickFeedback();
-    session.tickFeedback();
+    for (int n = 0; n < ReviewSession::FeedbackSeconds; ++n)
+        session.tickFeedback();
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(LevelOffer)
-Q_DECLARE_METATYPE(PracticeSession::Phase)
+Q_DECLARE_METATYPE(ReviewSession::Phase)
 
-class PracticeSessionTest : public QObject {
+class ReviewSessionTest : public QObject {
     Q_OBJECT
     // The test seams this fixture holds; each is restored when its guard goes.
     SeamGuard fixedSeeds;
@@ -57,7 +57,7 @@ class PracticeSessionTest : public QObject {
 private slots:
     void init()
     {
-        fixedSeeds = practice::fixSeeds([seed = std::uint32_t(7)]() mutable { return seed++; });
+        fixedSeeds = review::fixSeeds([seed = std::uint32_t(7)]() mutable { return seed++; });
     }
 
     // --- The pool ---
@@ -70,9 +70,9 @@ private slots:
         QTest::newRow("one goes") << 1 << 0;
         QTest::newRow("39-item bank") << 39 << 38;
         QTest::newRow("40-item bank") << 40 << 39;
-        QTest::newRow("just over") << 41 << 40;
-        QTest::newRow("two operations") << 78 << 40;
-        QTest::newRow("operation and all facts") << 130 << 40;
+        QTest::newRow("just over") << review::MostQuestions + 1 << review::MostQuestions;
+        QTest::newRow("two operations") << 78 << review::MostQuestions;
+        QTest::newRow("operation and all facts") << 130 << review::MostQuestions;
     }
     void trimmingThePool()
     {
@@ -81,7 +81,7 @@ private slots:
         QStringList pool;
         for (int i = 0; i < before; ++i)
             pool << QString::number(i);
-        practice::removeExtraQuestions(pool);
+        review::removeExtraQuestions(pool);
         QCOMPARE(pool.size(), after);
         // The cut is from the end: what stays is the front of the pool.
         for (int i = 0; i < after; ++i)
@@ -91,7 +91,7 @@ private slots:
     void copyingAListOntoItselfDoublesIt()
     {
         QStringList list{"a", "b"};
-        practice::copyList(list, list);
+        review::copyList(list, list);
         QCOMPARE(list, (QStringList{"a", "b", "a", "b"}));
     }
 
@@ -103,15 +103,15 @@ private slots:
         QStringList first = pool;
         QStringList second = pool;
         std::mt19937 a(99), b(99);
-        practice::shuffle(first, a);
-        practice::shuffle(second, b);
+        review::shuffle(first, a);
+        review::shuffle(second, b);
         QCOMPARE(first, second);
         QVERIFY(first != pool);
         std::sort(first.begin(), first.end());
         std::sort(pool.begin(), pool.end());
         QCOMPARE(first, pool);
         QStringList empty;
-        practice::shuffle(empty, a);
+        review::shuffle(empty, a);
         QVERIFY(empty.isEmpty());
     }
 
@@ -120,20 +120,20 @@ private slots:
     {
         const QStringList addition = bankOf(banks::Operation::Addition, 2);
         const QStringList division = bankOf(banks::Operation::Division, 2);
-        QCOMPARE(practice::buildPool(choiceOf("da", 2)), addition + division);
+        QCOMPARE(review::buildPool(choiceOf("da", 2)), addition + division);
 
         // All facts with addition: addition's list holds its bank and all facts' ten, and goes in twice.
         QStringList add, sub, div, mul;
         banks::loadBank(banks::Operation::Addition, 1, add);
         banks::loadAllFacts(1, mul, div, sub, add);
-        const QStringList pool = practice::buildPool(choiceOf("fa", 0));
+        const QStringList pool = review::buildPool(choiceOf("fa", 0));
         QCOMPARE(add.size(), 50);
         QCOMPARE(pool, add + add + sub + div + mul);
     }
 
     void aSessionStartsReady()
     {
-        PracticeSession session(choiceOf("s", 1, QStringLiteral("Eve")));
+        ReviewSession session(choiceOf("s", 1, QStringLiteral("Eve")));
         // A 39-fact bank loses one: 38, all from subtraction level 1.
         QCOMPARE(session.total(), 38);
         QCOMPARE(session.pool().size(), 38);
@@ -147,18 +147,42 @@ private slots:
         QVERIFY(!session.practises(0) && !session.practises(2) && !session.practises(3));
     }
 
+    // A level's size follows from its banks: a 39-fact bank loses one, anything larger is cut to 40.
+    void aLevelsTotal_data()
+    {
+        QTest::addColumn<QString>("ops");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("total");
+        QTest::newRow("addition, level 2") << "a" << 2 << 39;
+        QTest::newRow("addition, level 3") << "a" << 3 << 39;
+        QTest::newRow("addition, level 5") << "a" << 5 << 39;
+        QTest::newRow("addition and subtraction, level 1") << "as" << 1 << 40;
+        QTest::newRow("multiplication and division, level 4") << "md" << 4 << 40;
+        QTest::newRow("subtraction, level 4") << "s" << 4 << 38;
+        QTest::newRow("subtraction, level 1") << "s" << 1 << 38;
+    }
+    void aLevelsTotal()
+    {
+        QFETCH(QString, ops);
+        QFETCH(int, level);
+        QFETCH(int, total);
+        const ReviewSession session(choiceOf(ops, level));
+        QCOMPARE(session.total(), total);
+        QCOMPARE(session.pool().size(), total);
+    }
+
     void noLevelChosenPractisesLevelOne()
     {
         QCOMPARE(choiceOf("a", 0).levelPractised(), 1);
-        QCOMPARE(PracticeSession(choiceOf("a", 0)).pool().size(), PracticeSession(choiceOf("a", 1)).pool().size());
-        QCOMPARE(practice::buildPool(choiceOf("a", 0)), practice::buildPool(choiceOf("a", 1)));
+        QCOMPARE(ReviewSession(choiceOf("a", 0)).pool().size(), ReviewSession(choiceOf("a", 1)).pool().size());
+        QCOMPARE(review::buildPool(choiceOf("a", 0)), review::buildPool(choiceOf("a", 1)));
     }
 
     // Judging, going back and the clocks keep the five record lists in step.
     void aLevelPlayedThrough()
     {
         const QStringList facts{"3  x  2 = 6", "25 - 13 = 12", "100 ÷ 5 = 20"};
-        PracticeSession session = PracticeSession::withPool(choiceOf("ms", 3), facts);
+        ReviewSession session = ReviewSession::withPool(choiceOf("ms", 3), facts);
         QCOMPARE(session.total(), 3);
 
         QVERIFY(session.present());
@@ -208,8 +232,8 @@ private slots:
     // Judging or going back with no question up changes nothing: a judged question stays judged.
     void nothingIsUp()
     {
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
-        QCOMPARE(session.judge(QStringLiteral("2")), PracticeSession::Outcome{});
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
+        QCOMPARE(session.judge(QStringLiteral("2")), ReviewSession::Outcome{});
         session.goBack();
         QVERIFY(session.questions().isEmpty() && session.answers().isEmpty());
         QCOMPARE(session.pool().size(), 2);
@@ -218,7 +242,7 @@ private slots:
         QVERIFY(session.judge(QStringLiteral("2")).right);
         QVERIFY(!session.awaitingAnswer());
         session.goBack();
-        QCOMPARE(session.judge(QStringLiteral("2")), PracticeSession::Outcome{});
+        QCOMPARE(session.judge(QStringLiteral("2")), ReviewSession::Outcome{});
         QCOMPARE(session.questions().size(), 1);
         QCOMPARE(session.verdicts(), QStringList{"Correct"});
         QCOMPARE(session.correctCount(), 1);
@@ -228,8 +252,7 @@ private slots:
     void theFeedbackPauseLastsTwoTicks()
     {
         // Three facts: the last answer ends the level rather than pausing it.
-        PracticeSession session =
-            PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2", "1  + 1 = 2"});
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2", "1  + 1 = 2"});
         session.present();
         session.judge(QStringLiteral("2"));
         QVERIFY(!session.tickFeedback());
@@ -249,9 +272,9 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("facts");
         QTest::addColumn<QString>("moves");
-        QTest::addColumn<PracticeSession::Phase>("phase");
+        QTest::addColumn<ReviewSession::Phase>("phase");
         QTest::addColumn<QString>("clocks"); // q question, l level, f pause
-        using Phase = PracticeSession::Phase;
+        using Phase = ReviewSession::Phase;
         QTest::newRow("a fresh level") << 1 << 3 << "" << Phase::ChoosingTarget << "l";
         QTest::newRow("a question up") << 1 << 3 << "P" << Phase::QuestionUp << "ql";
         QTest::newRow("gone back") << 1 << 3 << "PB" << Phase::ChoosingTarget << "l";
@@ -274,10 +297,10 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, facts);
         QFETCH(QString, moves);
-        QFETCH(PracticeSession::Phase, phase);
+        QFETCH(ReviewSession::Phase, phase);
         QFETCH(QString, clocks);
-        PracticeSession session =
-            PracticeSession::withPool(choiceOf("a", level), QStringList(facts, QStringLiteral("3  x  4 = 12")));
+        ReviewSession session =
+            ReviewSession::withPool(choiceOf("a", level), QStringList(facts, QStringLiteral("3  x  4 = 12")));
         // "19*PRFF" repeats the moves after the star nineteen times.
         QString played;
         for (const QString& part : moves.split(u' ', Qt::SkipEmptyParts)) {
@@ -310,7 +333,7 @@ private slots:
     // Each question counts its own seconds from nought.
     void theQuestionClockStartsAtEachQuestion()
     {
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), QStringList(3, "1  + 1 = 2"));
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), QStringList(3, "1  + 1 = 2"));
         session.present();
         session.tickQuestion();
         session.tickQuestion();
@@ -331,7 +354,7 @@ private slots:
     void theRecordIsDatedByTheClock()
     {
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45, 30)); });
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 1), {"1  + 1 = 2"});
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2"});
         session.present();
         session.judge(QStringLiteral("2"));
         QVERIFY(session.levelOver());
@@ -346,60 +369,24 @@ private slots:
         QVERIFY(session.record().dateText.isEmpty());
     }
 
-    void levelOffers_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<int>("right");
-        QTest::addColumn<int>("wrong");
-        QTest::addColumn<bool>("lastRight");
-        QTest::addColumn<LevelOffer>("offer");
-        QTest::newRow("20th right, level 2 of 39") << 2 << 39 << 20 << 0 << true << LevelOffer::Harder;
-        QTest::newRow("20th wrong, level 3 of 39") << 3 << 39 << 0 << 20 << false << LevelOffer::Easier;
-        QTest::newRow("20th right, level 1 of 40") << 1 << 40 << 20 << 3 << true << LevelOffer::Harder;
-        QTest::newRow("20th wrong, level 4 of 40") << 4 << 40 << 5 << 20 << false << LevelOffer::Easier;
-        QTest::newRow("20th right, level 4 of 38") << 4 << 38 << 20 << 0 << true << LevelOffer::Harder;
-        QTest::newRow("20th wrong, level 1 of 38") << 1 << 38 << 0 << 20 << false << LevelOffer::Easier;
-        QTest::newRow("20th right, level 5") << 5 << 39 << 20 << 19 << true << LevelOffer::None;
-        QTest::newRow("20th wrong, level 5") << 5 << 39 << 19 << 20 << false << LevelOffer::None;
-        QTest::newRow("no level") << 0 << 39 << 20 << 0 << true << LevelOffer::None;
-        QTest::newRow("21st right") << 2 << 39 << 21 << 0 << true << LevelOffer::None;
-        QTest::newRow("21st wrong") << 2 << 39 << 0 << 21 << false << LevelOffer::None;
-        QTest::newRow("19th right") << 2 << 39 << 19 << 0 << true << LevelOffer::None;
-        // After staying at an offer its count stands at 20; an answer the other way offers nothing.
-        QTest::newRow("a wrong answer while 20 right") << 2 << 39 << 20 << 6 << false << LevelOffer::None;
-        QTest::newRow("a right answer while 20 wrong") << 2 << 39 << 6 << 20 << true << LevelOffer::None;
-        QTest::newRow("a short level") << 2 << 37 << 20 << 0 << true << LevelOffer::None;
-    }
-    void levelOffers()
-    {
-        QFETCH(int, level);
-        QFETCH(int, total);
-        QFETCH(int, right);
-        QFETCH(int, wrong);
-        QFETCH(bool, lastRight);
-        QFETCH(LevelOffer, offer);
-        QCOMPARE(practice::levelOffer(level, total, lastRight, right, wrong), offer);
-    }
-
     // The offer a real level makes: at its twentieth right answer, and never with its last answer.
     void aSessionOffersOnceAtTwenty()
     {
         QStringList facts;
         for (int n = 0; n < 39; ++n)
             facts << QStringLiteral("1  + 1 = 2");
-        PracticeSession session = PracticeSession::withPool(choiceOf("a", 2), facts);
+        ReviewSession session = ReviewSession::withPool(choiceOf("a", 2), facts);
         for (int n = 1; n <= 39; ++n) {
             QVERIFY(session.present());
-            const PracticeSession::Outcome outcome = session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
+            const ReviewSession::Outcome outcome = session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
             QCOMPARE(outcome.offer, n == 20 ? LevelOffer::Harder : LevelOffer::None);
             QCOMPARE(outcome.levelOver, n == 39);
             QCOMPARE(session.heldForOffer(), n == 20);
             session.resumeAfterOffer();
             endPause(session);
         }
-        PracticeSession shortLevel = PracticeSession::withPool(choiceOf("a", 2), facts.mid(0, 20));
-        PracticeSession::Outcome last;
+        ReviewSession shortLevel = ReviewSession::withPool(choiceOf("a", 2), facts.mid(0, 20));
+        ReviewSession::Outcome last;
         for (int n = 1; n <= 20; ++n) {
             shortLevel.present();
             last = shortLevel.judge(QStringLiteral("2"));
@@ -409,36 +396,7 @@ private slots:
         QVERIFY(last.levelOver);
         QCOMPARE(last.offer, LevelOffer::None);
     }
-
-    // The next level keeps the pupil and what was practised, whatever else is chosen elsewhere.
-    void theNextChoice_data()
-    {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<int>("nextLevel");
-        QTest::addColumn<QString>("next");
-        QTest::newRow("addition, harder") << "a" << 3 << "a";
-        QTest::newRow("two operations, easier") << "sm" << 1 << "sm";
-        QTest::newRow("all facts becomes all four") << "f" << 2 << "asmd";
-    }
-    void theNextChoice()
-    {
-        QFETCH(QString, left);
-        QFETCH(int, nextLevel);
-        QFETCH(QString, next);
-        QCOMPARE(practice::nextChoice(choiceOf(left, 2, QStringLiteral("Dan")), nextLevel),
-                 choiceOf(next, nextLevel, QStringLiteral("Dan")));
-    }
-
-    void levelMappings()
-    {
-        const int harder[] = {0, 2, 3, 4, 5, 0};
-        const int easier[] = {1, 1, 1, 2, 3, 4};
-        for (int level = 0; level <= 5; ++level) {
-            QCOMPARE(practice::harderLevel(level), harder[level]);
-            QCOMPARE(practice::easierLevel(level), easier[level]);
-        }
-    }
 };
 
-QTEST_GUILESS_MAIN(PracticeSessionTest)
-#include "PracticeSession_test.moc"
+QTEST_GUILESS_MAIN(ReviewSessionTest)
+#include "ReviewSession_test.moc"

@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the practice that need no window: filling and trimming the pool, the shuffle and
-// the answer as the record shows it.
+// The pool of a review level: filling and trimming it, its largest size, and the shuffle with its
+// seeds.
 #include "core/Seam.h"
 
 #include <QString>
@@ -10,14 +10,17 @@
 #include <functional>
 #include <random>
 
-namespace practice {
+namespace review {
 
 // Appends every entry of `source`, in order, to `destination`. The count is taken once, so
 // copying a list onto itself doubles it instead of running for ever.
 void copyList(const QStringList& source, QStringList& destination);
 
-// Drops the last entry, then keeps dropping while more than 40 remain: 40 or fewer lose one,
-// a larger pool is cut to 40.
+// The most questions a level asks: the largest level.
+inline constexpr int MostQuestions = 40;
+
+// Drops the last entry, then keeps dropping while more than MostQuestions remain: that many or
+// fewer lose one, a larger pool is cut to MostQuestions.
 void removeExtraQuestions(QStringList& pool);
 
 // Seed of the next shuffle; by default the time of day in milliseconds, read afresh each call.
@@ -29,7 +32,4 @@ SeamGuard fixSeeds(std::function<std::uint32_t()> source);
 // in [0, 1).
 void shuffle(QStringList& pool, std::mt19937& generator);
 
-// The answer as the record shows it: the pad's answer, or "No Answer" when nothing was entered.
-QString recordedAnswer(const QString& answer);
-
-} // namespace practice
+} // namespace review

@@ -1,10 +1,10 @@
-#include "core/PracticeRules.h"
+#include "core/ReviewPool.h"
 
 #include "core/Clock.h"
 
 #include <cmath>
 
-namespace practice {
+namespace review {
 
 namespace {
 Seam<std::function<std::uint32_t()>>& seedSource()
@@ -28,7 +28,7 @@ void removeExtraQuestions(QStringList& pool)
         if (pool.isEmpty())
             return;
         pool.removeLast();
-    } while (pool.size() > 40);
+    } while (pool.size() > MostQuestions);
 }
 
 std::uint32_t nextSeed()
@@ -59,9 +59,4 @@ void shuffle(QStringList& pool, std::mt19937& generator)
     }
 }
 
-QString recordedAnswer(const QString& answer)
-{
-    return answer.isEmpty() ? QStringLiteral("No Answer") : answer;
-}
-
-} // namespace practice
+} // namespace review

@@ -2,6 +2,7 @@
 // One level of the facts review: the pool of questions built from a choice, the question being
 // answered, the record of every judged question, the counts and the clocks. The practice window
 // draws it; nothing here needs a window.
+#include "core/LevelOffer.h"
 #include "core/ReviewChoice.h"
 #include "core/ReviewResultsFile.h"
 
@@ -11,24 +12,27 @@
 #include <array>
 #include <cstdint>
 
-namespace practice {
+namespace review {
 
 // The pool of a choice before it is shuffled and trimmed: each chosen operation's bank of the level
 // with all facts' share of that operation after it, in the order addition, subtraction, division,
 // multiplication; all facts then brings all four lists again.
 QStringList buildPool(const ReviewChoice& choice);
 
-class PracticeSession {
+class ReviewSession {
 public:
+    // Correct! or Sorry! shows for this many seconds after each answer.
+    static constexpr int FeedbackSeconds = 2;
+
     // Builds the pool: each chosen operation's bank of the level, all facts' banks after them,
     // shuffled once and trimmed (see removeExtraQuestions). The choice's name must not be empty.
-    explicit PracticeSession(const ReviewChoice& choice);
+    explicit ReviewSession(const ReviewChoice& choice);
     // A level over exactly these facts, in this order: for tests and benchmarks.
-    static PracticeSession withPool(const ReviewChoice& choice, const QStringList& pool);
+    static ReviewSession withPool(const ReviewChoice& choice, const QStringList& pool);
     // A level whose questions were all judged as `rows` say, with `poolLeft` still to ask: for tests
     // and benchmarks of what comes after the answers.
-    static PracticeSession answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
-                                    int levelSeconds, const QStringList& poolLeft = {});
+    static ReviewSession answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
+                                  int levelSeconds, const QStringList& poolLeft = {});
 
     const ReviewChoice& choice() const { return m_choice; }
     // Whether the level practises an operation (all facts practises all four); index 0 addition,
@@ -38,13 +42,12 @@ public:
     // --- The pool ---
     const QStringList& pool() const { return m_pool; }
     int total() const { return m_total; }
-    bool hasQuestions() const { return !m_pool.isEmpty(); }
 
     // --- Where the level stands ---
     enum class Phase {
         ChoosingTarget, // the targets wait for a click that puts a question up
         QuestionUp, // a question waits for its answer on the pad
-        FeedbackPause, // Correct! or Sorry! shows for two ticks
+        FeedbackPause, // Correct! or Sorry! shows for FeedbackSeconds ticks
         HeldForOffer, // the pause frozen while a change of level is offered
         LevelOver, // every question answered
     };
@@ -110,7 +113,7 @@ public:
     ReviewResultsFile::Record datedRecord() const;
 
 private:
-    PracticeSession() = default;
+    ReviewSession() = default;
     // Shuffles the pool with the next seed (see nextSeed()).
     void shuffle();
 
@@ -130,7 +133,7 @@ private:
     int m_questionSeconds = 0;
     int m_levelSeconds = 0;
     Phase m_phase = Phase::ChoosingTarget;
-    int m_feedbackLeft = 2;
+    int m_feedbackLeft = FeedbackSeconds;
 };
 
-} // namespace practice
+} // namespace review

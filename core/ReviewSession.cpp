@@ -1,17 +1,23 @@
-#include "core/PracticeSession.h"
+#include "core/ReviewSession.h"
 
 #include "core/Clock.h"
-#include "core/PracticeRules.h"
+#include "core/ReviewPool.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 
 #include <random>
 
-namespace practice {
+namespace review {
 
 namespace {
 const QString Correct = QStringLiteral("Correct");
 const QString Incorrect = QStringLiteral("Incorrect");
+
+// The answer as the record shows it: the pad's answer, or "No Answer" when nothing was entered.
+QString recordedAnswer(const QString& answer)
+{
+    return answer.isEmpty() ? QStringLiteral("No Answer") : answer;
+}
 } // namespace
 
 QStringList buildPool(const ReviewChoice& choice)
@@ -47,17 +53,17 @@ QStringList buildPool(const ReviewChoice& choice)
     return pool;
 }
 
-PracticeSession::PracticeSession(const ReviewChoice& choice)
-    : PracticeSession(withPool(choice, buildPool(choice)))
+ReviewSession::ReviewSession(const ReviewChoice& choice)
+    : ReviewSession(withPool(choice, buildPool(choice)))
 {
     shuffle();
     removeExtraQuestions(m_pool);
     m_total = int(m_pool.size());
 }
 
-PracticeSession PracticeSession::withPool(const ReviewChoice& choice, const QStringList& pool)
+ReviewSession ReviewSession::withPool(const ReviewChoice& choice, const QStringList& pool)
 {
-    PracticeSession session;
+    ReviewSession session;
     session.m_choice = choice;
     session.m_practised = {choice.addition || choice.allFacts, choice.subtraction || choice.allFacts,
                            choice.multiplication || choice.allFacts, choice.division || choice.allFacts};
@@ -66,10 +72,10 @@ PracticeSession PracticeSession::withPool(const ReviewChoice& choice, const QStr
     return session;
 }
 
-PracticeSession PracticeSession::answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
-                                          int levelSeconds, const QStringList& poolLeft)
+ReviewSession ReviewSession::answered(const ReviewChoice& choice, const QList<ReviewResultsFile::Row>& rows,
+                                      int levelSeconds, const QStringList& poolLeft)
 {
-    PracticeSession session = withPool(choice, poolLeft);
+    ReviewSession session = withPool(choice, poolLeft);
     for (const ReviewResultsFile::Row& row : rows) {
         session.m_questions << row.question;
         session.m_rightAnswers << row.rightAnswer;
@@ -85,13 +91,13 @@ PracticeSession PracticeSession::answered(const ReviewChoice& choice, const QLis
     return session;
 }
 
-void PracticeSession::shuffle()
+void ReviewSession::shuffle()
 {
     std::mt19937 generator(nextSeed());
-    practice::shuffle(m_pool, generator);
+    review::shuffle(m_pool, generator);
 }
 
-bool PracticeSession::present()
+bool ReviewSession::present()
 {
     if (m_phase != Phase::ChoosingTarget || m_pool.isEmpty())
         return false;
@@ -108,7 +114,7 @@ bool PracticeSession::present()
     return true;
 }
 
-PracticeSession::Outcome PracticeSession::judge(const QString& answer)
+ReviewSession::Outcome ReviewSession::judge(const QString& answer)
 {
     // A second press during the pause, or a press with no question up, would judge a question
     // never asked.
@@ -128,7 +134,7 @@ PracticeSession::Outcome PracticeSession::judge(const QString& answer)
         ++m_incorrect;
     if (!m_pool.isEmpty())
         m_pool.removeFirst();
-    m_feedbackLeft = 2;
+    m_feedbackLeft = FeedbackSeconds;
     if (m_pool.isEmpty()) {
         // The last answer ends the level: there is nothing left to offer a change of.
         outcome.levelOver = true;
@@ -140,7 +146,7 @@ PracticeSession::Outcome PracticeSession::judge(const QString& answer)
     return outcome;
 }
 
-void PracticeSession::goBack()
+void ReviewSession::goBack()
 {
     // Only the question that is up can be taken back, never one already judged.
     if (m_phase != Phase::QuestionUp)
@@ -151,34 +157,37 @@ void PracticeSession::goBack()
     m_phase = Phase::ChoosingTarget;
 }
 
-void PracticeSession::resumeAfterOffer()
+void ReviewSession::resumeAfterOffer()
 {
     if (m_phase == Phase::HeldForOffer)
         m_phase = Phase::FeedbackPause;
 }
 
-void PracticeSession::tickQuestion()
+void ReviewSession::tickQuestion()
 {
     if (questionClockRuns())
         ++m_questionSeconds;
 }
 
-void PracticeSession::tickLevel()
+void ReviewSession::tickLevel()
 {
     if (levelClockRuns())
         ++m_levelSeconds;
 }
 
-bool PracticeSession::tickFeedback()
+bool ReviewSession::tickFeedback()
 {
     if (!feedbackClockRuns() || --m_feedbackLeft > 0)
         return false;
-    m_feedbackLeft = 2;
+    m_feedbackLeft = FeedbackSeconds;
     m_phase = Phase::ChoosingTarget;
     return true;
 }
 
-ReviewResultsFile::Record PracticeSession::record() const
+// The report and the results file hold every question of the largest level.
+static_assert(MostQuestions == ReviewResultsFile::MostRows);
+
+ReviewResultsFile::Record ReviewSession::record() const
 {
     ReviewResultsFile::Record r;
     r.name = m_choice.name;
@@ -188,17 +197,17 @@ ReviewResultsFile::Record PracticeSession::record() const
     r.score = QString::number(m_correct);
     r.total = QString::number(m_total);
     // Every level reports exactly its own questions, whatever its length.
-    for (int n = 0; n < m_total && n < 40; ++n)
+    for (int n = 0; n < m_total && n < MostQuestions; ++n)
         r.rows.append({m_questions.value(n), m_answers.value(n), m_rightAnswers.value(n), m_seconds.value(n),
                        m_verdicts.value(n)});
     return r;
 }
 
-ReviewResultsFile::Record PracticeSession::datedRecord() const
+ReviewResultsFile::Record ReviewSession::datedRecord() const
 {
     ReviewResultsFile::Record r = record();
     ReviewResultsFile::setDate(r, Clock::now());
     return r;
 }
 
-} // namespace practice
+} // namespace review
