@@ -1,6 +1,7 @@
 #include "core/ReviewSession.h"
 
 #include "core/Clock.h"
+#include "core/ResultsFormat.h"
 #include "core/ReviewPool.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
@@ -10,13 +11,10 @@
 namespace review {
 
 namespace {
-const QString Correct = QStringLiteral("Correct");
-const QString Incorrect = QStringLiteral("Incorrect");
-
 // The answer as the record shows it: the pad's answer, or "No Answer" when nothing was entered.
 QString recordedAnswer(const QString& answer)
 {
-    return answer.isEmpty() ? QStringLiteral("No Answer") : answer;
+    return answer.isEmpty() ? QString(ResultsFormat::NoAnswer) : answer;
 }
 } // namespace
 
@@ -82,7 +80,7 @@ ReviewSession ReviewSession::answered(const ReviewChoice& choice, const QList<Re
         session.m_answers << row.answer;
         session.m_seconds << row.seconds;
         session.m_verdicts << row.verdict;
-        ++(row.verdict == Correct ? session.m_correct : session.m_incorrect);
+        ++(row.verdict == ResultsFormat::Correct ? session.m_correct : session.m_incorrect);
     }
     session.m_total = int(rows.size() + poolLeft.size());
     session.m_levelSeconds = levelSeconds;
@@ -127,7 +125,7 @@ ReviewSession::Outcome ReviewSession::judge(const QString& answer)
     m_questionSeconds = 0;
     // Judged as text, character by character: "07" is not "7".
     outcome.right = answer == m_rightAnswer;
-    m_verdicts.append(outcome.right ? Correct : Incorrect);
+    m_verdicts.append(ResultsFormat::verdict(outcome.right));
     if (outcome.right)
         ++m_correct;
     else
@@ -183,9 +181,6 @@ bool ReviewSession::tickFeedback()
     m_phase = Phase::ChoosingTarget;
     return true;
 }
-
-// The report and the results file hold every question of the largest level.
-static_assert(MostQuestions == ReviewResultsFile::MostRows);
 
 ReviewResultsFile::Record ReviewSession::record() const
 {

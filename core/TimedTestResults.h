@@ -1,6 +1,8 @@
 #pragma once
 // The fixed questions of the timed test, how an answer is marked, and the lines of the file a
 // teacher reads afterwards. QtCore only, so it is checked without any window.
+#include "core/ResultsFormat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,8 @@
 
 namespace TimedTest {
 
-inline constexpr int Rows = 15;
+// The fifteen questions, one row each in the results file.
+inline constexpr int Rows = ResultsFormat::TestRows;
 
 // Question texts as the pupil sees them, rows 1..15 at index 0..14 (blanks are part of the text).
 const QStringList& questions();

@@ -1,5 +1,7 @@
 #include "core/TimedTestSession.h"
 
+#include "core/ResultsFormat.h"
+
 #include "core/Clock.h"
 #include "core/DateTexts.h"
 
@@ -74,7 +76,7 @@ int countCorrect(const std::array<Row, Rows>& rows)
 {
     int right = 0;
     for (const Row& row : rows)
-        right += row.verdict == QLatin1String("Correct");
+        right += row.verdict == ResultsFormat::Correct;
     return right;
 }
 
