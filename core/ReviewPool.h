@@ -1,6 +1,7 @@
 #pragma once
 // The pool of a review level: filling and trimming it, its largest size, and the shuffle with its
 // seeds.
+#include "core/ReviewResultsFile.h"
 #include "core/Seam.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace review {
 void copyList(const QStringList& source, QStringList& destination);
 
 // The most questions a level asks: the largest level.
-inline constexpr int MostQuestions = 40;
+inline constexpr int MostQuestions = ReviewResultsFile::MostRows;
 
 // Drops the last entry, then keeps dropping while more than MostQuestions remain: that many or
 // fewer lose one, a larger pool is cut to MostQuestions.

@@ -3,7 +3,6 @@
 // level. Its words and layout are ResultsFormat's; writing the bytes is the shared results
 // writer's job.
 #include "core/ResultsFormat.h"
-#include "core/ReviewPool.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +51,7 @@ QString fileNameSuffix(const Record& record);
 QString rowLine(int number, const Row& row);
 
 // The longest level, and so the most rows a report and a file hold.
-constexpr int MostRows = review::MostQuestions;
+constexpr int MostRows = 40;
 
 // How many rows a level of `total` questions fills: 1 … 40, or 0 when the text names no such
 // level (empty, "39 ", "040", "forty").
