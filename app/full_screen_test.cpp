@@ -1,5 +1,5 @@
 // Full screen fits every window on the screen. Offscreen, the factor for a table of screens and
-// frames; on a real X display (app/full_screen_test.sh runs it on virtual screens of four sizes,
+// frames; on a real X display (tests/full_screen_test.sh runs it on virtual screens of four sizes,
 // with and without a window manager), the program's own start: measured, started again scaled,
 // then every window of both activities opened over the main menu and found inside the screen.
 #include "app/ClassroomOptions.h"
@@ -102,7 +102,7 @@ private slots:
     void everyWindowIsInsideTheScreen()
     {
         if (!onARealDisplay())
-            QSKIP("needs a real display: app/full_screen_test.sh");
+            QSKIP("needs a real display: tests/full_screen_test.sh");
         QFETCH(std::function<Form*()>, open);
         QVERIFY(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -172,7 +172,7 @@ private slots:
     void onlyTheMainMenuCarriesTheProgramsName()
     {
         if (!onARealDisplay())
-            QSKIP("needs a real display: app/full_screen_test.sh");
+            QSKIP("needs a real display: tests/full_screen_test.sh");
         QVERIFY(backdrop->windowTitle() != ProgramName);
         MainMenu* menu = Forms::show<MainMenu>();
         QVERIFY(framed(menu));

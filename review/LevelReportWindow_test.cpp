@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(recorder.cues.count(QStringLiteral("\\ENDLVL.WAV")), 2);
     }
 
-    // The page itself is app/printed_page_test's; here the window stays as the pupil sees it.
+    // The page itself is tests/printed_page_test's; here the window stays as the pupil sees it.
     void printedPage()
     {
         ReviewFlow::endLevel(finishedLevel(40, QStringLiteral("Anna"), QStringLiteral("YES"), QString()));

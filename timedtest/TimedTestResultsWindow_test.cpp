@@ -246,7 +246,7 @@ private slots:
         QVERIFY(!readAll(results.filePath(second)).contains("Number Correct: 15 Out Of 15\r\n"));
     }
 
-    // The page itself is app/printed_page_test's; here the window stays as the pupil sees it.
+    // The page itself is tests/printed_page_test's; here the window stays as the pupil sees it.
     void printLeavesTheWindowAsItWas()
     {
         QTemporaryDir dir;

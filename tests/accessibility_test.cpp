@@ -23,6 +23,7 @@
 #include "timedtest/TimedTestWindow.h"
 #include "timedtest/TimedTestResultsWindow.h"
 #include "core/ReviewPool.h"
+#include "core/ReviewSession.h"
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
 
@@ -105,7 +106,7 @@ void answer(PracticeWindow* window, const QString& typed)
 
 void endPause(PracticeWindow* window)
 {
-    TimersTesting::fire(window, "feedbackTimer", 2);
+    TimersTesting::fire(window, "feedbackTimer", review::ReviewSession::FeedbackSeconds);
 }
 
 TimedTestWindow* answering()

@@ -6,20 +6,11 @@
 # done and saved by keyboard alone, About, and Exit ending the process. A screen reader's view of
 # the program is read through the accessibility bus (atspi_reader.py) on the way: the windows'
 # roles and names, the questions, a notice's words, the verdicts, where the focus is.
+#
+# Run through screen_reader_session.sh, which starts the private buses and the display.
 set -u
 program="$1"
 here=$(cd "$(dirname "$0")" && pwd)
-export -n QT_QPA_PLATFORM
-if [ -z "${E2E_INNER:-}" ]; then
-    # A private session bus, on which the accessibility bus starts when first asked for, and a
-    # private runtime folder for that bus's socket: runs side by side must never share one.
-    runtime=$(mktemp -d)
-    XDG_RUNTIME_DIR=$runtime E2E_INNER=1 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-    status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 pid=
 
 fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
