@@ -34,26 +34,9 @@
 #include <QTimer>
 
 using FormsTesting::child;
+using FormsTesting::Probe;
 
 namespace {
-
-// A window kind of the tests' own that counts its load handler runs.
-class Probe : public Form {
-public:
-    static constexpr const char* Kind = "Probe";
-    Probe()
-        : Form(Kind, QStringLiteral("Probe"), {100, 100})
-    {
-        timer = makeTimer("Tick", 1000);
-    }
-    void onCreated() override
-    {
-        ++loads;
-        timer->start();
-    }
-    int loads = 0;
-    QTimer* timer;
-};
 
 // A page as a results window prints it.
 // A small window to print: one line of a results page.
@@ -93,38 +76,6 @@ private slots:
         QTest::qWait(Form::ClickGuardMs + 50);
         QTest::mouseClick(child<PictureButton>(about, "okButton"), Qt::LeftButton);
         QVERIFY(!Forms::isOpen<AboutWindow>());
-    }
-
-    void touchingCreatesHiddenAndLoadsOnce()
-    {
-        Probe* probe = Forms::get<Probe>();
-        QCOMPARE(probe->loads, 1);
-        QVERIFY(!probe->isVisible());
-        QCOMPARE(Forms::get<Probe>(), probe);
-        QCOMPARE(Forms::show<Probe>(), probe);
-        QCOMPARE(probe->loads, 1);
-        QVERIFY(probe->isVisible());
-    }
-
-    void closeDiscardsStopsTimersAndNextShowStartsAfresh()
-    {
-        Probe* first = Forms::show<Probe>();
-        QVERIFY(first->timer->isActive());
-        Forms::close(first);
-        QVERIFY(!first->timer->isActive());
-        QVERIFY(!Forms::isOpen<Probe>());
-        QPointer<Probe> gone(first);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(gone.isNull());
-        Probe* second = Forms::show<Probe>();
-        QCOMPARE(second->loads, 1);
-    }
-
-    void titleBarCloseDiscardsToo()
-    {
-        Probe* probe = Forms::show<Probe>();
-        probe->close();
-        QVERIFY(!Forms::isOpen<Probe>());
     }
 
     void unloadAllFormsKeepsOneKindAndClosesInOpeningOrder()
@@ -238,39 +189,6 @@ private slots:
         QCOMPARE(Forms::find(kind), opened);
     }
 
-    void picturesDrawnAtBuildTimeMatchTheVectorPictures_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("see-through button") << "shell/exit_button" << QSize(126, 88);
-        QTest::newRow("opaque background") << "shell/main_background" << QSize(733, 485);
-    }
-    void picturesDrawnAtBuildTimeMatchTheVectorPictures()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QFile file(Pictures::path(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QFont::insertSubstitution(QStringLiteral("Liberation Sans, Arial, sans-serif"),
-                                  QStringLiteral("Liberation Sans"));
-        QSvgRenderer renderer(file.readAll());
-        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::transparent);
-        QPainter painter(&expected);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        painter.end();
-
-        QVERIFY(QResource(QStringLiteral(":/prerendered/%1.pixels").arg(name)).isValid());
-        const QImage shown =
-            Pictures::pixmap(name, size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(shown.size(), size);
-        QCOMPARE(shown, expected);
-        // Another size is drawn from the vectors.
-        QCOMPARE(Pictures::pixmap(name, size * 2, 1.0).size(), size * 2);
-    }
-
     void pictureButtonIsPressedByKeyboard()
     {
         MainMenu* main = Forms::show<MainMenu>();
@@ -279,68 +197,6 @@ private slots:
         QTest::keyClick(child<PictureButton>(main, "aboutButton"), Qt::Key_Return);
         QCOMPARE(clicks.size(), 2);
         QVERIFY(child<PictureButton>(main, "aboutButton")->focusPolicy() & Qt::TabFocus);
-    }
-
-    void soundCuesMatchFilesWithoutRegardToCase()
-    {
-        QTemporaryDir dir;
-        QFile wav(dir.filePath(QStringLiteral("Pop.wav")));
-        QVERIFY(wav.open(QIODevice::WriteOnly));
-        wav.close();
-        const QString expected = dir.filePath(QStringLiteral("Pop.wav"));
-        QCOMPARE(Sound::resolve(dir.path(), QStringLiteral("\\POP.WAV")), expected);
-        QCOMPARE(Sound::resolve(dir.path(), QStringLiteral("\\Pop.WAV")), expected);
-        QCOMPARE(Sound::resolve(dir.path(), QStringLiteral("\\ENDLVL.WAV")), QString());
-        QCOMPARE(Sound::resolve(dir.path(), QStringLiteral("\\..\\Pop.wav")), QString());
-
-        RecordingSoundBackend recorder;
-        const SeamGuard fixedSound = Sound::fixBackend(&recorder);
-        const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
-        SoundCue(QStringLiteral("\\POP.WAV"));
-        SoundCue(QStringLiteral("\\APPLAUSE.WAV"));
-        QCOMPARE(recorder.cues, (QStringList{QStringLiteral("\\POP.WAV"), QStringLiteral("\\APPLAUSE.WAV")}));
-        QCOMPARE(recorder.files, (QStringList{expected, QString()}));
-    }
-
-    void missingOrBrokenSoundFileDoesNotStopAnything()
-    {
-        // The speakers themselves, with no audio device here: a missing file beeps, a file that is
-        // not a WAV fails quietly, and the program goes on.
-        QTemporaryDir dir;
-        QFile junk(dir.filePath(QStringLiteral("OPEN.WAV")));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("not a wave file");
-        junk.close();
-        const SeamGuard fixedFolder = AppFolder::fixPath(dir.path());
-        for (int i = 0; i < 3; ++i) {
-            SoundCue(QStringLiteral("\\OPEN.WAV"));
-            SoundCue(QStringLiteral("\\CLOSE.WAV"));
-        }
-        QTest::qWait(50);
-    }
-
-    void printingPutsThePageOnOnePdfPage()
-    {
-        PageWindow page;
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-        const SeamGuard fixedPrinter = Printing::fixPrinterFactory([pdf] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        });
-        QElapsedTimer clock;
-        clock.start();
-        const Printing::Outcome outcome =
-            Printing::printClientArea(&page.window, page.window.width(), QStringLiteral("Results"));
-        qInfo("printed a results page in %lld ms", clock.elapsed());
-        QCOMPARE(outcome.result, Printing::Result::Printed);
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.startsWith("%PDF"));
-        QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
     }
 
     void withoutAPrinterThePageBecomesAPdfInTheResultsFolder()

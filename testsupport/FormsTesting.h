@@ -1,14 +1,35 @@
 #pragma once
 // Helpers for window tests: start each case with no window open, and name what is open.
 #include "core/Seam.h"
+#include "kit/Form.h"
 #include "kit/Forms.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdlib>
 
 namespace FormsTesting {
+
+// A window kind of the tests' own that counts its load handler runs and keeps a timer running
+// while it is open.
+class Probe : public Form {
+public:
+    static constexpr const char* Kind = "Probe";
+    Probe()
+        : Form(Kind, QStringLiteral("Probe"), {100, 100})
+    {
+        timer = makeTimer("Tick", 1000);
+    }
+    void onCreated() override
+    {
+        ++loads;
+        timer->start();
+    }
+    int loads = 0;
+    QTimer* timer;
+};
 
 // Closes every window and lets the closed ones be discarded at once.
 inline void closeAll()
