@@ -1,28 +1,14 @@
 // A change of level: which answer offers a harder or an easier level, where each go button leads,
 // and the choice the next level is played with.
 #include "core/LevelOffer.h"
+#include "testsupport/SampleChoices.h"
 
 #include <QTest>
 
 using review::LevelOffer;
 using review::ReviewChoice;
 
-namespace {
-
-ReviewChoice choiceOf(const QString& ops, int level, const QString& name)
-{
-    ReviewChoice choice;
-    choice.addition = ops.contains(u'a');
-    choice.subtraction = ops.contains(u's');
-    choice.multiplication = ops.contains(u'm');
-    choice.division = ops.contains(u'd');
-    choice.allFacts = ops.contains(u'f');
-    choice.level = level;
-    choice.name = name;
-    return choice;
-}
-
-} // namespace
+namespace { } // namespace
 
 Q_DECLARE_METATYPE(LevelOffer)
 
@@ -83,8 +69,8 @@ private slots:
         QFETCH(QString, left);
         QFETCH(int, nextLevel);
         QFETCH(QString, next);
-        QCOMPARE(review::nextChoice(choiceOf(left, 2, QStringLiteral("Dan")), nextLevel),
-                 choiceOf(next, nextLevel, QStringLiteral("Dan")));
+        QCOMPARE(review::nextChoice(SampleChoices::choice(left, 2, QStringLiteral("Dan")), nextLevel),
+                 SampleChoices::choice(next, nextLevel, QStringLiteral("Dan")));
     }
 
     void levelMappings()

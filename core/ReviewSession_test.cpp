@@ -6,6 +6,7 @@
 #include "core/ReviewSession.h"
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
+#include "testsupport/SampleChoices.h"
 
 #include <QTest>
 
@@ -16,19 +17,6 @@ using review::ReviewChoice;
 using review::ReviewSession;
 
 namespace {
-
-ReviewChoice choiceOf(const QString& ops, int level, const QString& name = QStringLiteral("Ann"))
-{
-    ReviewChoice choice;
-    choice.addition = ops.contains(u'a');
-    choice.subtraction = ops.contains(u's');
-    choice.multiplication = ops.contains(u'm');
-    choice.division = ops.contains(u'd');
-    choice.allFacts = ops.contains(u'f');
-    choice.level = level;
-    choice.name = name;
-    return choice;
-}
 
 QStringList bankOf(banks::Operation op, int level)
 {
@@ -120,20 +108,20 @@ private slots:
     {
         const QStringList addition = bankOf(banks::Operation::Addition, 2);
         const QStringList division = bankOf(banks::Operation::Division, 2);
-        QCOMPARE(review::buildPool(choiceOf("da", 2)), addition + division);
+        QCOMPARE(review::buildPool(SampleChoices::choice("da", 2)), addition + division);
 
         // All facts with addition: addition's list holds its bank and all facts' ten, and goes in twice.
         QStringList add, sub, div, mul;
         banks::loadBank(banks::Operation::Addition, 1, add);
         banks::loadAllFacts(1, mul, div, sub, add);
-        const QStringList pool = review::buildPool(choiceOf("fa", 0));
+        const QStringList pool = review::buildPool(SampleChoices::choice("fa", 0));
         QCOMPARE(add.size(), 50);
         QCOMPARE(pool, add + add + sub + div + mul);
     }
 
     void aSessionStartsReady()
     {
-        ReviewSession session(choiceOf("s", 1, QStringLiteral("Eve")));
+        ReviewSession session(SampleChoices::choice("s", 1, QStringLiteral("Eve")));
         // A 39-fact bank loses one: 38, all from subtraction level 1.
         QCOMPARE(session.total(), 38);
         QCOMPARE(session.pool().size(), 38);
@@ -166,23 +154,24 @@ private slots:
         QFETCH(QString, ops);
         QFETCH(int, level);
         QFETCH(int, total);
-        const ReviewSession session(choiceOf(ops, level));
+        const ReviewSession session(SampleChoices::choice(ops, level));
         QCOMPARE(session.total(), total);
         QCOMPARE(session.pool().size(), total);
     }
 
     void noLevelChosenPractisesLevelOne()
     {
-        QCOMPARE(choiceOf("a", 0).levelPractised(), 1);
-        QCOMPARE(ReviewSession(choiceOf("a", 0)).pool().size(), ReviewSession(choiceOf("a", 1)).pool().size());
-        QCOMPARE(review::buildPool(choiceOf("a", 0)), review::buildPool(choiceOf("a", 1)));
+        QCOMPARE(SampleChoices::choice("a", 0).levelPractised(), 1);
+        QCOMPARE(ReviewSession(SampleChoices::choice("a", 0)).pool().size(),
+                 ReviewSession(SampleChoices::choice("a", 1)).pool().size());
+        QCOMPARE(review::buildPool(SampleChoices::choice("a", 0)), review::buildPool(SampleChoices::choice("a", 1)));
     }
 
     // Judging, going back and the clocks keep the five record lists in step.
     void aLevelPlayedThrough()
     {
         const QStringList facts{"3  x  2 = 6", "25 - 13 = 12", "100 ÷ 5 = 20"};
-        ReviewSession session = ReviewSession::withPool(choiceOf("ms", 3), facts);
+        ReviewSession session = ReviewSession::withPool(SampleChoices::choice("ms", 3), facts);
         QCOMPARE(session.total(), 3);
 
         QVERIFY(session.present());
@@ -232,7 +221,7 @@ private slots:
     // Judging or going back with no question up changes nothing: a judged question stays judged.
     void nothingIsUp()
     {
-        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
+        ReviewSession session = ReviewSession::withPool(SampleChoices::choice("a", 1), {"1  + 1 = 2", "1  + 1 = 2"});
         QCOMPARE(session.judge(QStringLiteral("2")), ReviewSession::Outcome{});
         session.goBack();
         QVERIFY(session.questions().isEmpty() && session.answers().isEmpty());
@@ -252,7 +241,8 @@ private slots:
     void theFeedbackPauseLastsTwoTicks()
     {
         // Three facts: the last answer ends the level rather than pausing it.
-        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2", "1  + 1 = 2", "1  + 1 = 2"});
+        ReviewSession session =
+            ReviewSession::withPool(SampleChoices::choice("a", 1), {"1  + 1 = 2", "1  + 1 = 2", "1  + 1 = 2"});
         session.present();
         session.judge(QStringLiteral("2"));
         QVERIFY(!session.tickFeedback());
@@ -299,8 +289,8 @@ private slots:
         QFETCH(QString, moves);
         QFETCH(ReviewSession::Phase, phase);
         QFETCH(QString, clocks);
-        ReviewSession session =
-            ReviewSession::withPool(choiceOf("a", level), QStringList(facts, QStringLiteral("3  x  4 = 12")));
+        ReviewSession session = ReviewSession::withPool(SampleChoices::choice("a", level),
+                                                        QStringList(facts, QStringLiteral("3  x  4 = 12")));
         // "19*PRFF" repeats the moves after the star nineteen times.
         QString played;
         for (const QString& part : moves.split(u' ', Qt::SkipEmptyParts)) {
@@ -333,7 +323,7 @@ private slots:
     // Each question counts its own seconds from nought.
     void theQuestionClockStartsAtEachQuestion()
     {
-        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), QStringList(3, "1  + 1 = 2"));
+        ReviewSession session = ReviewSession::withPool(SampleChoices::choice("a", 1), QStringList(3, "1  + 1 = 2"));
         session.present();
         session.tickQuestion();
         session.tickQuestion();
@@ -354,7 +344,7 @@ private slots:
     void theRecordIsDatedByTheClock()
     {
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45, 30)); });
-        ReviewSession session = ReviewSession::withPool(choiceOf("a", 1), {"1  + 1 = 2"});
+        ReviewSession session = ReviewSession::withPool(SampleChoices::choice("a", 1), {"1  + 1 = 2"});
         session.present();
         session.judge(QStringLiteral("2"));
         QVERIFY(session.levelOver());
@@ -375,7 +365,7 @@ private slots:
         QStringList facts;
         for (int n = 0; n < 39; ++n)
             facts << QStringLiteral("1  + 1 = 2");
-        ReviewSession session = ReviewSession::withPool(choiceOf("a", 2), facts);
+        ReviewSession session = ReviewSession::withPool(SampleChoices::choice("a", 2), facts);
         for (int n = 1; n <= 39; ++n) {
             QVERIFY(session.present());
             const ReviewSession::Outcome outcome = session.judge(n <= 20 ? QStringLiteral("2") : QStringLiteral("5"));
@@ -385,7 +375,7 @@ private slots:
             session.resumeAfterOffer();
             endPause(session);
         }
-        ReviewSession shortLevel = ReviewSession::withPool(choiceOf("a", 2), facts.mid(0, 20));
+        ReviewSession shortLevel = ReviewSession::withPool(SampleChoices::choice("a", 2), facts.mid(0, 20));
         ReviewSession::Outcome last;
         for (int n = 1; n <= 20; ++n) {
             shortLevel.present();
