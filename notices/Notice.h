@@ -55,50 +55,39 @@ QString folderWords(const QString& folder);
 QString folderWords(const QLabel* label, const QString& folder, int lines);
 
 namespace notices {
-inline constexpr Notice::Look SaveCompleteNotice{
-    .kind = "SaveCompleteNotice",
-    .caption = "Results Saved",
-    .background = "notices/savecomplete_background",
-    .words = "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
-    .button = "okButton",
-    .buttonPicture = "notices/ok_button",
-    .buttonWords = "OK",
-    .buttonLeft = 2640,
-    .buttonTop = 4560,
-    .where = {.name = "folderLabel", .left = 300, .top = 3510, .width = 7155, .height = 600},
-};
+// A notice about a saved or printed file: its picture and words, and the OK button at one place
+// below them.
+constexpr Notice::Look fileNotice(const char* kind, const char* caption, const char* background, const char* words,
+                                  layout::Place where = {nullptr, 0, 0})
+{
+    return {.kind = kind,
+            .caption = caption,
+            .background = background,
+            .words = words,
+            .button = "okButton",
+            .buttonPicture = "notices/ok_button",
+            .buttonWords = "OK",
+            .buttonLeft = 2640,
+            .buttonTop = 4560,
+            .where = where};
+}
+inline constexpr Notice::Look SaveCompleteNotice =
+    fileNotice("SaveCompleteNotice", "Results Saved", "notices/savecomplete_background",
+               "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
+               {.name = "folderLabel", .left = 300, .top = 3510, .width = 7155, .height = 600});
 // The same notice for a file saved anywhere else (the user's documents folder, a school's folder):
 // its words point to the folder named below them.
-inline constexpr Notice::Look SaveCompleteElsewhereNotice = [] {
-    Notice::Look look = SaveCompleteNotice;
-    look.background = "notices/savecomplete_folder_background";
-    look.words = "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.";
-    look.where = {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900};
-    return look;
-}();
-inline constexpr Notice::Look SaveFailedNotice{
-    .kind = "SaveFailedNotice",
-    .caption = "Results Not Saved",
-    .background = "notices/savefailed_background",
-    .words = "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
-    .button = "okButton",
-    .buttonPicture = "notices/ok_button",
-    .buttonWords = "OK",
-    .buttonLeft = 2640,
-    .buttonTop = 4560,
-    .where = {.name = "folderLabel", .left = 300, .top = 3660, .width = 7155, .height = 600},
-};
-inline constexpr Notice::Look PrintFailedNotice{
-    .kind = "PrintFailedNotice",
-    .caption = "Not Printed",
-    .background = "notices/printfailed_background",
-    .words = "Not Printed. Sorry! The page could not be printed. Please tell your teacher.",
-    .button = "okButton",
-    .buttonPicture = "notices/ok_button",
-    .buttonWords = "OK",
-    .buttonLeft = 2640,
-    .buttonTop = 4560,
-};
+inline constexpr Notice::Look SaveCompleteElsewhereNotice =
+    fileNotice("SaveCompleteNotice", "Results Saved", "notices/savecomplete_folder_background",
+               "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.",
+               {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900});
+inline constexpr Notice::Look SaveFailedNotice =
+    fileNotice("SaveFailedNotice", "Results Not Saved", "notices/savefailed_background",
+               "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
+               {.name = "folderLabel", .left = 300, .top = 3660, .width = 7155, .height = 600});
+inline constexpr Notice::Look PrintFailedNotice =
+    fileNotice("PrintFailedNotice", "Not Printed", "notices/printfailed_background",
+               "Not Printed. Sorry! The page could not be printed. Please tell your teacher.");
 inline constexpr Notice::Look NoFactsNotice{
     .kind = "NoFactsNotice",
     .caption = "Please Choose The Math Facts",
