@@ -84,15 +84,7 @@ err=$(as_pupil $exec_line --loud 2>&1 >/dev/null)
 out=$(as_pupil $exec_line --version)
 [ "$out" = "radezo-ruda $(dpkg-deb -f "$deb" Version)" ] && pass "--version" || fail "--version said: $out"
 
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_window() {
-    for _ in $(seq 1 100); do
-        id=$(window "$1"); [ -n "$id" ] && { sleep 0.4; echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+. "$(dirname "$0")/windows.sh"
 as_pupil $exec_line &
 pid=$!
 main=$(wait_window "Kelbo Radezo Ruda Brightway") || { fail "the installed program showed no main menu"; exit 1; }

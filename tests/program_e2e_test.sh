@@ -20,22 +20,7 @@ reader() { /usr/bin/python3 "$here/atspi_reader.py" "$@"; }
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || fail "python3-pyatspi is missing (scripts/setup.sh installs it)"
 reader windows >/dev/null || fail "the accessibility bus did not start"
 
-# The visible window whose title matches this pattern exactly (a regular expression); prints its id.
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_window() {
-    for _ in $(seq 1 100); do
-        # A new window ignores clicks for its first moment, as a pupil's hand would need anyway.
-        id=$(window "$1"); [ -n "$id" ] && { sleep 0.35; echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-# Clicks at a point of a window's client area.
-click() {
-    xdotool windowraise "$1"
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
+. "$here/windows.sh"
 
 # The program folder copied whole to a folder of the test's own, so results land there.
 folder=$(mktemp -d)
