@@ -34,7 +34,7 @@ void writeFile(const QString& folder, const QString& name, const QStringList& li
         path = QDir(folder).filePath(name.chopped(4) + QStringLiteral(" (%1).txt").arg(n));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-        file.write(joinCrLf(lines));
+        file.write(ResultsFormat::joinCrLf(lines));
 }
 
 void writeOne(const QString& folder, int n, QRandomGenerator& random)

@@ -405,7 +405,7 @@ SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const
     const int fd = ResultsFile::openWorkFile(folder, &workPath, &outcome.error);
     if (fd < 0)
         return outcome;
-    const QByteArray bytes = joinCrLf(lines);
+    const QByteArray bytes = ResultsFormat::joinCrLf(lines);
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));

@@ -9,11 +9,6 @@
 
 #include <functional>
 
-// The characters and line ends of a results file (see ResultsFormat).
-using ResultsFormat::fromWindows1252;
-using ResultsFormat::joinCrLf;
-using ResultsFormat::toWindows1252;
-
 // The pupil's name made fit for a file name: characters no file name may hold
 // (ResultsFormat::unsafeInFileName) become ResultsFormat::FileNameStandIn, and the name is
 // shortened so that it takes at most `maxBytes` bytes in UTF-8.

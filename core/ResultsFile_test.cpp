@@ -133,13 +133,14 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(toWindows1252(text), bytes);
+        QCOMPARE(ResultsFormat::toWindows1252(text), bytes);
     }
 
     void linesEndWithCrLfIncludingTheLast()
     {
-        QCOMPARE(joinCrLf({QStringLiteral("a"), QString(), QStringLiteral("b")}), QByteArray("a\r\n\r\nb\r\n"));
-        QCOMPARE(joinCrLf({}), QByteArray());
+        QCOMPARE(ResultsFormat::joinCrLf({QStringLiteral("a"), QString(), QStringLiteral("b")}),
+                 QByteArray("a\r\n\r\nb\r\n"));
+        QCOMPARE(ResultsFormat::joinCrLf({}), QByteArray());
     }
 
     void safeName_data()
@@ -508,7 +509,7 @@ private slots:
             paths.insert(outcome.path);
             QVERIFY(QFileInfo(outcome.path).fileName().toUtf8().size() <= 255);
             QCOMPARE(readAll(outcome.path),
-                     QByteArray("Student Name: ") + toWindows1252(name) + QByteArray("\r\nEND\r\n"));
+                     QByteArray("Student Name: ") + ResultsFormat::toWindows1252(name) + QByteArray("\r\nEND\r\n"));
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), names.size());
         // Nothing was written beside the results folder, nor anywhere a name pointed at.

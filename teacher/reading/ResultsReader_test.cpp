@@ -144,8 +144,8 @@ private slots:
     // Damaged files: each is refused, with a reason that says what is wrong.
     void damagedFilesAreRefused_data()
     {
-        const QByteArray test = joinCrLf(TimedTest::resultsLines(timedTest(QStringLiteral("Anna"))));
-        const QByteArray level = joinCrLf(ReviewResultsFile::lines(
+        const QByteArray test = ResultsFormat::joinCrLf(TimedTest::resultsLines(timedTest(QStringLiteral("Anna"))));
+        const QByteArray level = ResultsFormat::joinCrLf(ReviewResultsFile::lines(
             review(QStringLiteral("Ben"), 12, {true, false, false, false}), ReviewResultsFile::Layout::ThirtyNine));
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("why");
@@ -192,7 +192,7 @@ private slots:
     // Whatever prefix of a file is left by a cut-off copy, it is never read as a result.
     void noPrefixOfAFileReads()
     {
-        const QByteArray bytes = joinCrLf(ReviewResultsFile::lines(
+        const QByteArray bytes = ResultsFormat::joinCrLf(ReviewResultsFile::lines(
             review(QStringLiteral("Cy"), 11, {false, true, true, false}), ReviewResultsFile::Layout::ThirtyNine));
         QVERIFY(readBytes(bytes, QStringLiteral("f")).ok);
         for (qsizetype n = 0; n < bytes.size(); ++n)
@@ -255,7 +255,7 @@ private slots:
             }
             QFile::remove(path);
         }
-        const bool latinLetters = toWindows1252(dateText(QDate(2026, 3, 4), language)).count('?') == 0;
+        const bool latinLetters = ResultsFormat::toWindows1252(dateText(QDate(2026, 3, 4), language)).count('?') == 0;
         if (!renamed || latinLetters)
             QCOMPARE(read, 16);
     }
@@ -289,7 +289,7 @@ private slots:
             // Renamed, the file keeps the name as the file holds it: never someone else's.
             const QString copy = dir.filePath(QStringLiteral("copy.txt"));
             QVERIFY(QFile::copy(path, copy));
-            QCOMPARE(readFile(copy).result.pupil, QString::fromLatin1(toWindows1252(typed)));
+            QCOMPARE(readFile(copy).result.pupil, QString::fromLatin1(ResultsFormat::toWindows1252(typed)));
             QFile::remove(copy);
         }
     }
@@ -314,7 +314,7 @@ private slots:
         const QStringList lines = review
             ? ReviewResultsFile::lines(::review(name, 12, {true, true, false, false}), ReviewResultsFile::Layout::Forty)
             : TimedTest::resultsLines(timedTest(name));
-        const QByteArray asWritten = joinCrLf(lines);
+        const QByteArray asWritten = ResultsFormat::joinCrLf(lines);
         const Reading original = readBytes(asWritten, QStringLiteral("f.txt"));
         QVERIFY(original.ok);
         const QByteArray again =
