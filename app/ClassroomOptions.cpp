@@ -218,8 +218,10 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
     const QStringList lines = decoded.text.split(QLatin1Char('\n'));
     QHash<QString, QList<qsizetype>> setOn; // key → the lines that set it
     QHash<QString, qsizetype> heldFrom; // key → the line whose value holds
+    QList<qsizetype> mistakeLine; // the line of each mistake, 0 for the whole file
     QString section;
     for (qsizetype index = 0; index < lines.size(); ++index) {
+        mistakeLine.resize(settings.mistakes.size(), index); // those of the line before
         const QString line = lines.at(index).trimmed();
         const qsizetype lineNumber = index + 1;
         const QString where = QStringLiteral("%1:%2").arg(file.path, QString::number(lineNumber));
@@ -274,6 +276,8 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
         } else
             settings.mistakes << QStringLiteral("%1: %2").arg(where, keeps);
     }
+    mistakeLine.resize(settings.mistakes.size(), lines.size());
+    // Said at the last line that sets the key, among the other mistakes in the order of the lines.
     for (const QString& key : known) {
         const QList<qsizetype> on = setOn.value(key);
         if (on.size() < 2)
@@ -283,7 +287,9 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
             : heldFrom.value(key) == on.last()
             ? QStringLiteral("the last, line %1, holds").arg(on.last())
             : QStringLiteral("the last that reads right, line %1, holds").arg(heldFrom.value(key));
-        settings.mistakes << QStringLiteral("%1: %2 is set on %3; %4").arg(where, key, lineNumbers(on), which);
+        const qsizetype at = std::upper_bound(mistakeLine.begin(), mistakeLine.end(), on.last()) - mistakeLine.begin();
+        settings.mistakes.insert(at, QStringLiteral("%1: %2 is set on %3; %4").arg(where, key, lineNumbers(on), which));
+        mistakeLine.insert(at, on.last());
     }
     return settings;
 }

@@ -221,6 +221,12 @@ private slots:
         QTest::newRow("check: a key set twice") << "fullScreen=true\nfullScreen=false\n"
                                                 << QStringList{"--check-settings"} << 2 << false << false << ""
                                                 << "fullScreen=false  (%FILE%:2)\nresultsFolder=(none";
+        QTest::newRow("check: mistakes in the order of the lines")
+            << "mute=true\nspeed=9\nmute=false\nfullScreen=maybe\n"
+            << QStringList{"--check-settings"} << 2 << false << false << ""
+            << "Mistakes:\n  %FILE%:2: unknown setting speed (known: mute, fullScreen, resultsFolder, locked); "
+               "ignored\n  %FILE%:3: mute is set on lines 1 and 3; the last, line 3, holds\n  %FILE%:4: "
+               "fullScreen=maybe";
         QTest::newRow("check: a key set twice is a mistake")
             << "fullScreen=true\nfullScreen=false\n"
             << QStringList{"--check-settings"} << 2 << false << false << ""
