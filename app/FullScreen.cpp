@@ -45,7 +45,8 @@ QMargins measureFrame(QScreen* screen)
     probe.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(32, 32), QSize(32, 32)));
     QEventLoop loop;
     probe.onExposed = [&loop] { loop.quit(); };
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    // A window manager on a loaded machine may take seconds; the probe normally appears at once.
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     probe.show();
     if (!probe.isExposed())
         loop.exec();
