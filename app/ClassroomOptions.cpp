@@ -344,10 +344,23 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
                        "~/Documents/Radezo Ruda, where results go when it cannot be written)."));
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("With --overview: write its table as CSV to standard output."));
+    const QCommandLineOption pupilPages(
+        QStringLiteral("pupil-pages"),
+        QStringLiteral("With --overview: write each pupil's page, one sheet each, into the PDF file FILE."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption pupil(QStringLiteral("pupil"),
+                                   QStringLiteral("With --pupil-pages: only the page of the pupil named NAME "
+                                                  "(letter case and accents aside)."),
+                                   QStringLiteral("NAME"));
+    const QCommandLineOption classPage(
+        QStringLiteral("class-page"),
+        QStringLiteral("With --overview: write the class page (a line per pupil) into the PDF file FILE."),
+        QStringLiteral("FILE"));
     const QCommandLineOption checkSettings(
         QStringLiteral("check-settings"),
         QStringLiteral("Print the settings in force, where each comes from, and every mistake in them."));
-    parser.addOptions({help, version, mute, sound, fullScreen, windowed, results, overview, csv, checkSettings});
+    parser.addOptions({help, version, mute, sound, fullScreen, windowed, results, overview, csv, pupilPages, pupil,
+                       classPage, checkSettings});
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("With --overview: the folder to read."),
                                  QStringLiteral("[FOLDER]"));
     if (!parser.parse(arguments))
@@ -357,8 +370,26 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
         return fail(QStringLiteral("unexpected argument: %1\nTry --help.").arg(positional.last()));
     if (parser.isSet(csv) && !parser.isSet(overview))
         return fail(QStringLiteral("--csv goes with --overview"));
+    for (const QCommandLineOption* pages : {&pupilPages, &classPage}) {
+        if (parser.isSet(*pages) && !parser.isSet(overview))
+            return fail(QStringLiteral("--%1 goes with --overview").arg(pages->names().first()));
+        if (parser.values(*pages).size() > 1 || (parser.isSet(*pages) && parser.value(*pages).isEmpty()))
+            return fail(QStringLiteral("--%1 takes one file name").arg(pages->names().first()));
+    }
+    if (parser.isSet(pupil) && !parser.isSet(pupilPages))
+        return fail(QStringLiteral("--pupil goes with --pupil-pages"));
+    if (parser.values(pupil).size() > 1 || (parser.isSet(pupil) && parser.value(pupil).trimmed().isEmpty()))
+        return fail(QStringLiteral("--pupil takes one name"));
+    if (parser.isSet(csv) && (parser.isSet(pupilPages) || parser.isSet(classPage)))
+        return fail(QStringLiteral("--csv and the pages cannot both be written"));
     options->overview = parser.isSet(overview);
     options->csv = parser.isSet(csv);
+    const auto filePath = [](const QString& given) {
+        return given.isEmpty() ? QString() : QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(given));
+    };
+    options->pupilPages = filePath(parser.value(pupilPages));
+    options->pupil = parser.value(pupil);
+    options->classPage = filePath(parser.value(classPage));
     if (!positional.isEmpty())
         options->overviewFolder = QDir::cleanPath(QDir(positional.first()).absolutePath());
     if (parser.isSet(help)) {
