@@ -261,14 +261,14 @@ void drawPupilPage(Sheet& sheet, const Source& source, const QList<Result>& thei
             .arg(FactsToPractise::EnoughAnswers));
     sheet.y += 16;
     const double gap = 18, half = (w - gap) / 2, tall = 14;
-    const QList<Column> wrongColumns{{QStringLiteral("Fact"), half * 0.34},
+    const QList<Column> wrongColumns{{QStringLiteral("Fact"), half * 0.3},
                                      {QStringLiteral("Answers"), half * 0.22, Qt::AlignRight},
-                                     {QStringLiteral("Wrong"), half * 0.2, Qt::AlignRight},
-                                     {QStringLiteral("Share wrong"), half * 0.24, Qt::AlignRight}};
-    const QList<Column> slowColumns{{QStringLiteral("Right but slow"), half * 0.34},
-                                    {QStringLiteral("Right"), half * 0.22, Qt::AlignRight},
-                                    {QStringLiteral("Median s"), half * 0.2, Qt::AlignRight},
-                                    {QStringLiteral("Usual s"), half * 0.24, Qt::AlignRight}};
+                                     {QStringLiteral("Wrong"), half * 0.18, Qt::AlignRight},
+                                     {QStringLiteral("Share wrong"), half * 0.3, Qt::AlignRight}};
+    const QList<Column> slowColumns{{QStringLiteral("Right but slow"), half * 0.3},
+                                    {QStringLiteral("Right"), half * 0.18, Qt::AlignRight},
+                                    {QStringLiteral("Median s"), half * 0.26, Qt::AlignRight},
+                                    {QStringLiteral("Usual s"), half * 0.26, Qt::AlignRight}};
     const double top = sheet.y;
     // Room for the lines that fit above the footer, one of them saying how many more there are.
     const int room = std::max(1, int((sheet.height - 20 - top) / tall) - 2);

@@ -18,23 +18,26 @@ QString looseKey(const QString& name)
 
 namespace {
 
-// Letters to change, add or drop to make one word the other.
+// Letters to change, add or drop, or neighbours to swap, to make one word the other.
 int editDistance(const QString& a, const QString& b)
 {
-    std::vector<int> row(std::size_t(b.size()) + 1);
-    for (std::size_t j = 0; j < row.size(); ++j)
-        row[j] = int(j);
+    const auto n = std::size_t(b.size()) + 1;
+    std::vector<int> before(n), previous(n), row(n);
+    for (std::size_t j = 0; j < n; ++j)
+        previous[j] = int(j);
     for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
         row[0] = int(i);
         for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[std::size_t(j)];
-            row[std::size_t(j)] =
-                std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
-            diagonal = above;
+            const auto at = std::size_t(j);
+            row[at] =
+                std::min({previous[at] + 1, row[at - 1] + 1, previous[at - 1] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                row[at] = std::min(row[at], before[at - 2] + 1);
         }
+        before.swap(previous);
+        previous.swap(row);
     }
-    return row.back();
+    return previous.back();
 }
 
 } // namespace
@@ -53,10 +56,12 @@ Choice choose(const QString& typed, const QStringList& pupils)
     }
     choice.several = fitting.size() > 1;
     if (fitting.isEmpty() && !wanted.isEmpty()) {
-        // Near: a name that holds the one typed or is held by it, or one a slip of two letters away.
+        // Near: a name that holds the one typed or is held by it, or one a slip away (a letter
+        // wrong, missing, added, or two swapped; two such slips in a longer name).
+        const int slips = wanted.size() > 5 ? 2 : 1;
         for (const QString& pupil : pupils) {
             const QString loose = looseKey(pupil);
-            if (loose.contains(wanted) || wanted.contains(loose) || editDistance(loose, wanted) <= 2)
+            if (loose.contains(wanted) || wanted.contains(loose) || editDistance(loose, wanted) <= slips)
                 fitting << pupil;
         }
     }
