@@ -210,6 +210,15 @@ void OverviewWindow::placeControls()
     views->addTab(pupilsView, QStringLiteral("P&upils"));
     views->addTab(resultsView, QStringLiteral("Every &result"));
     views->addTab(facts, QStringLiteral("&Facts to practise"));
+    // The pages for paper, at the right of the tabs.
+    auto* pages = new QWidget(this);
+    auto* pagesLayout = new QHBoxLayout(pages);
+    pagesLayout->setContentsMargins(0, 0, 0, 2);
+    for (QPushButton* button : {pupilPageButton, allPagesButton, classPageButton}) {
+        button->setParent(pages);
+        pagesLayout->addWidget(button);
+    }
+    views->setCornerWidget(pages, Qt::TopRightCorner);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(views);
@@ -223,9 +232,6 @@ void OverviewWindow::placeControls()
     // The keys a table takes, always in sight.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLine, 1);
-    // The pages for paper, under the chart.
-    for (QPushButton* button : {pupilPageButton, allPagesButton, classPageButton})
-        bottom->addWidget(button);
     auto* keys = new QLabel(QStringLiteral("In a table: Enter opens the line \u00B7 Ctrl+Up / Ctrl+Down sorts by "
                                            "the current column \u00B7 Tab moves on"),
                             this);
