@@ -113,6 +113,12 @@ QList<QRectF> placeScores(const QList<Result>& results, const Frame& frame, cons
     }
     const QRectF room(area.left() + 2, area.top() + 34, area.width() - 4, frame.plot.bottom() - area.top() - 34);
     QList<QRectF> boxes;
+    // Points closer than this leave no room for most scores: none is written, and the work of
+    // placing them does not grow with the square of a long practice.
+    if (results.size() > frame.plot.width() / 10) {
+        boxes.resize(results.size());
+        return boxes;
+    }
     for (const Result& r : results) {
         const QPointF at = frame.pointOf(r);
         const double w = metrics.horizontalAdvance(scoreLabel(r)) + 6;
