@@ -656,7 +656,8 @@ QString writePdf(const QString& path, Pages pages, const Source& source, const Q
     });
     if (saved.saved)
         return {};
-    return saved.error.isEmpty() ? QStringLiteral("%1 could not be written").arg(path) : saved.error;
+    return saved.error.isEmpty() ? QStringLiteral("%1 could not be written").arg(path)
+                                 : QStringLiteral("%1 could not be written: %2").arg(path, saved.error);
 }
 
 int run(const QStringList& folders, const Command& command, std::FILE* err, bool missingIsFine)

@@ -552,6 +552,8 @@ private slots:
         QTest::newRow("a slip") << QStringList{"--pupil-pages", "out.pdf", "--pupil", "Loen"} << 2 << -1
                                 << "near it: Leon";
         QTest::newRow("the class page") << QStringList{"--class-page", "out.pdf"} << 0 << 2 << "class page of 28";
+        QTest::newRow("a file that cannot be written")
+            << QStringList{"--class-page", "/proc/out.pdf"} << 2 << -1 << "/proc/out.pdf";
         QTest::newRow("--pupil alone") << QStringList{"--class-page", "out.pdf", "--pupil", "Anna"} << 2 << -1
                                        << "--pupil goes with --pupil-pages";
     }
