@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -667,6 +668,7 @@ int run(const QStringList& folders, const Command& command, std::FILE* err, bool
     };
     Source source;
     QStringList shownFolders;
+    QSet<QString> questions;
     for (const QString& folder : folders) {
         const ResultsFolder::Listing listing = ResultsFolder::list(folder);
         if (!listing.readable) {
@@ -678,8 +680,16 @@ int run(const QStringList& folders, const Command& command, std::FILE* err, bool
         shownFolders << folder;
         for (const ResultsFolder::ListedFile& file : listing.files) {
             ResultsReader::Reading reading = ResultsReader::readFile(folder + QLatin1Char('/') + file.name);
-            if (reading.ok)
-                source.results << std::move(reading.result);
+            if (!reading.ok)
+                continue;
+            // The pages need each question and whether it was right, not the answers: a school's
+            // folder of many thousand files asks the same few hundred questions, kept once.
+            for (ResultsReader::Row& row : reading.result.rows) {
+                row.question = *questions.insert(row.question);
+                row.answer.clear();
+                row.rightAnswer.clear();
+            }
+            source.results << std::move(reading.result);
         }
     }
     source.folders = shownFolders.join(QStringLiteral(" and "));
