@@ -502,11 +502,23 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
                        "~/Documents/Radezo Ruda, where results go when it cannot be written)."));
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("With --overview: write its table as CSV to standard output."));
+    const QCommandLineOption pupilPages(
+        QStringLiteral("pupil-pages"),
+        QStringLiteral("With --overview: write each pupil's page, one sheet each, into the PDF file FILE."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption pupil(QStringLiteral("pupil"),
+                                   QStringLiteral("With --pupil-pages: only the page of the pupil named NAME "
+                                                  "(letter case and accents aside)."),
+                                   QStringLiteral("NAME"));
+    const QCommandLineOption classPage(
+        QStringLiteral("class-page"),
+        QStringLiteral("With --overview: write the class page (a line per pupil) into the PDF file FILE."),
+        QStringLiteral("FILE"));
     const QCommandLineOption checkSettings(
         QStringLiteral("check-settings"),
         QStringLiteral("Print the settings in force, where each comes from, and every mistake in them."));
-    const QList<QCommandLineOption> everyOption{help,     version, mute,     sound, fullScreen,
-                                                windowed, results, overview, csv,   checkSettings};
+    const QList<QCommandLineOption> everyOption{help,     version, mute,       sound, fullScreen, windowed,     results,
+                                                overview, csv,     pupilPages, pupil, classPage,  checkSettings};
     parser.addOptions(everyOption);
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("With --overview: the folder to read."),
                                  QStringLiteral("[FOLDER]"));
@@ -547,8 +559,27 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
         leftOut(QStringLiteral("--csv without --overview"));
         csvAsked = false;
     }
+    // The teacher's pages: a mistake in them is always said, as they write a file for the teacher.
+    for (const QCommandLineOption* pages : {&pupilPages, &classPage}) {
+        if (parser.isSet(*pages) && !parser.isSet(overview))
+            return fail(QStringLiteral("--%1 goes with --overview").arg(pages->names().first()));
+        if (parser.values(*pages).size() > 1 || (parser.isSet(*pages) && parser.value(*pages).isEmpty()))
+            return fail(QStringLiteral("--%1 takes one file name").arg(pages->names().first()));
+    }
+    if (parser.isSet(pupil) && !parser.isSet(pupilPages))
+        return fail(QStringLiteral("--pupil goes with --pupil-pages"));
+    if (parser.values(pupil).size() > 1 || (parser.isSet(pupil) && parser.value(pupil).trimmed().isEmpty()))
+        return fail(QStringLiteral("--pupil takes one name"));
+    if (csvAsked && (parser.isSet(pupilPages) || parser.isSet(classPage)))
+        return fail(QStringLiteral("--csv and the pages cannot both be written"));
     options->overview = parser.isSet(overview);
     options->csv = csvAsked;
+    const auto filePath = [](const QString& given) {
+        return given.isEmpty() ? QString() : QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(given));
+    };
+    options->pupilPages = filePath(parser.value(pupilPages));
+    options->pupil = parser.value(pupil);
+    options->classPage = filePath(parser.value(classPage));
     if (!positional.isEmpty())
         options->overviewFolder = QDir::cleanPath(QDir(positional.first()).absolutePath());
     if (parser.isSet(help)) {

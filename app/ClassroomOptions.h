@@ -14,6 +14,9 @@ struct ClassroomOptions {
     bool overview = false; // the teacher's class overview instead of the main menu
     QString overviewFolder; // the folder it reads; empty: the results folder
     bool csv = false; // the overview's table as CSV on standard output, no window
+    QString pupilPages; // the overview's pupils' pages into this PDF, no window; empty: none
+    QString pupil; // with pupilPages: the one pupil whose page it is; empty: every pupil
+    QString classPage; // the overview's class page into this PDF, no window; empty: none
 
     // What main() does with the command line: start the program, or print and end.
     enum class Action { Start, PrintAndExit };

@@ -384,6 +384,73 @@ private slots:
             QVERIFY2(!warning.contains(QChar(0)), qPrintable(warning));
     }
 
+    // The overview's pages on the command line: files named from where the program starts, and
+    // the options that only go together.
+    void pagesOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error"); // empty: read
+        QTest::addColumn<QString>("pupilPages");
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QString>("classPage");
+        const QString here = QDir::currentPath();
+        QTest::newRow("pupils' pages") << QStringList{"--overview", "/srv/c", "--pupil-pages", "p.pdf"} << ""
+                                       << here + "/p.pdf"
+                                       << ""
+                                       << "";
+        QTest::newRow("one pupil's page")
+            << QStringList{"--overview", "--pupil-pages", "/tmp/a/../p.pdf", "--pupil", "Élodie"} << ""
+            << "/tmp/p.pdf" << QStringLiteral("Élodie") << "";
+        QTest::newRow("both pages") << QStringList{"--overview", "--class-page=c.pdf", "--pupil-pages", "p.pdf"} << ""
+                                    << here + "/p.pdf"
+                                    << "" << here + "/c.pdf";
+        QTest::newRow("pages without the overview")
+            << QStringList{"--class-page", "c.pdf"} << "--class-page goes with --overview"
+            << ""
+            << ""
+            << "";
+        QTest::newRow("a pupil without pages") << QStringList{"--overview", "--class-page", "c.pdf", "--pupil", "Anna"}
+                                               << "--pupil goes with --pupil-pages"
+                                               << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("an empty name") << QStringList{"--overview", "--pupil-pages", "p.pdf", "--pupil", " "}
+                                       << "--pupil takes one name"
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("two files") << QStringList{"--overview", "--class-page", "a.pdf", "--class-page", "b.pdf"}
+                                   << "--class-page takes one file name"
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("pages and CSV") << QStringList{"--overview", "--csv", "--class-page", "c.pdf"} << "cannot both"
+                                       << ""
+                                       << ""
+                                       << "";
+    }
+    void pagesOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        QFETCH(QString, pupilPages);
+        QFETCH(QString, pupil);
+        QFETCH(QString, classPage);
+        ClassroomOptions options;
+        const ClassroomOptions::Reading reading =
+            ClassroomOptions::read(QStringList{QStringLiteral("radezo-ruda")} + arguments, {}, &options);
+        if (!error.isEmpty()) {
+            QCOMPARE(reading.exitStatus, 2);
+            QVERIFY2(reading.error.contains(error), qPrintable(reading.error));
+            return;
+        }
+        QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+        QCOMPARE(reading.action, ClassroomOptions::Action::Start);
+        QCOMPARE(options.pupilPages, pupilPages);
+        QCOMPARE(options.pupil, pupil);
+        QCOMPARE(options.classPage, classPage);
+    }
+
     // Muted, no cue reaches the sound backend; the rest of the program does not notice.
     void muteSilencesEveryCue()
     {

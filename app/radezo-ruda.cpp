@@ -3,6 +3,7 @@
 #include "app/FullScreen.h"
 #include "app/MainMenu.h"
 #include "teacher/overview/OverviewWindow.h"
+#include "teacher/overview/PrintedPages.h"
 #include "teacher/reading/OverviewCsv.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
@@ -56,6 +57,22 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         AppFolder::setResultsFolder(options.resultsFolder);
         return writeOverviewCsv(overviewFolders(options), stdout, stderr, options.overviewFolder.isEmpty());
+    }
+    if (!options.pupilPages.isEmpty() || !options.classPage.isEmpty()) {
+        // No window: the pages are drawn into their PDF files, on no screen when there is none.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        AppFolder::setResultsFolder(options.resultsFolder);
+        if (!options.overviewFolder.isEmpty() && !QFileInfo(options.overviewFolder).isDir()) {
+            std::fprintf(stderr, "radezo-ruda: %s\n",
+                         qPrintable(ResultsFolder::folderError(options.overviewFolder,
+                                                               QStringLiteral("it is not there or not a folder"))));
+            return 2;
+        }
+        return PrintedPages::run(overviewFolders(options), {options.pupilPages, options.pupil, options.classPage},
+                                 stderr, options.overviewFolder.isEmpty());
     }
     if (FullScreen::scalesThisStart(options))
         FullScreen::startAgainScaled(argc, argv);

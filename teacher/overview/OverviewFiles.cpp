@@ -29,11 +29,13 @@ Seam<PrinterChooser>& printerChooser()
     return seam;
 }
 
-QString suggestedFile(const QString& extension)
+QString suggestedFile(const QString& extension, const QString& name)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).filePath(
-        QStringLiteral("Class Overview %1.%2").arg(Clock::now().date().toString(Qt::ISODate), extension));
+        !name.isEmpty()
+            ? name
+            : QStringLiteral("Class Overview %1.%2").arg(Clock::now().date().toString(Qt::ISODate), extension));
 }
 
 // The name the teacher chose, with its extension added when they left it off.
@@ -58,9 +60,11 @@ SeamGuard fixPrinterChooser(PrinterChooser chooser)
 
 namespace OverviewFiles {
 
-QString askWhereToSave(QWidget* parent, const QString& title, const QString& extension, const QString& filter)
+QString askWhereToSave(QWidget* parent, const QString& title, const QString& extension, const QString& filter,
+                       const QString& suggested)
 {
-    return withExtension(saveFileChooser().current()(parent, title, suggestedFile(extension), filter), extension);
+    return withExtension(saveFileChooser().current()(parent, title, suggestedFile(extension, suggested), filter),
+                         extension);
 }
 
 bool askWhereToPrint(QWidget* parent, QPrinter& printer)

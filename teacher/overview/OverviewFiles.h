@@ -26,9 +26,10 @@ SeamGuard fixPrinterChooser(PrinterChooser chooser);
 namespace OverviewFiles {
 
 // The file the teacher chose in the save dialog titled `title`, with `extension` added when they
-// left it off; empty when they cancelled. The dialog suggests "Class Overview <today>.<extension>"
-// in the documents folder.
-QString askWhereToSave(QWidget* parent, const QString& title, const QString& extension, const QString& filter);
+// left it off; empty when they cancelled. The dialog suggests `suggested` (a file name), or else
+// "Class Overview <today>.<extension>", in the documents folder.
+QString askWhereToSave(QWidget* parent, const QString& title, const QString& extension, const QString& filter,
+                       const QString& suggested = {});
 
 // The print dialog over `printer`; false when the teacher cancelled.
 bool askWhereToPrint(QWidget* parent, QPrinter& printer);

@@ -63,9 +63,11 @@ bool print(const Contents& page, QPrinter& printer)
             const QTextFragment text = it.fragment();
             if (!text.charFormat().anchorNames().contains(QString::fromLatin1(ChartPlace)))
                 continue;
+            // The anchor's paragraph holds its name alone, and the chart takes all of it: the anchor
+            // may mark the name's first letter only.
             QTextCursor place(&document);
-            place.setPosition(text.position());
-            place.setPosition(text.position() + text.length(), QTextCursor::KeepAnchor);
+            place.setPosition(block.position());
+            place.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
             QTextCharFormat chart;
             chart.setObjectType(ChartTextObject::Type);
             place.insertText(QString(QChar::ObjectReplacementCharacter), chart);

@@ -1,11 +1,13 @@
 #include "teacher/overview/OverviewWindow.h"
 
+#include "core/Clock.h"
 #include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "teacher/overview/DateBox.h"
 #include "teacher/overview/OverviewFiles.h"
 #include "teacher/overview/OverviewPage.h"
 #include "teacher/overview/OverviewTable.h"
+#include "teacher/overview/PrintedPages.h"
 #include "teacher/overview/PupilsModel.h"
 #include "teacher/overview/QuestionsDialog.h"
 #include "teacher/overview/ResultsModel.h"
@@ -66,6 +68,9 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     , printButton(new QPushButton(QStringLiteral("&Print"), this))
     , pdfButton(new QPushButton(QStringLiteral("Save As P&DF"), this))
     , csvButton(new QPushButton(QStringLiteral("Save As &CSV"), this))
+    , pupilPageButton(new QPushButton(QStringLiteral("Pupil Pa&ge"), this))
+    , allPagesButton(new QPushButton(QStringLiteral("&All Pupils' Pages"), this))
+    , classPageButton(new QPushButton(QStringLiteral("C&lass Page"), this))
     , m_watcher(new QFileSystemWatcher(this))
     , m_settle(new QTimer(this))
 {
@@ -150,8 +155,15 @@ void OverviewWindow::createControls()
     printButton->setObjectName(QStringLiteral("printButton"));
     pdfButton->setObjectName(QStringLiteral("pdfButton"));
     csvButton->setObjectName(QStringLiteral("csvButton"));
+    pupilPageButton->setObjectName(QStringLiteral("pupilPageButton"));
+    allPagesButton->setObjectName(QStringLiteral("allPagesButton"));
+    classPageButton->setObjectName(QStringLiteral("classPageButton"));
+    pupilPageButton->setToolTip(QStringLiteral("The chosen pupil's page, on one sheet, as a PDF"));
+    allPagesButton->setToolTip(QStringLiteral("A page for each pupil shown, one sheet each, in one PDF"));
+    classPageButton->setToolTip(
+        QStringLiteral("A line for each pupil shown and the class's most-missed facts, as a PDF"));
     // Enter presses the button that has the focus, as Space does.
-    for (QPushButton* button : {printButton, pdfButton, csvButton})
+    for (QPushButton* button : {printButton, pdfButton, csvButton, pupilPageButton, allPagesButton, classPageButton})
         button->setAutoDefault(true);
     statusLine->setObjectName(QStringLiteral("statusLine"));
     statusLine->setWordWrap(true);
@@ -198,6 +210,15 @@ void OverviewWindow::placeControls()
     views->addTab(pupilsView, QStringLiteral("P&upils"));
     views->addTab(resultsView, QStringLiteral("Every &result"));
     views->addTab(facts, QStringLiteral("&Facts to practise"));
+    // The pages for paper, at the right of the tabs.
+    auto* pages = new QWidget(this);
+    auto* pagesLayout = new QHBoxLayout(pages);
+    pagesLayout->setContentsMargins(0, 0, 0, 2);
+    for (QPushButton* button : {pupilPageButton, allPagesButton, classPageButton}) {
+        button->setParent(pages);
+        pagesLayout->addWidget(button);
+    }
+    views->setCornerWidget(pages, Qt::TopRightCorner);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(views);
@@ -222,7 +243,8 @@ void OverviewWindow::placeControls()
     // (made before them).
     QWidget* previous = pupilFilter;
     for (QWidget* next :
-         std::initializer_list<QWidget*>{fromDate, toDate, notSince, notSinceDate, printButton, pdfButton, csvButton}) {
+         std::initializer_list<QWidget*>{fromDate, toDate, notSince, notSinceDate, printButton, pdfButton, csvButton,
+                                         pupilPageButton, allPagesButton, classPageButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -281,6 +303,9 @@ void OverviewWindow::connectHandlers()
     connect(printButton, &QPushButton::clicked, this, &OverviewWindow::printPage);
     connect(pdfButton, &QPushButton::clicked, this, &OverviewWindow::savePdf);
     connect(csvButton, &QPushButton::clicked, this, &OverviewWindow::saveCsv);
+    connect(pupilPageButton, &QPushButton::clicked, this, &OverviewWindow::savePupilPage);
+    connect(allPagesButton, &QPushButton::clicked, this, &OverviewWindow::saveAllPupilPages);
+    connect(classPageButton, &QPushButton::clicked, this, &OverviewWindow::saveClassPage);
 }
 
 bool OverviewWindow::waitUntilRead(int milliseconds)
@@ -473,12 +498,24 @@ void OverviewWindow::choosePupil(const QString& pupil)
     refreshChart();
 }
 
+QString OverviewWindow::pagePupil() const
+{
+    QStringList shown;
+    for (int row = 0; row < m_pupilsModel->rowCount(); ++row)
+        shown << PupilNames::key(m_pupilsModel->summary(row).pupil);
+    if (shown.contains(m_chartPupil))
+        return m_chartPupil;
+    return shown.size() == 1 ? shown.first() : QString();
+}
+
 void OverviewWindow::refreshChart()
 {
+    // A pupil the filters leave out is not drawn; the one pupil they leave is.
+    const QString pupil = pagePupil();
     QList<Result> theirs;
-    for (int row = 0; row < m_resultsFilter->rowCount() && !m_chartPupil.isEmpty(); ++row) {
+    for (int row = 0; row < m_resultsFilter->rowCount() && !pupil.isEmpty(); ++row) {
         const Result& r = m_resultsModel->result(m_resultsFilter->mapToSource(m_resultsFilter->index(row, 0)).row());
-        if (PupilNames::key(r.pupil) == m_chartPupil)
+        if (PupilNames::key(r.pupil) == pupil)
             theirs << r;
     }
     QString who;
@@ -596,6 +633,89 @@ void OverviewWindow::savePdf()
         }
         return drawn && OverviewFiles::isWholePdf(workPath);
     });
+    tellSaved(QStringLiteral("PDF"), saved.saved ? saved.path : QString(), saved.error);
+}
+
+namespace {
+
+// The pages' PDF at `path`, or why not.
+SaveOutcome savePages(const QString& path, PrintedPages::Pages pages, const PrintedPages::Source& source,
+                      const QStringList& keys = {})
+{
+    SaveOutcome outcome;
+    outcome.path = path;
+    outcome.error = PrintedPages::writePdf(path, pages, source, keys);
+    outcome.saved = outcome.error.isEmpty();
+    return outcome;
+}
+
+// The results the pages are drawn from: those the filters show, of the pupils the pupils' table
+// shows.
+PrintedPages::Source pagesSource(const QList<Result>& shown, const QStringList& pupils, QDate from, QDate to,
+                                 const QString& folders)
+{
+    PrintedPages::Source source{{}, from, to, folders};
+    for (const Result& r : shown)
+        if (pupils.contains(PupilNames::key(r.pupil)))
+            source.results << r;
+    return source;
+}
+
+} // namespace
+
+void OverviewWindow::savePupilPage()
+{
+    const QString pupil = pagePupil();
+    if (pupil.isEmpty()) {
+        auto* box =
+            new QMessageBox(QMessageBox::Information, QStringLiteral("Pupil Page"),
+                            QStringLiteral("Choose a pupil in the table of pupils first."), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("choosePupilNotice"));
+        box->open();
+        return;
+    }
+    const PrintedPages::Source source =
+        pagesSource(shownResults(), {pupil}, fromDate->date(), toDate->date(), m_folderNames);
+    const QString path = OverviewFiles::askWhereToSave(
+        this, QStringLiteral("Save Pupil Page"), QStringLiteral("pdf"), QStringLiteral("PDF files (*.pdf)"),
+        PrintedPages::pupilPageFile(PrintedPages::nameOf(source.results, pupil), Clock::now().date()));
+    if (path.isEmpty())
+        return;
+    const SaveOutcome saved = savePages(path, PrintedPages::Pages::PupilPages, source, {pupil});
+    tellSaved(QStringLiteral("PDF"), saved.saved ? saved.path : QString(), saved.error);
+}
+
+void OverviewWindow::saveAllPupilPages()
+{
+    QStringList pupils;
+    for (int row = 0; row < m_pupilsModel->rowCount(); ++row)
+        pupils << PupilNames::key(m_pupilsModel->summary(row).pupil);
+    const PrintedPages::Source source =
+        pagesSource(shownResults(), pupils, fromDate->date(), toDate->date(), m_folderNames);
+    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save All Pupils' Pages"),
+                                                       QStringLiteral("pdf"), QStringLiteral("PDF files (*.pdf)"),
+                                                       PrintedPages::pupilPagesFile(Clock::now().date()));
+    if (path.isEmpty())
+        return;
+    const SaveOutcome saved =
+        savePages(path, PrintedPages::Pages::PupilPages, source, PrintedPages::pupilKeys(source.results));
+    tellSaved(QStringLiteral("PDF"), saved.saved ? saved.path : QString(), saved.error);
+}
+
+void OverviewWindow::saveClassPage()
+{
+    QStringList pupils;
+    for (int row = 0; row < m_pupilsModel->rowCount(); ++row)
+        pupils << PupilNames::key(m_pupilsModel->summary(row).pupil);
+    const PrintedPages::Source source =
+        pagesSource(shownResults(), pupils, fromDate->date(), toDate->date(), m_folderNames);
+    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save Class Page"), QStringLiteral("pdf"),
+                                                       QStringLiteral("PDF files (*.pdf)"),
+                                                       PrintedPages::classPageFile(Clock::now().date()));
+    if (path.isEmpty())
+        return;
+    const SaveOutcome saved = savePages(path, PrintedPages::Pages::ClassPage, source);
     tellSaved(QStringLiteral("PDF"), saved.saved ? saved.path : QString(), saved.error);
 }
 

@@ -47,6 +47,10 @@ public:
     // The results the filter shows, oldest first, as a spreadsheet's CSV: UTF-8 with its byte-order
     // mark, then the columns and cells of `--csv`.
     QByteArray csvBytes() const;
+    // The pupil the chart shows and whose page Pupil Page prints (a PupilNames key): the pupil
+    // chosen in the pupils' table while the filters show them, else the one pupil the filters
+    // leave; empty when there is none.
+    QString pagePupil() const;
 
 signals:
     // A reading of the folders ended (the first, or one after a change).
@@ -72,6 +76,9 @@ private:
     void printPage();
     void savePdf();
     void saveCsv();
+    void savePupilPage();
+    void saveAllPupilPages();
+    void saveClassPage();
     void tellSaved(const QString& what, const QString& path, const QString& error);
 
     QStringList m_folders;
@@ -99,6 +106,9 @@ private:
     QPushButton* printButton;
     QPushButton* pdfButton;
     QPushButton* csvButton;
+    QPushButton* pupilPageButton;
+    QPushButton* allPagesButton;
+    QPushButton* classPageButton;
 
     QFileSystemWatcher* m_watcher;
     QTimer* m_settle;

@@ -393,6 +393,9 @@ private slots:
               QStringLiteral("Review"), QStringLiteral("100%")})
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" is missing from:\n") + text));
         QVERIFY(!text.contains(QStringLiteral("Ben")));
+        // The chart takes its place whole: no letter of the place's name is left printed.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("(?<!s)core-chart|(?<!Anna )score-chart"))),
+                 qPrintable(text));
     }
 
     // A long table repeats its column headings at the top of every page it runs on to.

@@ -74,6 +74,77 @@ int tickStep(double days, double width)
     return int(std::ceil(days / most));
 }
 
+// Where the results stand in a chart drawn into `area`: the plot inside the axes' words, and each
+// result's point (its day along, its share of right answers up).
+struct Frame {
+    QRectF plot;
+    double first = 0; // the days at the plot's left and right edges
+    double last = 1;
+
+    Frame(const QRectF& area, const QList<Result>& results)
+        : plot(area.adjusted(56, 64, -28, -40))
+    {
+        if (!results.isEmpty()) { // half a day of room at each end
+            first = std::floor(dayOf(results.first())) - 0.5;
+            last = std::floor(dayOf(results.last())) + 1.5;
+        }
+    }
+    double xOf(double day) const { return plot.left() + plot.width() * (day - first) / (last - first); }
+    QPointF pointOf(const Result& r) const { return {xOf(dayOf(r)), plot.bottom() - plot.height() * share(r)}; }
+};
+
+QString scoreLabel(const Result& r)
+{
+    return QStringLiteral("%1/%2").arg(r.score).arg(r.total);
+}
+
+// The box of each result's score, or a null box for a score left out. A test's score goes above
+// its point and a review's below, so that a test and a review of neighbouring days keep apart;
+// when that place is taken (by a point or an earlier score) or outside the plot, the other side,
+// then each side a little further off; a score with no free place is left out rather than written
+// over another score or a point.
+QList<QRectF> placeScores(const QList<Result>& results, const Frame& frame, const QRectF& area,
+                          const QFontMetricsF& metrics)
+{
+    QList<QRectF> taken;
+    for (const Result& r : results) {
+        const QPointF at = frame.pointOf(r);
+        taken << QRectF(at.x() - 10, at.y() - 10, 20, 20);
+    }
+    const QRectF room(area.left() + 2, area.top() + 34, area.width() - 4, frame.plot.bottom() - area.top() - 34);
+    QList<QRectF> boxes;
+    // Points closer than this leave no room for most scores: none is written, and the work of
+    // placing them does not grow with the square of a long practice.
+    if (results.size() > frame.plot.width() / 10) {
+        boxes.resize(results.size());
+        return boxes;
+    }
+    for (const Result& r : results) {
+        const QPointF at = frame.pointOf(r);
+        const double w = metrics.horizontalAdvance(scoreLabel(r)) + 6;
+        QRectF chosen;
+        for (const double further : {0.0, 8.0, 16.0, 26.0}) {
+            for (const bool above : {r.kind == Kind::Test, r.kind != Kind::Test}) {
+                const QRectF box(at.x() - w / 2, above ? at.y() - 11 - 18 - further : at.y() + 11 + further, w, 18);
+                if (!room.contains(box))
+                    continue;
+                if (std::none_of(taken.cbegin(), taken.cend(), [&box](const QRectF& other) {
+                        return other.intersects(box.adjusted(-1, -1, 1, 1));
+                    })) {
+                    chosen = box;
+                    break;
+                }
+            }
+            if (!chosen.isNull())
+                break;
+        }
+        if (!chosen.isNull())
+            taken << chosen;
+        boxes << chosen;
+    }
+    return boxes;
+}
+
 } // namespace
 
 ScoreChart::ScoreChart(QWidget* parent)
@@ -115,18 +186,24 @@ void ScoreChart::paintEvent(QPaintEvent*)
 
 void ScoreChart::paint(QPainter& painter, const QRectF& area) const
 {
+    draw(painter, area, m_who, m_results, font());
+}
+
+void ScoreChart::draw(QPainter& painter, const QRectF& area, const QString& who, const QList<Result>& results,
+                      const QFont& font)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Paper);
     painter.setPen(Navy);
-    painter.setFont(fontOf(font(), 17, true));
+    painter.setFont(fontOf(font, 17, true));
     const QRectF titleBox(area.left() + 12, area.top() + 6, area.width() - 24, 26);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-                     m_who.isEmpty() ? QStringLiteral("Choose a pupil to see their results over time")
-                                     : m_who + QStringLiteral(": right answers over time"));
+                     who.isEmpty() ? QStringLiteral("Choose a pupil to see their results over time")
+                                   : who + QStringLiteral(": right answers over time"));
 
     // The legend, on the title's line at the right: the shapes and colours of the points.
-    painter.setFont(fontOf(font(), 14));
+    painter.setFont(fontOf(font, 14));
     const QFontMetricsF metrics(painter.font());
     const QString testWords = QStringLiteral("Timed test"), reviewWords = QStringLiteral("Review");
     double x =
@@ -140,7 +217,8 @@ void ScoreChart::paint(QPainter& painter, const QRectF& area) const
         x += 28 + metrics.horizontalAdvance(words);
     }
 
-    const QRectF plot = area.adjusted(56, 64, -28, -40);
+    const Frame frame(area, results);
+    const QRectF& plot = frame.plot;
     // Percent up the side, a line every 20 %.
     for (int percent = 0; percent <= 100; percent += 20) {
         const double y = plot.bottom() - plot.height() * percent / 100.0;
@@ -153,15 +231,14 @@ void ScoreChart::paint(QPainter& painter, const QRectF& area) const
     painter.setPen(QPen(Navy, 1.5));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    if (m_results.isEmpty()) {
+    if (results.isEmpty()) {
         painter.restore();
         return;
     }
 
-    // Dates along the bottom, half a day of room at each end.
-    const double first = std::floor(dayOf(m_results.first())) - 0.5;
-    const double last = std::floor(dayOf(m_results.last())) + 1.5;
-    const auto xOf = [&](double day) { return plot.left() + plot.width() * (day - first) / (last - first); };
+    // Dates along the bottom.
+    const double first = frame.first, last = frame.last;
+    const auto xOf = [&frame](double day) { return frame.xOf(day); };
     const int step = tickStep(last - first, plot.width());
     qint64 tick = qint64(std::ceil(first));
     if (step % 7 == 0) // weeks start on Mondays
@@ -180,41 +257,45 @@ void ScoreChart::paint(QPainter& painter, const QRectF& area) const
                          locale.toString(QDate::fromJulianDay(tick), QStringLiteral("d MMM")));
     }
 
-    const auto pointOf = [&](const Result& r) {
-        return QPointF(xOf(dayOf(r)), plot.bottom() - plot.height() * share(r));
-    };
+    const auto pointOf = [&frame](const Result& r) { return frame.pointOf(r); };
     // Each kind joined by its own line, then the points, then the scores above them.
     for (const Kind kind : {Kind::Test, Kind::Review}) {
         QPolygonF line;
-        for (const Result& r : m_results)
+        for (const Result& r : results)
             if (r.kind == kind)
                 line << pointOf(r);
         painter.setPen(QPen(kind == Kind::Test ? TestColour : ReviewColour, 2));
         painter.drawPolyline(line);
     }
-    for (const Result& r : m_results)
+    for (const Result& r : results)
         drawMark(painter, r.kind, pointOf(r), 7);
-    // Scores written at the points, as long as they have room.
-    if (m_results.size() <= plot.width() / 30) {
-        painter.setFont(fontOf(font(), 13, true));
-        const QFontMetricsF small(painter.font());
-        for (const Result& r : m_results) {
-            const QString text = QStringLiteral("%1/%2").arg(r.score).arg(r.total);
-            const QPointF at = pointOf(r);
-            const double w = small.horizontalAdvance(text) + 6;
-            // A test's score above its point and a review's below, so that a test and a review of
-            // neighbouring days do not write over each other; turned round at the edge of the plot.
-            const bool above = r.kind == Kind::Test ? at.y() - 30 >= area.top() + 34 : at.y() + 30 > plot.bottom() + 4;
-            const double top = above ? at.y() - 12 - 18 : at.y() + 12;
-            const QRectF box(at.x() - w / 2, top, w, 18);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(255, 255, 255, 215));
-            painter.drawRoundedRect(box, 4, 4);
-            painter.setPen(Navy);
-            painter.drawText(box, Qt::AlignCenter, text);
-        }
+    // Scores written at the points, where they have room (see placeScores).
+    painter.setFont(fontOf(font, 13, true));
+    const QList<QRectF> boxes = placeScores(results, frame, area, QFontMetricsF(painter.font()));
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (boxes[i].isNull())
+            continue;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 215));
+        painter.drawRoundedRect(boxes[i], 4, 4);
+        painter.setPen(Navy);
+        painter.drawText(boxes[i], Qt::AlignCenter, scoreLabel(results[i]));
     }
     painter.restore();
+}
+
+QList<QPointF> ScoreChart::points(const QList<Result>& results, const QRectF& area)
+{
+    const Frame frame(area, results);
+    QList<QPointF> out;
+    for (const Result& r : results)
+        out << frame.pointOf(r);
+    return out;
+}
+
+QList<QRectF> ScoreChart::scoreBoxes(const QList<Result>& results, const QRectF& area, const QFont& font)
+{
+    return placeScores(results, Frame(area, results), area, QFontMetricsF(fontOf(font, 13, true)));
 }
 
 QSizeF ChartTextObject::intrinsicSize(QTextDocument* document, int, const QTextFormat&)

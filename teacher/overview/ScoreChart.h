@@ -1,6 +1,6 @@
 #pragma once
 // One pupil's results over time: each result a point at its date (gaps between practice show as
-// gaps), its share of right answers up the side, its score written at the point, a timed test a
+// gaps), its share of right answers up the side, its score written by the point where it has room, a timed test a
 // round orange point and a review a green diamond, with a legend. It draws on the screen and, as
 // vectors, on a printed page.
 #include "teacher/reading/ResultsReader.h"
@@ -22,6 +22,14 @@ public:
 
     // Draws the chart into `area`, in units of screen pixels (a printer's painter is scaled first).
     void paint(QPainter& painter, const QRectF& area) const;
+    // The same for `who`'s `results` (oldest first) without a widget, as a printed page draws it:
+    // `font` gives the letters' family.
+    static void draw(QPainter& painter, const QRectF& area, const QString& who,
+                     const QList<ResultsReader::Result>& results, const QFont& font);
+    // Where draw() puts each result's point, and the box of its score (a null box: left out, as it
+    // found no place free of the other scores and points).
+    static QList<QPointF> points(const QList<ResultsReader::Result>& results, const QRectF& area);
+    static QList<QRectF> scoreBoxes(const QList<ResultsReader::Result>& results, const QRectF& area, const QFont& font);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
