@@ -268,12 +268,13 @@ Reading readReview(const QStringList& lines, const QString& fileName, StringPool
     return succeed(finish(pool, r));
 }
 
-// Text that is text in the files but not in their lines: control characters other than line ends.
+// Text that is text in the files but not in their lines: control characters other than line ends,
+// and the line and paragraph separators, which some programs take for line ends.
 bool holdsControls(const QString& text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != '\r' && u != '\n') || (u >= 0x7F && u <= 0x9F))
+        if ((u < 0x20 && u != '\r' && u != '\n') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
             return true;
     }
     return false;

@@ -194,6 +194,10 @@ private slots:
         QTest::newRow("utf-8 that is not") << QByteArray("\xEF\xBB\xBF\xC3(\r\n") << "not text";
         QTest::newRow("a NUL byte") << QByteArray(test).replace("Anna", QByteArray("An\0a", 4)) << "not text";
         QTest::newRow("undefined byte") << QByteArray(test).replace("Anna", "An\x81z") << "not text";
+        QString text;
+        ResultsFormat::decodeWindows1252(test, &text);
+        QTest::newRow("a line separator in UTF-8")
+            << QString(text).replace(QStringLiteral("Anna"), QStringLiteral("An\u2028na")).toUtf8() << "not text";
         QTest::newRow("utf-8 text") << QByteArray("\xEF\xBB\xBFhello\r\n") << "not a results file";
         QTest::newRow("a PDF") << QByteArray("%PDF-1.4\r\n%%EOF\r\n") << "not a results file";
         QTest::newRow("wrong weekday") << QByteArray(test).replace("Thursday December 10", "Monday December 10")
