@@ -229,8 +229,7 @@ std::optional<Kind> kindOf(const QString& line)
     return std::nullopt;
 }
 
-bool readTitle(Kind kind, const QString& line, const std::function<bool(const QString& dateText)>& isDate,
-               QString* name)
+bool readTitle(Kind kind, const QString& line, const std::function<bool(QStringView dateText)>& isDate, QString* name)
 {
     const QLatin1String start = titleStart(kind);
     const QString beforeDate = NameEnd + dateStart(kind);
@@ -238,7 +237,7 @@ bool readTitle(Kind kind, const QString& line, const std::function<bool(const QS
         return false;
     for (qsizetype at = line.lastIndexOf(beforeDate); at >= start.size();
          at = at > 0 ? line.lastIndexOf(beforeDate, at - 1) : -1) {
-        if (isDate(line.mid(at + beforeDate.size()))) {
+        if (isDate(QStringView(line).sliced(at + beforeDate.size()))) {
             *name = line.mid(start.size(), at - start.size());
             return true;
         }

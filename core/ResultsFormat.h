@@ -128,8 +128,9 @@ inline constexpr int TestRows = 15;
 std::optional<Kind> kindOf(const QString& line);
 // Splits line 1 into the name and the date text. The name may hold blanks and dashes, so the date
 // text starts after the last name end that leaves a text `isDate` takes; false when none does.
-bool readTitle(Kind kind, const QString& line, const std::function<bool(const QString& dateText)>& isDate,
-               QString* name);
+// `isDate` sees a view into `line`, so that a line of many name ends costs no copies: an `isDate`
+// that turns down long texts at once makes reading the line linear in its length.
+bool readTitle(Kind kind, const QString& line, const std::function<bool(QStringView dateText)>& isDate, QString* name);
 // The time text of a time line; none when `line` is not one.
 std::optional<QString> readTimeLine(const QString& line);
 // Which layout a review's file has, from its second line.

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # What building and running the program needs (librsvg2-bin draws the PNG icons); with --tests,
-# also what the tests, the package and the benchmarks need.
+# also what the tests, the package, the benchmarks and the fuzzing (clang and its libFuzzer) need.
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
@@ -18,6 +18,7 @@ if [ "${1:-}" = "--tests" ]; then
         desktop-file-utils appstream dpkg-dev file clang-format lintian imagemagick
         poppler-utils samba smbnetfs fuse3 iproute2 passwd openbox
         orca dconf-service dconf-gsettings-backend
+        clang-14 libclang-rt-14-dev
     )
 fi
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, checks the format, builds and runs every test: once in the normal build, once under
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in both builds.
+# Then the fuzzing targets (clang): their kept inputs, and a minute of fuzzing each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -13,3 +14,5 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" -j"$(nproc)"
     ctest --preset "$preset"
 done
+echo "=== fuzz ==="
+scripts/fuzz.sh 60

@@ -18,7 +18,8 @@ double median(QList<int> values)
         return -1;
     std::sort(values.begin(), values.end());
     const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    // Added as doubles: two times near the largest int must not overflow.
+    return n % 2 ? values[n / 2] : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2.0;
 }
 
 struct Answers {
@@ -30,14 +31,18 @@ struct Answers {
 
 QString normalFact(const QString& question)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^\\s*(\\d+)\\s*([-+xX*\u00D7\u00F7/:])\\s*(\\d+)\\s*=?\\s*$"));
-    const QRegularExpressionMatch match = shape.match(question);
+    // Every blank as a plain one, a no-break space and the other Unicode blanks too.
+    QString text = question;
+    for (QChar& c : text)
+        if (c.isSpace())
+            c = QLatin1Char(' ');
+    static const QRegularExpression shape(QStringLiteral("^ *(\\d+) *([-+xX*\u00D7\u00F7/:]) *(\\d+)[ =]*$"));
+    const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch()) {
-        QString text = question.simplified();
-        if (text.endsWith(QLatin1Char('=')))
-            text.chop(1);
-        return text.trimmed();
+        text = text.simplified();
+        while (text.endsWith(QLatin1Char('=')))
+            text = text.chopped(1).trimmed();
+        return text;
     }
     QString sign = match.captured(2);
     if (sign == QLatin1String("x") || sign == QLatin1String("X") || sign == QLatin1String("*"))

@@ -72,6 +72,12 @@ private slots:
                                   << "23 + 4";
         QTest::newRow("not a fact: blanks tidied") << "what  is  this ="
                                                    << "what is this";
+        // Blanks a pasted or re-saved file may hold, and a doubled equals sign, make no other fact.
+        QTest::newRow("a no-break space") << QStringLiteral("6  X 9\u00A0=") << times;
+        QTest::newRow("other Unicode blanks") << QStringLiteral("6\u2009\u00D7\u30009\u202F=") << times;
+        QTest::newRow("two equals signs") << QStringLiteral("45 \u00F7 9 ==") << QStringLiteral("45 \u00F7 9");
+        QTest::newRow("equals signs apart") << QStringLiteral("45 \u00F7 9 = =") << QStringLiteral("45 \u00F7 9");
+        QTest::newRow("not a fact: every equals sign dropped") << QStringLiteral("what\u00A0is = =") << "what is";
     }
     void oneFactHoweverWritten()
     {
@@ -116,6 +122,13 @@ private slots:
             << QList<Result>{review("eve", 1, {"2  +  2|wrong|3"}), review("Eve ", 2, {"2  +  2|wrong|3"}),
                              review("EVE", 3, {"2  +  2|right|3"}), review("Fay", 1, {"2  +  2|right|3"})}
             << QStringList{"eve: 2 + 2 2/3", "Fay: "} << QStringList{"eve: ", "Fay: "};
+        // Times near the largest int: their median is taken without overflow, and still slow.
+        QTest::newRow("two rows of two billion seconds")
+            << QList<Result>{review(
+                                 "Gus", 1,
+                                 {"1  x  1|right|1", "2  x  2|right|1", "3  x  3|right|1", "4  x  4|right|2000000000"}),
+                             review("Gus", 2, {"4  x  4|right|2000000000"})}
+            << QStringList{"Gus: "} << QStringList{QStringLiteral("Gus: 4 \u00D7 4 2e+09")};
     }
     void theFactsToPractise()
     {

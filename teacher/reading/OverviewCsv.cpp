@@ -34,17 +34,19 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
                 writeLine(out, ResultsReader::csvLine(reading.result) + QStringLiteral("\r\n"));
                 ++results;
             } else {
-                skipped << file.name + QStringLiteral(": ") + reading.why;
+                skipped << ResultsFolder::shownName(file.name) + QStringLiteral(": ") + reading.why;
             }
         }
         for (const ResultsFolder::Unreadable& entry : listing.skipped)
-            skipped << entry.fileName + QStringLiteral(": ") + entry.why;
+            skipped << ResultsFolder::shownName(entry.fileName) + QStringLiteral(": ") + entry.why;
         skipped.sort();
         for (const QString& line : skipped)
             writeLine(err, line + QLatin1Char('\n'));
         if (!listing.readable) {
             if (missingIsFine && !QFileInfo::exists(folder)) {
-                writeLine(err, QStringLiteral("radezo-ruda: %1 is not there yet: nothing read from it\n").arg(folder));
+                writeLine(err,
+                          QStringLiteral("radezo-ruda: %1 is not there yet: nothing read from it\n")
+                              .arg(ResultsFolder::shownName(folder)));
                 continue;
             }
             writeLine(err,
@@ -53,10 +55,11 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
             status = 2;
             continue;
         }
-        writeLine(err,
-                  QStringLiteral("radezo-ruda: read %1 results from %2").arg(results).arg(folder)
-                      + (skipped.isEmpty() ? QString() : QStringLiteral(", %1 entries passed over").arg(skipped.size()))
-                      + QLatin1Char('\n'));
+        writeLine(
+            err,
+            QStringLiteral("radezo-ruda: read %1 results from %2").arg(results).arg(ResultsFolder::shownName(folder))
+                + (skipped.isEmpty() ? QString() : QStringLiteral(", %1 entries passed over").arg(skipped.size()))
+                + QLatin1Char('\n'));
     }
     if (status == 0)
         head(); // no folder there yet: an empty table

@@ -1,7 +1,8 @@
 #include "teacher/reading/ResultsFolder.h"
 
+#include "core/ResultsFormat.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -52,15 +53,90 @@ bool looksLikeResults(const QString& name)
 }
 } // namespace
 
+QString decodeName(QByteArrayView bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const unsigned char lead = byte(i);
+        // The length of a well-formed UTF-8 sequence from here, and its code point; 0 when none.
+        qsizetype length = 0;
+        char32_t c = 0;
+        if (lead < 0x80) {
+            length = 1;
+            c = lead;
+        } else if (lead >= 0xC2 && lead <= 0xF4) {
+            const qsizetype wanted = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            c = lead & (lead < 0xE0 ? 0x1F : lead < 0xF0 ? 0x0F : 0x07);
+            qsizetype n = 1;
+            for (; n < wanted && i + n < bytes.size() && (byte(i + n) & 0xC0) == 0x80; ++n)
+                c = (c << 6) | (byte(i + n) & 0x3F);
+            const char32_t least = wanted == 2 ? 0x80 : wanted == 3 ? 0x800 : 0x10000;
+            if (n == wanted && c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF))
+                length = wanted;
+        }
+        if (length == 0) {
+            name += QChar(char16_t(0xDC00 + lead));
+            ++i;
+            continue;
+        }
+        name += QString::fromUcs4(&c, 1);
+        i += length;
+    }
+    return name;
+}
+
+QByteArray encodeName(const QString& name)
+{
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype from = 0; // the start of the text not yet encoded
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name.at(i).unicode();
+        const bool pairsWithLast = i > 0 && QChar::isHighSurrogate(name.at(i - 1).unicode());
+        if (u >= 0xDC80 && u <= 0xDCFF && !pairsWithLast) {
+            bytes += QStringView(name).sliced(from, i - from).toUtf8();
+            bytes += char(u - 0xDC00);
+            from = i + 1;
+        }
+    }
+    bytes += QStringView(name).sliced(from).toUtf8();
+    return bytes;
+}
+
+QString shownName(const QString& name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name.at(i).unicode();
+        const bool pairsWithLast = i > 0 && QChar::isHighSurrogate(name.at(i - 1).unicode());
+        const bool pairsWithNext = i + 1 < name.size() && QChar::isLowSurrogate(name.at(i + 1).unicode());
+        QChar c = name.at(i);
+        if (u >= 0xDC80 && u <= 0xDCFF && !pairsWithLast) {
+            const QChar letter = ResultsFormat::fromWindows1252(static_cast<unsigned char>(u - 0xDC00));
+            c = letter.isNull() ? QChar(QChar::ReplacementCharacter) : letter;
+        } else if ((QChar::isHighSurrogate(u) && !pairsWithNext) || (QChar::isLowSurrogate(u) && !pairsWithLast)) {
+            c = QChar::ReplacementCharacter;
+        }
+        const char16_t shownCode = c.unicode();
+        if (shownCode < 0x20 || (shownCode >= 0x7F && shownCode <= 0x9F) || shownCode == 0x2028 || shownCode == 0x2029)
+            c = QChar::ReplacementCharacter;
+        shown += c;
+    }
+    return shown;
+}
+
 QString folderError(const QString& folder, const QString& why)
 {
-    return QStringLiteral("The folder %1 cannot be read: %2.").arg(folder, why);
+    return QStringLiteral("The folder %1 cannot be read: %2.").arg(shownName(folder), why);
 }
 
 QStringList listNames(const QString& folder, QString* error, const std::function<void(const QString&)>& each)
 {
     QStringList names;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!dir) {
         *error = listingError(errno);
@@ -77,7 +153,7 @@ QStringList listNames(const QString& folder, QString* error, const std::function
                 *error = listingError(errno);
             break;
         }
-        const QString name = QFile::decodeName(entry->d_name);
+        const QString name = decodeName(entry->d_name);
         if (!looksLikeResults(name))
             continue;
         names << name;
@@ -95,7 +171,7 @@ QStringList listNames(const QString& folder, QString* error, const std::function
 
 QString passOver(const QString& folder, const QString& name, FileStamp* stamp)
 {
-    return passOverAt(AT_FDCWD, QFile::encodeName(folder + QLatin1Char('/') + name).constData(), stamp);
+    return passOverAt(AT_FDCWD, encodeName(folder + QLatin1Char('/') + name).constData(), stamp);
 }
 
 Listing list(const QString& folder)

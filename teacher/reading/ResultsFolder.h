@@ -1,6 +1,8 @@
 #pragma once
 // The entries of a folder of results: the files to read, and those passed over with why, listed
 // without opening any of them.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,17 @@ Listing list(const QString& folder);
 // given, has each name as soon as it is listed, in the folder's own order.
 QStringList listNames(const QString& folder, QString* error, const std::function<void(const QString&)>& each = {});
 QString passOver(const QString& folder, const QString& name, FileStamp* stamp);
+
+// A file's name from the bytes the system gives, and back, the same bytes again: UTF-8 as the
+// names are written, and each byte that is not UTF-8 (a Windows share may give Windows-1252's
+// "\xEB" for "\u00EB") kept as a stand-in of its own (U+DC80 + byte, a code unit that UTF-8 text
+// never holds), so that such a file can still be opened.
+QString decodeName(QByteArrayView bytes);
+QByteArray encodeName(const QString& name);
+// A file's or folder's name as a message or a cell may show it: each stand-in for a byte as the
+// Windows-1252 letter it is, and control characters and line breaks as U+FFFD, so that a name can
+// neither start a line of its own nor look like another.
+QString shownName(const QString& name);
 
 // "The folder … cannot be read: …", the words a teacher (and a script) sees for a folder that
 // cannot be listed.

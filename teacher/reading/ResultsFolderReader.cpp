@@ -122,7 +122,9 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
             return;
         }
         changed = true;
-        ResultsReader::Reading reading = ResultsReader::readFile(key, &pool);
+        ResultsReader::Reading reading = ResultsReader::readFile(key, &pool, &job->cancelled);
+        if (job->cancelled)
+            return; // closing: what was read no longer matters
         stamps.insert(key, stamp);
         if (reading.ok) {
             reading.result.folder = folder;

@@ -1,8 +1,8 @@
 #include "teacher/reading/ResultsReader.h"
 
 #include "core/ResultsFormat.h"
+#include "teacher/reading/ResultsFolder.h"
 
-#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
@@ -52,6 +52,9 @@ public:
     QList<Names> languages;
     QHash<QString, QSet<quint32>> weekdays; // language * 8 + day of the week (1 … 7)
     QHash<QString, QList<quint32>> months; // language * 16 + month (1 … 12)
+    // The longest date text any language writes: "<weekday> <month> <day> <year>", as the keys
+    // above hold the words. A longer text is no date, whatever it holds.
+    qsizetype longestDateText = 0;
 
     DateNames()
     {
@@ -75,6 +78,12 @@ public:
                 months[asWritten(names.months[month - 1])] << language * 16 + quint32(month);
             languages << names;
         }
+        qsizetype longestWeekday = 0, longestMonth = 0;
+        for (auto it = weekdays.cbegin(); it != weekdays.cend(); ++it)
+            longestWeekday = std::max(longestWeekday, it.key().size());
+        for (auto it = months.cbegin(); it != months.cend(); ++it)
+            longestMonth = std::max(longestMonth, it.key().size());
+        longestDateText = longestWeekday + 1 + longestMonth + QStringLiteral(" 31 2026").size();
     }
 
     // Built once, by whichever thread asks first.
@@ -115,13 +124,17 @@ QList<DateReading> possibleDates(const QString& words, int day, int year)
     return found;
 }
 
-// Line 1: the name, and the date that the last name end leaves.
+// Line 1: the name, and the date that the last name end leaves. Only a text short enough to be a
+// date is looked at, so that a line of many dashes is read in one pass.
 bool readNameAndDate(Kind kind, const QString& line, const QString& fileName, QString* name, QDate* date)
 {
+    const qsizetype longest = DateNames::all().longestDateText;
     return readTitle(
         kind, line,
-        [&](const QString& text) {
-            *date = parseDate(text, fileName);
+        [&](QStringView text) {
+            if (text.size() > longest)
+                return false;
+            *date = parseDate(text.toString(), fileName);
             return date->isValid();
         },
         name);
@@ -170,6 +183,14 @@ Reading succeed(const Result& result)
     return reading;
 }
 
+bool stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+// How many rows are read between two looks at the stop flag.
+constexpr int RowsBetweenLooks = 256;
+
 Reading readTest(const QStringList& lines, const QString& fileName, StringPool* pool)
 {
     Result r;
@@ -200,7 +221,7 @@ Reading readTest(const QStringList& lines, const QString& fileName, StringPool* 
     return succeed(finish(pool, r));
 }
 
-Reading readReview(const QStringList& lines, const QString& fileName, StringPool* pool)
+Reading readReview(const QStringList& lines, const QString& fileName, StringPool* pool, const std::atomic<bool>* stop)
 {
     Result r;
     r.kind = Kind::Review;
@@ -237,6 +258,8 @@ Reading readReview(const QStringList& lines, const QString& fileName, StringPool
                         .arg(r.total));
     r.rows.reserve(r.total);
     for (int n = 0; n < r.total; ++n) {
+        if (n % RowsBetweenLooks == 0 && stopped(stop))
+            return fail(fileName, Stopped);
         RowFields row;
         if (!readReviewRow(lines[ReviewLine::FirstRow + n], n + 1, &row))
             return fail(fileName, QStringLiteral("row %1 cannot be read").arg(n + 1));
@@ -245,12 +268,13 @@ Reading readReview(const QStringList& lines, const QString& fileName, StringPool
     return succeed(finish(pool, r));
 }
 
-// Text that is text in the files but not in their lines: control characters other than line ends.
+// Text that is text in the files but not in their lines: control characters other than line ends,
+// and the line and paragraph separators, which some programs take for line ends.
 bool holdsControls(const QString& text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != '\r' && u != '\n') || (u >= 0x7F && u <= 0x9F))
+        if ((u < 0x20 && u != '\r' && u != '\n') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
             return true;
     }
     return false;
@@ -298,10 +322,27 @@ bool fitsWindows1252(char32_t c)
     return c != U'?' && toWindows1252(QString::fromUcs4(&c, 1)) != "?";
 }
 
+// A letter a pupil may have typed: not a control character, a line or paragraph break, a stand-in
+// for a byte that was not UTF-8 (see ResultsFolder::decodeName), or the replacement character.
+bool typable(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return false;
+    default: return c != QChar::ReplacementCharacter;
+    }
+}
+
 } // namespace
 
 QDate parseDate(const QString& text, const QString& fileName)
 {
+    if (text.size() > DateNames::all().longestDateText)
+        return {};
     const std::optional<DateFigures> figures = readDateText(text);
     if (!figures)
         return {};
@@ -343,7 +384,7 @@ QString nameFromFileName(const QString& name, const QString& fileName, Kind kind
         const char32_t mine = written[i], theirs = saved[i];
         if (mine == theirs || (theirs == FileNameStandIn.unicode() && unsafeInFileName(mine)))
             continue;
-        if (mine != U'?' || fitsWindows1252(theirs))
+        if (mine != U'?' || fitsWindows1252(theirs) || !typable(theirs))
             return name;
         taken[i] = theirs;
         changed = true;
@@ -351,13 +392,15 @@ QString nameFromFileName(const QString& name, const QString& fileName, Kind kind
     return changed ? QString::fromStdU32String(taken) : name;
 }
 
-Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool)
+Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool, const std::atomic<bool>* stop)
 {
     if (bytes.isEmpty())
         return fail(fileName, QStringLiteral("the file is empty"));
     QString text;
     if (!decodeText(bytes, &text))
         return fail(fileName, QStringLiteral("not text"));
+    if (stopped(stop))
+        return fail(fileName, Stopped);
     if (!text.endsWith(QLatin1Char('\n')))
         return fail(fileName, QStringLiteral("the last line is not ended: the file is cut short"));
     // CR LF as written, or LF alone as an editor may save it again; never both.
@@ -370,13 +413,15 @@ Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* 
     const std::optional<Kind> kind = kindOf(lines.first());
     if (!kind)
         return fail(fileName, QStringLiteral("not a results file"));
-    return *kind == Kind::Test ? readTest(lines, fileName, pool) : readReview(lines, fileName, pool);
+    if (stopped(stop))
+        return fail(fileName, Stopped);
+    return *kind == Kind::Test ? readTest(lines, fileName, pool) : readReview(lines, fileName, pool, stop);
 }
 
-Reading readFile(const QString& path, StringPool* pool)
+Reading readFile(const QString& path, StringPool* pool, const std::atomic<bool>* stop)
 {
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = ResultsFolder::encodeName(path);
     // Only a regular file is opened: opening a device may do something, and a pipe waits for a
     // writer. Opening without blocking covers a file that became a pipe in between.
     struct stat status { };
@@ -415,7 +460,7 @@ Reading readFile(const QString& path, StringPool* pool)
         return fail(fileName, why);
     if (bytes.size() > MaxBytes)
         return fail(fileName, QStringLiteral("too large for a results file"));
-    return readBytes(bytes, fileName, pool);
+    return readBytes(bytes, fileName, pool, stop);
 }
 
 QString csvHeader()
@@ -449,7 +494,7 @@ QString csvLine(const Result& r)
         QString::number(r.score),
         QString::number(r.total),
         QString::number(r.seconds),
-        csvCell(r.fileName),
+        csvCell(ResultsFolder::shownName(r.fileName)),
     };
     return fields.join(QLatin1Char(','));
 }

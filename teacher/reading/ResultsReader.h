@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <atomic>
 #include <optional>
 
 namespace ResultsReader {
@@ -57,9 +58,14 @@ QTime parseTime(const QString& text);
 // Equal texts share one copy: the same questions and answers come back in thousands of files.
 using StringPool = QSet<QString>;
 
-Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool = nullptr);
-// Reads a regular file; never waits on a pipe or a device, and never opens one.
-Reading readFile(const QString& path, StringPool* pool = nullptr);
+// Reading takes time linear in the file's size. `stop`, when given, is looked at as the reading
+// goes: once it is set the reading gives up at once, with the reason Stopped.
+Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool = nullptr,
+                  const std::atomic<bool>* stop = nullptr);
+// Reads a regular file; never waits on a pipe or a device, and never opens one. `path` as
+// ResultsFolder::decodeName gives it: a name that is not UTF-8 is read too.
+Reading readFile(const QString& path, StringPool* pool = nullptr, const std::atomic<bool>* stop = nullptr);
+inline constexpr QLatin1String Stopped("the reading was stopped");
 
 // The pupil's name as the file's first line gives it, with each "?" that stands for a letter
 // Windows-1252 could not hold put back from the file's name, which keeps it; `name` unchanged when

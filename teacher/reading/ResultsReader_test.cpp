@@ -5,15 +5,22 @@
 #include "teacher/reading/ResultsReader.h"
 #include "core/ReviewResultsFile.h"
 #include "core/TimedTestResults.h"
+#include "teacher/reading/OverviewCsv.h"
+#include "teacher/reading/ResultsFolder.h"
 #include "testsupport/SampleRecords.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ResultsReader;
 
@@ -41,6 +48,29 @@ ReviewResultsFile::Record review(const QString& name, int rows, std::array<bool,
     }
     return SampleRecords::review(name, QStringLiteral("Friday December 11 2026"), QStringLiteral("12-05 AM"),
                                  operations, QStringLiteral("612"), facts);
+}
+
+// What `write` puts on a stream, as text.
+QByteArray written(const std::function<void(std::FILE*)>& write)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = ::open_memstream(&buffer, &size);
+    write(stream);
+    std::fclose(stream);
+    const QByteArray text(buffer, qsizetype(size));
+    std::free(buffer);
+    return text;
+}
+
+// A file made with the raw bytes of its name, as a share may give a name that is not UTF-8.
+bool writeRaw(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool whole = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && whole;
 }
 
 } // namespace
@@ -164,6 +194,10 @@ private slots:
         QTest::newRow("utf-8 that is not") << QByteArray("\xEF\xBB\xBF\xC3(\r\n") << "not text";
         QTest::newRow("a NUL byte") << QByteArray(test).replace("Anna", QByteArray("An\0a", 4)) << "not text";
         QTest::newRow("undefined byte") << QByteArray(test).replace("Anna", "An\x81z") << "not text";
+        QString text;
+        ResultsFormat::decodeWindows1252(test, &text);
+        QTest::newRow("a line separator in UTF-8")
+            << QString(text).replace(QStringLiteral("Anna"), QStringLiteral("An\u2028na")).toUtf8() << "not text";
         QTest::newRow("utf-8 text") << QByteArray("\xEF\xBB\xBFhello\r\n") << "not a results file";
         QTest::newRow("a PDF") << QByteArray("%PDF-1.4\r\n%%EOF\r\n") << "not a results file";
         QTest::newRow("wrong weekday") << QByteArray(test).replace("Thursday December 10", "Monday December 10")
@@ -398,6 +432,136 @@ private slots:
         r.operations.clear();
         r.fileName = QStringLiteral("a.txt");
         QCOMPARE(csvLine(r), QStringLiteral("test,Anna,2026-12-11,15:05,,35,39,412,a.txt"));
+    }
+    // Line 1 crafted to hold many name ends, many blanks or both: each read in time linear in its
+    // size, a file of the largest size a results file may have well under a second (the bound
+    // here leaves room for the sanitizers' build and a busy machine).
+    void craftedFirstLinesReadFast_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("end");
+        const QString test = QStringLiteral("Radezo Ruda Test Practice - ");
+        const QString review = QStringLiteral("Radezo Ruda REVIEW Practice - ");
+        QTest::newRow("dashes and blanks") << test << "a-b "
+                                           << "1 2026";
+        QTest::newRow("dashes alone") << test << "-"
+                                      << "";
+        QTest::newRow("date labels") << review << "-Date: "
+                                     << "Thursday December 10 2026";
+        QTest::newRow("blanks after the last dash") << test + "x-"
+                                                    << "a "
+                                                    << "10 2026";
+        QTest::newRow("dates over and over") << test << "-Thursday December 10 2026 "
+                                             << "1 2026";
+    }
+    void craftedFirstLinesReadFast()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, unit);
+        QFETCH(QString, end);
+        parseDate(QStringLiteral("Thursday December 10 2026")); // the languages' names, built once
+        const QString lineEnds = QStringLiteral("\r\n").repeated(21);
+        const qsizetype room = (1 << 20) - start.size() - end.size() - lineEnds.size();
+        const QByteArray bytes = (start + unit.repeated(room / unit.size()) + end + lineEnds).toLatin1();
+        QVERIFY(bytes.size() <= 1 << 20);
+        QElapsedTimer clock;
+        clock.start();
+        const Reading reading = readBytes(bytes, QStringLiteral("crafted.txt"));
+        const qint64 ms = clock.elapsed();
+        QVERIFY(!reading.ok);
+        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms for a file of 1 MB").arg(ms)));
+    }
+
+    // A reading asked to stop gives up, whatever the file.
+    void aStoppedReadingGivesUp()
+    {
+        const QByteArray bytes = ResultsFormat::joinCrLf(TimedTest::resultsLines(timedTest(QStringLiteral("Anna"))));
+        const std::atomic<bool> stop{true};
+        QVERIFY(readBytes(bytes, QStringLiteral("a.txt")).ok);
+        const Reading reading = readBytes(bytes, QStringLiteral("a.txt"), nullptr, &stop);
+        QVERIFY(!reading.ok);
+        QCOMPARE(reading.why, QString(Stopped));
+    }
+
+    // The file's name gives letters for the "?" of line 1, never what a pupil cannot have typed:
+    // no control character or line break reaches the name a teacher sees.
+    void fileNamesGiveOnlyLetters_data()
+    {
+        QTest::addColumn<QString>("inName");
+        QTest::addColumn<QString>("pupil");
+        QTest::newRow("a Greek letter") << QStringLiteral("\u03A3") << QStringLiteral("Zo\u03A3");
+        QTest::newRow("a line feed") << "\n"
+                                     << "Zo?";
+        QTest::newRow("a carriage return") << "\r"
+                                           << "Zo?";
+        QTest::newRow("an escape") << "\x1B"
+                                   << "Zo?";
+        QTest::newRow("a delete") << "\x7F"
+                                  << "Zo?";
+        QTest::newRow("a next line") << QStringLiteral("\u0085") << "Zo?";
+        QTest::newRow("a line separator") << QStringLiteral("\u2028") << "Zo?";
+        QTest::newRow("a replacement character") << QStringLiteral("\uFFFD") << "Zo?";
+        QTest::newRow("a byte that is not UTF-8") << ResultsFolder::decodeName("\xEB") << "Zo?";
+    }
+    void fileNamesGiveOnlyLetters()
+    {
+        QFETCH(QString, inName);
+        QFETCH(QString, pupil);
+        const QString fileName = ResultsFormat::fileNamePrefix(Kind::Test) + QStringLiteral("Zo") + inName
+            + QStringLiteral("- Thursday December 10 2026- 03-45 PM.txt");
+        QCOMPARE(nameFromFileName(QStringLiteral("Zo?"), fileName, Kind::Test), pupil);
+    }
+
+    // A name that is not UTF-8 (Windows-1252 from a Windows share) is listed, read and shown with
+    // its letter; names go to bytes and back unchanged.
+    void namesThatAreNotUtf8AreRead()
+    {
+        for (const QByteArray& bytes : {QByteArray("plain.txt"), QByteArray("Zo\xEB.txt"), QByteArray("\xC3\xAB ok"),
+                                        QByteArray("\xC3"), QByteArray("\xED\xA0\x80"), QByteArray("\xF0\x9F\x98\x80"),
+                                        QByteArray("\xF4\x90\x80\x80"), QByteArray("\xC0\xAF"), QByteArray("\xFF\xFE")})
+            QCOMPARE(ResultsFolder::encodeName(ResultsFolder::decodeName(bytes)), bytes);
+        QTemporaryDir dir;
+        const TimedTest::Results results = timedTest(QStringLiteral("Zo\u00EB"));
+        const QByteArray name = ResultsFormat::toWindows1252(
+            TimedTest::resultsFilePrefix() + results.name + TimedTest::resultsFileSuffix(results.date, results.time));
+        QVERIFY(writeRaw(QFile::encodeName(dir.path()) + '/' + name,
+                         ResultsFormat::joinCrLf(TimedTest::resultsLines(results))));
+        const ResultsFolder::Listing listing = ResultsFolder::list(dir.path());
+        QCOMPARE(listing.skipped.size(), 0);
+        QCOMPARE(listing.files.size(), 1);
+        const Reading reading = readFile(dir.filePath(listing.files[0].name));
+        QVERIFY2(reading.ok, qPrintable(reading.why));
+        QCOMPARE(reading.result.pupil, QStringLiteral("Zo\u00EB"));
+        QVERIFY(csvLine(reading.result)
+                    .endsWith(QStringLiteral(",Radezo Ruda Test Zo\u00EB- Thursday December 10 2026- 03-45 PM.txt")));
+    }
+
+    // A file's name cannot forge a line of --csv's messages or of its table.
+    void fileNamesForgeNoLines()
+    {
+        QTemporaryDir dir;
+        const QString forged = QStringLiteral("x\nradezo-ruda: read 99 results from elsewhere\n.txt");
+        QFile junk(dir.filePath(forged));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not results\r\n");
+        junk.close();
+        const TimedTest::Results results = timedTest(QStringLiteral("Anna"));
+        QFile file(dir.filePath(QStringLiteral("Anna\r\n=1+1.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ResultsFormat::joinCrLf(TimedTest::resultsLines(results)));
+        file.close();
+        QByteArray err;
+        const QByteArray out = written([&](std::FILE* outStream) {
+            err =
+                written([&](std::FILE* errStream) { QCOMPARE(writeOverviewCsv(dir.path(), outStream, errStream), 0); });
+        });
+        const QList<QByteArray> errLines = err.split('\n');
+        QCOMPARE(errLines.size(), 3); // the file passed over, the summary, and after the last line end
+        QVERIFY2(errLines[1].startsWith("radezo-ruda: read 1 results from "), err.constData());
+        QCOMPARE(out.count('\n'), 2); // the header and Anna's line
+        QCOMPARE(out.count('\r'), 2);
+        QVERIFY2(out.contains(",Anna\xEF\xBF\xBD\xEF\xBF\xBD=1+1.txt\r\n"), out.constData());
     }
 };
 
