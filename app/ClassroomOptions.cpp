@@ -1,5 +1,6 @@
 #include "app/ClassroomOptions.h"
 
+#include "app/ResultsFolderCheck.h"
 #include "kit/ProgramVersion.h"
 
 #include <QCommandLineParser>
@@ -419,8 +420,10 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
 
     if (parser.isSet(checkSettings)) {
         reading.output = settingsReport(file, *options, fromFile.locked, from, ignored, reading.warnings);
+        const ResultsFolderCheck folderCheck = checkResultsFolder(options->resultsFolder);
+        reading.output += folderCheck.report;
         reading.action = Action::PrintAndExit;
-        reading.exitStatus = reading.warnings.isEmpty() ? 0 : 2;
+        reading.exitStatus = reading.warnings.isEmpty() && folderCheck.fine ? 0 : 2;
         reading.warnings.clear();
         return reading;
     }

@@ -7,6 +7,7 @@
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/ProgramVersion.h"
+#include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
 
 #include <QApplication>
@@ -91,6 +92,8 @@ int main(int argc, char* argv[])
         return app.exec();
     }
 
+    // Results that waited on this computer for the school's folder go now, and every few minutes.
+    ResultsSaving::deliverFromNowOn();
     std::unique_ptr<QWidget> backdrop(options.fullScreen ? FullScreen::showBackdrop() : nullptr);
     if (options.fullScreen)
         Forms::setFrameGuess(FullScreen::measuredFrame());

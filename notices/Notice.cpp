@@ -96,15 +96,23 @@ void Notice::useLook(const Look& look)
         m_folder->setGeometry(look.where.rect());
 }
 
-void Notice::setFolder(const QString& folder)
+void Notice::setFolder(const QString& folder, const QString& note)
 {
     if (!m_folder)
         return;
     m_folder->ensurePolished();
-    m_folder->setText(
-        folderWords(m_folder, folder, qMax(1, m_folder->height() / m_folder->fontMetrics().lineSpacing())));
-    m_folder->setToolTip(QDir::toNativeSeparators(folder));
-    m_folder->setAccessibleName(folderWords(folder));
+    const int lines = qMax(1, m_folder->height() / m_folder->fontMetrics().lineSpacing());
+    if (note.isEmpty()) {
+        m_folder->setText(folderWords(m_folder, folder, lines));
+        m_folder->setToolTip(QDir::toNativeSeparators(folder));
+        m_folder->setAccessibleName(folderWords(folder));
+    } else {
+        const QString noteLine =
+            m_folder->fontMetrics().elidedText(note, Qt::ElideMiddle, m_folder->contentsRect().width() - 8);
+        m_folder->setText(folderWords(m_folder, folder, qMax(1, lines - 1)) + QLatin1Char('\n') + noteLine);
+        m_folder->setToolTip(QDir::toNativeSeparators(folder) + QLatin1Char('\n') + note);
+        m_folder->setAccessibleName(folderWords(folder) + QLatin1Char(' ') + note);
+    }
     m_folder->show();
 }
 
