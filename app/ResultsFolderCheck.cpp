@@ -1,6 +1,7 @@
 #include "app/ResultsFolderCheck.h"
 
 #include "core/Outbox.h"
+#include "core/ResultsFile.h"
 #include "kit/AppFolder.h"
 #include "notices/SavingNotices.h"
 
@@ -89,6 +90,9 @@ ResultsFolderCheck checkResultsFolder(const QString& folder)
             }
         } else if (errno != ENOENT)
             problem(QStringLiteral("it cannot be reached: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        else if (ResultsFile::schoolFolderMaking(folder) == FolderMaking::WithParents)
+            text += QStringLiteral("  not there yet: a user's first save makes it and the folders above it "
+                                   "(mode 0750, that user's)\n");
         else if (::stat(QFile::encodeName(parent).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
             // Saves make the results folder alone, never a folder above it: a pupil would own it.
             problem(QStringLiteral("it is not there, and neither is the folder above it. %1; until then results "

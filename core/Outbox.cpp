@@ -152,14 +152,15 @@ Delivery deliver(const QString& outbox)
             continue;
         }
         QString error;
-        if (!ResultsFile::makeFolder(result.destination, FolderMaking::FolderOnly, &error)) {
+        const FolderMaking making = ResultsFile::schoolFolderMaking(result.destination);
+        if (!ResultsFile::makeFolder(result.destination, making, &error)) {
             leave(error);
             continue;
         }
         if (alreadyDelivered(wanted, bytes))
             ++delivery.alreadyThere;
         else {
-            const SaveOutcome sent = writeResultsBytes(wanted, bytes, {}, FolderMaking::FolderOnly);
+            const SaveOutcome sent = writeResultsBytes(wanted, bytes, {}, making);
             if (!sent.saved) {
                 leave(sent.error);
                 continue;

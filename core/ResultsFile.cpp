@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -330,6 +331,14 @@ CancelScope::CancelScope(const std::atomic_bool* flag)
 CancelScope::~CancelScope()
 {
     cancelFlag = m_outer;
+}
+
+FolderMaking schoolFolderMaking(const QString& folder)
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    const QString user = account && account->pw_name ? QString::fromLocal8Bit(account->pw_name) : QString();
+    return !user.isEmpty() && QFileInfo(QDir::cleanPath(folder)).fileName() == user ? FolderMaking::FolderOnly
+                                                                                    : FolderMaking::WithParents;
 }
 
 bool makeFolder(const QString& folder, FolderMaking making, QString* error, QString* missing)

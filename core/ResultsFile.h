@@ -69,6 +69,11 @@ QString numberedName(const QString& wanted, int n);
 // More numbered names than this in one folder for one name is a folder gone wrong.
 inline constexpr int MaxNumberedNames = 9999;
 
+// How a save makes the school's results folder `folder`: a folder per pupil (named after the user
+// who is logged in, as `$USER` gives it) is made alone, since the folders above it are shared by
+// every pupil and a pupil who made them would own them; any other school's folder with its parents.
+FolderMaking schoolFolderMaking(const QString& folder);
+
 // The mode of every folder the program makes, whatever the user's umask: the owner's, and the
 // group may look in (in a set-group-ID class folder, the teachers; the bit is kept).
 inline constexpr unsigned FolderMode = 0750;

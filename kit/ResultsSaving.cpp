@@ -27,7 +27,7 @@ QList<Step> plan()
 {
     const QString school = AppFolder::schoolResultsFolder();
     if (!school.isEmpty())
-        return {Step{school, FolderMaking::FolderOnly, {}},
+        return {Step{school, ResultsFile::schoolFolderMaking(school), {}},
                 Step{school, FolderMaking::WithParents, AppFolder::outboxFolder()}};
     QList<Step> steps;
     for (const QString& folder : AppFolder::resultsFolders())

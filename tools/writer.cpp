@@ -181,5 +181,9 @@ int main(int argc, char** argv)
     if (parser.isSet(count))
         return burst(AppFolder::resultsFolder(), parser.value(count).toInt(), parser.value(rows).toInt(),
                      parser.value(tag));
-    return saveThroughTheWindow(parser.value(name), parser.value(tag), parser.isSet(print), parser.isSet(again));
+    const int status =
+        saveThroughTheWindow(parser.value(name), parser.value(tag), parser.isSet(print), parser.isSet(again));
+    // A delivery that a save started ends before the program does.
+    ResultsSaving::finishPendingSaves();
+    return status;
 }
