@@ -96,17 +96,25 @@ QSet<QString>& leftovers()
     return paths;
 }
 
+// Runs `step` as retried() does, also in a save given up: cleaning up is what is left to do then.
+template <class Step> int retriedCleanUp(Step step)
+{
+    const std::atomic_bool* const outer = cancelFlag;
+    cancelFlag = nullptr;
+    const int result = retried(step);
+    const int error = errno;
+    cancelFlag = outer;
+    errno = error;
+    return result;
+}
+
 // Removes the work file of a save that failed or was given up.
 void discardWorkFile(const QByteArray& work)
 {
-    // Not given up with the save: the removal is what is left to do.
-    const std::atomic_bool* const outer = cancelFlag;
-    cancelFlag = nullptr;
-    if (retried([&] { return ::unlink(work.constData()); }) != 0 && errno != ENOENT) {
+    if (retriedCleanUp([&] { return ::unlink(work.constData()); }) != 0 && errno != ENOENT) {
         const QMutexLocker locked(&leftoversLock);
         leftovers().insert(QFile::decodeName(work));
     }
-    cancelFlag = outer;
 }
 
 // Removes this program's own left-over work files in `folder`.
@@ -182,7 +190,7 @@ public:
     ~NameClaim()
     {
         if (m_made)
-            retried([this] { return ::rmdir(m_path.constData()); });
+            retriedCleanUp([this] { return ::rmdir(m_path.constData()); });
     }
     NameClaim(const NameClaim&) = delete;
     NameClaim& operator=(const NameClaim&) = delete;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -57,6 +58,18 @@ SaveOutcome runSteps(const ResultsSaving::Request& request, const QList<Step>& s
     }
     first.missingFolder = missing;
     return first;
+}
+
+// The saves given up that have not ended yet (cleaning up behind them, or held by a hung server).
+struct GivenUp {
+    std::mutex lock;
+    std::condition_variable ended;
+    int running = 0;
+};
+GivenUp& givenUp()
+{
+    static auto* state = new GivenUp;
+    return *state;
 }
 
 // The saves under way, on the windows' thread. Never destroyed: a save given up on a hung server
@@ -113,8 +126,12 @@ void startWorker(int id, Job& job, qsizetype from)
                 const ResultsFile::CancelScope scope(cancel.get());
                 outcome = runSteps(request, steps, from);
             }
-            if (cancel->load())
+            if (cancel->load()) {
+                const std::lock_guard<std::mutex> locked(givenUp().lock);
+                --givenUp().running;
+                givenUp().ended.notify_all();
                 return;
+            }
             QMetaObject::invokeMethod(
                 to, [id, generation, outcome] { jobEnded(id, generation, outcome); }, Qt::QueuedConnection);
         });
@@ -130,6 +147,10 @@ void giveUpSchoolFolder(int id)
     Job& job = found->second;
     qWarning("The school's folder %s did not answer within %d ms: the results wait on this computer",
              qPrintable(job.steps.first().folder), ResultsSaving::SchoolFolderWaitMs);
+    {
+        const std::lock_guard<std::mutex> locked(givenUp().lock);
+        ++givenUp().running;
+    }
     job.cancel->store(true);
     job.worker.detach();
     startWorker(id, job, 1);
@@ -204,8 +225,11 @@ void finishPendingSaves()
         }
         QCoreApplication::sendPostedEvents(receiver(), QEvent::MetaCall);
         if (jobs().empty() && !deliveries().running)
-            return;
+            break;
     }
+    std::unique_lock<std::mutex> locked(givenUp().lock);
+    givenUp().ended.wait_for(locked, std::chrono::milliseconds(GivenUpSavesWaitMs),
+                             [] { return givenUp().running == 0; });
 }
 
 void startDelivery()

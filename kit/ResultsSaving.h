@@ -19,7 +19,8 @@ namespace ResultsSaving {
 
 // How long a save waits for the school's folder before it counts as out of reach and the result
 // is kept on this computer instead (a hung server answers nothing for a minute or more).
-inline constexpr int SchoolFolderWaitMs = 6000;
+// Longer than a share's passing failures are ridden out (about five seconds).
+inline constexpr int SchoolFolderWaitMs = 10000;
 // How often the waiting results are offered to the school's folder while the program runs.
 inline constexpr int DeliveryIntervalMs = 3 * 60 * 1000;
 
@@ -44,7 +45,10 @@ void startSave(const Request& request, std::function<void(const SaveOutcome&)> d
 bool saving();
 // Waits for every save started and every delivery under way, and runs their `done`: for tests and
 // tools that check what a save did (nothing real is waited for with the school's folder at hand).
+// Saves given up on a slow school's folder are waited for GivenUpSavesWaitMs at most, time to clean
+// up behind them unless the server hangs.
 void finishPendingSaves();
+inline constexpr int GivenUpSavesWaitMs = 2000;
 
 // Starts delivering the waiting results off this thread, unless a delivery is already under way.
 void startDelivery();
