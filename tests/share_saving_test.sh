@@ -148,9 +148,13 @@ out=$(HOME="$work/home-hung" timeout 120 "$writer" --folder "$share_a/hung" --na
 took=$((($(date +%s%N) - started) / 1000000))
 kill -CONT $server_pids
 pause=$(sed -n 's/.*longest pause \([0-9]*\) ms.*/\1/p' "$work/hung.err")
-[ "$out" = "waiting $share_a/hung" ] && pass "hung server: the result waits on the machine ($took ms)" \
+# The notice opens when the save has ended; the program may then wait on the share to end.
+saved_in=$(sed -n 's/.*save took \([0-9]*\) ms.*/\1/p' "$work/hung.err")
+[ "$out" = "waiting $share_a/hung" ] && pass "hung server: the result waits on the machine" \
     || fail "hung server: $out ($(tr '\n' ' ' <"$work/hung.err"))"
-[ "$took" -lt 15000 ] || fail "hung server: the save took $took ms"
+[ -n "$saved_in" ] && [ "$saved_in" -lt 12000 ] \
+    && pass "hung server: the save ended after $saved_in ms (the program after $took ms)" \
+    || fail "hung server: the save took ${saved_in:-?} ms (the program $took ms)"
 [ -n "$pause" ] && [ "$pause" -le 100 ] && pass "hung server: the window's event loop stood still $pause ms at most" \
     || fail "hung server: the window stood still ${pause:-?} ms"
 # Back again: delivered at the next start (smbnetfs may answer with errors for a few seconds first).

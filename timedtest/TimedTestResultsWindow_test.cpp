@@ -254,6 +254,24 @@ private slots:
         QVERIFY(!readAll(results.filePath(second)).contains("Number Correct: 15 Out Of 15\r\n"));
     }
 
+    // The save runs beside the window: until it has ended the window shows a busy cursor and a
+    // second press does nothing; then one notice opens and the cursor is the window's own again.
+    void theWindowAnswersWhileItSaves()
+    {
+        const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
+        TimedTestResultsWindow* done = takeTest(QStringLiteral("Anna"), TimedTest::correctAnswers(), 20);
+        child<PictureButton>(done, "saveButton")->click();
+        QVERIFY(ResultsSaving::saving());
+        QCOMPARE(done->cursor().shape(), Qt::BusyCursor);
+        QVERIFY(!Forms::isOpen<SaveCompleteNotice>());
+        child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
+        QVERIFY(!ResultsSaving::saving());
+        QVERIFY(Forms::isOpen<SaveCompleteNotice>());
+        QCOMPARE(done->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files).size(), 1);
+    }
+
     // The page itself is tests/printed_page_test's; here the window stays as the pupil sees it.
     void printLeavesTheWindowAsItWas()
     {

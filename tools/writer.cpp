@@ -101,6 +101,9 @@ int saveThroughTheWindow(const QString& name, const QString& tag, bool print, bo
     // Pressed as the pupil presses them; click() skips only the guard against a double click.
     auto* button =
         window->findChild<QAbstractButton*>(print ? QStringLiteral("printButton") : QStringLiteral("saveButton"));
+    // The window is drawn first, as the pupil sees it before pressing: the probe times the save.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
     button->click();
     waitForTheSave();
     if (again) {
