@@ -95,9 +95,10 @@ ResultsFolderCheck checkResultsFolder(const QString& folder)
                                    "(mode 0750, that user's)\n");
         else if (::stat(QFile::encodeName(parent).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
             // Saves make the results folder alone, never a folder above it: a pupil would own it.
-            problem(QStringLiteral("it is not there, and neither is the folder above it. %1; until then results "
-                                   "wait on each computer")
-                        .arg(missingFolderNote(parent)));
+            problem(QStringLiteral("it is not there, and neither is the folder above it, %1: a technician makes "
+                                   "that one (mode %2, group the teachers'), since each pupil's first save makes "
+                                   "only their own folder in it; until then results wait on each computer")
+                        .arg(parent, QLatin1String(MissingFolderMode)));
         } else if (onSystemFileSystem(parent))
             problem(QStringLiteral("it is on a system file system (/proc, /sys), where no file can be saved"));
         else {

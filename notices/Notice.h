@@ -33,7 +33,7 @@ public:
     // its words and its place for the folder.
     void useLook(const Look& look);
     // Names the folder the notice speaks of, in words a pupil can read out to the teacher, and
-    // under it `note` when there is one.
+    // under it `note` when there is one (each of its lines in one line).
     void setFolder(const QString& folder, const QString& note = {});
 
 private:

@@ -12,7 +12,7 @@ QString missingFolderNote(const QString& missing)
 {
     if (missing.isEmpty())
         return {};
-    return QStringLiteral("Missing: %1 (a technician makes it, mode %2)")
+    return QStringLiteral("Missing: %1\nA technician makes it, mode %2.")
         .arg(QDir::toNativeSeparators(missing), QString::fromLatin1(MissingFolderMode));
 }
 

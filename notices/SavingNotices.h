@@ -8,7 +8,7 @@
 // The mode a technician gives a missing folder above the pupils' results folders: set-group-ID
 // (their folders get its group, the teachers'), sticky, pupils may make folders in it but not list it.
 inline constexpr const char* MissingFolderMode = "3753";
-// What the notices and --check-settings say of a missing folder above the results folder.
+// What the notices and --check-settings say of a missing folder above the results folder: two lines.
 QString missingFolderNote(const QString& missing);
 
 // SaveCompleteNotice naming the folder the file went into (in the words of the program folder when

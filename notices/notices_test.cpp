@@ -343,7 +343,7 @@ private slots:
         auto* folder = child<QLabel>(notice, "folderLabel");
         QVERIFY(folder->accessibleName().startsWith(QStringLiteral("Folder: ") + QDir::toNativeSeparators(school)));
         QVERIFY(folder->accessibleName().contains(
-            QStringLiteral("Missing: %1 (a technician makes it, mode 3753)")
+            QStringLiteral("Missing: %1 A technician makes it, mode 3753.")
                 .arg(QDir::toNativeSeparators(root.filePath(QStringLiteral("srv/results"))))));
         const QStringList lines = folder->text().split(QLatin1Char('\n'));
         QVERIFY2(lines.size() * folder->fontMetrics().lineSpacing() <= folder->height(), qPrintable(folder->text()));
