@@ -57,6 +57,15 @@ bool onSystemFileSystem(const QString& path)
     return type == Proc || type == Sys || type == Cgroup || type == Cgroup2 || type == Debug;
 }
 
+// `folder`, or the nearest folder above it that is there.
+QString nearestFolderThere(QString folder)
+{
+    struct stat info { };
+    while (::stat(QFile::encodeName(folder).constData(), &info) != 0 && folder != QFileInfo(folder).path())
+        folder = QFileInfo(folder).path();
+    return folder;
+}
+
 QString thisUser()
 {
     return ownerName(::geteuid());
@@ -90,6 +99,8 @@ ResultsFolderCheck checkResultsFolder(const QString& folder)
             }
         } else if (errno != ENOENT)
             problem(QStringLiteral("it cannot be reached: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        else if (onSystemFileSystem(nearestFolderThere(parent)))
+            problem(QStringLiteral("it is on a system file system (/proc, /sys), where no file can be saved"));
         else if (ResultsFile::schoolFolderMaking(folder) == FolderMaking::WithParents)
             text += QStringLiteral("  not there yet: a user's first save makes it and the folders above it "
                                    "(mode 0750, that user's)\n");
@@ -99,9 +110,7 @@ ResultsFolderCheck checkResultsFolder(const QString& folder)
                                    "that one (mode %2, group the teachers'), since each pupil's first save makes "
                                    "only their own folder in it; until then results wait on each computer")
                         .arg(parent, QLatin1String(MissingFolderMode)));
-        } else if (onSystemFileSystem(parent))
-            problem(QStringLiteral("it is on a system file system (/proc, /sys), where no file can be saved"));
-        else {
+        } else {
             text += QStringLiteral("  not there yet: a user's first save makes it (mode 0750) in %1: %2\n")
                         .arg(parent, describe(info));
             text += ::access(QFile::encodeName(parent).constData(), W_OK | X_OK) == 0
