@@ -1,5 +1,6 @@
 #include "app/ClassroomOptions.h"
 
+#include "app/ResultsFolderCheck.h"
 #include "kit/ProgramVersion.h"
 
 #include <QCommandLineParser>
@@ -644,8 +645,10 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
         reading.warnings += typed;
         reading.output =
             settingsReport(file, fromFile.encoding, *options, fromFile.locked, from, ignored, reading.warnings);
+        const ResultsFolderCheck folderCheck = checkResultsFolder(options->resultsFolder);
+        reading.output += folderCheck.report;
         reading.action = Action::PrintAndExit;
-        reading.exitStatus = reading.warnings.isEmpty() ? 0 : 2;
+        reading.exitStatus = reading.warnings.isEmpty() && folderCheck.fine ? 0 : 2;
         reading.warnings.clear();
         return reading;
     }

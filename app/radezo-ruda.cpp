@@ -8,6 +8,7 @@
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
 #include "kit/ProgramVersion.h"
+#include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
 
 #include <QApplication>
@@ -108,6 +109,8 @@ int main(int argc, char* argv[])
         return app.exec();
     }
 
+    // Results that waited on this computer for the school's folder go now, and every few minutes.
+    ResultsSaving::deliverFromNowOn();
     std::unique_ptr<QWidget> backdrop(options.fullScreen ? FullScreen::showBackdrop() : nullptr);
     if (options.fullScreen)
         Forms::setFrameGuess(FullScreen::measuredFrame());

@@ -3,12 +3,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,24 +20,24 @@ namespace {
 // A file name part on Linux and Windows: 255 bytes at most, less room for a " (999)" that keeps
 // another file of the same name.
 constexpr int MaxFileNameBytes = 240;
-// More numbered names than this in one folder for one name is a folder gone wrong.
-constexpr int MaxNumberedNames = 9999;
+using ResultsFile::MaxNumberedNames;
+
+// The flag that tells the saves on this thread to give up (see ResultsFile::CancelScope).
+thread_local const std::atomic_bool* cancelFlag = nullptr;
+
+bool cancelled()
+{
+    return cancelFlag && cancelFlag->load();
+}
 
 QString systemError(const char* what, int error)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// "a.txt" with n = 2 is "a (2).txt".
 QString numbered(const QString& wanted, int n)
 {
-    if (n < 2)
-        return wanted;
-    const int slash = int(wanted.lastIndexOf(QLatin1Char('/')));
-    int dot = int(wanted.lastIndexOf(QLatin1Char('.')));
-    if (dot <= slash + 1)
-        dot = int(wanted.size());
-    return wanted.left(dot) + QStringLiteral(" (%1)").arg(n) + wanted.mid(dot);
+    return ResultsFile::numberedName(wanted, n);
 }
 
 // Makes the name just given to `placed` in `folder` last through a power cut. A folder that may be
@@ -69,6 +72,10 @@ bool passing(int error)
 template <class Step> int retried(Step step)
 {
     for (int attempt = 0;; ++attempt) {
+        if (cancelled()) {
+            errno = ECANCELED;
+            return -1;
+        }
         if (step() == 0)
             return 0;
         const int error = errno;
@@ -76,6 +83,49 @@ template <class Step> int retried(Step step)
             return -1;
         ::usleep(useconds_t(20000) << qMin(attempt, 5));
         errno = error;
+    }
+}
+
+// Work files this program could not remove after a failed save (the share went away as it was
+// cleaning up): removed at its next save into that folder, whatever their age, since no save of
+// this program is still writing them.
+QMutex leftoversLock;
+QSet<QString>& leftovers()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+// Runs `step` as retried() does, also in a save given up: cleaning up is what is left to do then.
+template <class Step> int retriedCleanUp(Step step)
+{
+    const std::atomic_bool* const outer = cancelFlag;
+    cancelFlag = nullptr;
+    const int result = retried(step);
+    const int error = errno;
+    cancelFlag = outer;
+    errno = error;
+    return result;
+}
+
+// Removes the work file of a save that failed or was given up.
+void discardWorkFile(const QByteArray& work)
+{
+    if (retriedCleanUp([&] { return ::unlink(work.constData()); }) != 0 && errno != ENOENT) {
+        const QMutexLocker locked(&leftoversLock);
+        leftovers().insert(QFile::decodeName(work));
+    }
+}
+
+// Removes this program's own left-over work files in `folder`.
+void removeOwnLeftovers(const QString& folder)
+{
+    const QMutexLocker locked(&leftoversLock);
+    for (auto it = leftovers().begin(); it != leftovers().end();) {
+        if (QFileInfo(*it).path() == folder && (::unlink(QFile::encodeName(*it).constData()) == 0 || errno == ENOENT))
+            it = leftovers().erase(it);
+        else
+            ++it;
     }
 }
 
@@ -140,7 +190,7 @@ public:
     ~NameClaim()
     {
         if (m_made)
-            retried([this] { return ::rmdir(m_path.constData()); });
+            retriedCleanUp([this] { return ::rmdir(m_path.constData()); });
     }
     NameClaim(const NameClaim&) = delete;
     NameClaim& operator=(const NameClaim&) = delete;
@@ -263,12 +313,93 @@ FileIdentity identifyFile(const QString& path)
     return identity;
 }
 
-int openWorkFile(const QString& folder, QString* workPath, QString* error)
+QString resultsFileName(const QString& prefix, const QString& name, const QString& suffix)
 {
-    if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("cannot create the results folder");
-        return -1;
+    const int budget = MaxFileNameBytes - int(prefix.toUtf8().size() + suffix.toUtf8().size());
+    return prefix + safeNamePart(name, qMax(0, budget)) + suffix;
+}
+
+QString numberedName(const QString& wanted, int n)
+{
+    if (n < 2)
+        return wanted;
+    const int slash = int(wanted.lastIndexOf(QLatin1Char('/')));
+    int dot = int(wanted.lastIndexOf(QLatin1Char('.')));
+    if (dot <= slash + 1)
+        dot = int(wanted.size());
+    return wanted.left(dot) + QStringLiteral(" (%1)").arg(n) + wanted.mid(dot);
+}
+
+CancelScope::CancelScope(const std::atomic_bool* flag)
+    : m_outer(cancelFlag)
+{
+    cancelFlag = flag;
+}
+
+CancelScope::~CancelScope()
+{
+    cancelFlag = m_outer;
+}
+
+FolderMaking schoolFolderMaking(const QString& folder)
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    const QString user = account && account->pw_name ? QString::fromLocal8Bit(account->pw_name) : QString();
+    return !user.isEmpty() && QFileInfo(QDir::cleanPath(folder)).fileName() == user ? FolderMaking::FolderOnly
+                                                                                    : FolderMaking::WithParents;
+}
+
+bool makeFolder(const QString& folder, FolderMaking making, QString* error, QString* missing)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QByteArray path = QFile::encodeName(clean);
+    struct stat there { };
+    if (retried([&] { return ::stat(path.constData(), &there); }) == 0) {
+        if (S_ISDIR(there.st_mode))
+            return true;
+        *error = QStringLiteral("the results folder is not a folder");
+        return false;
     }
+    if (errno != ENOENT) {
+        *error = systemError("cannot reach the results folder", errno);
+        return false;
+    }
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean) {
+        if (making == FolderMaking::WithParents) {
+            if (!makeFolder(parent, making, error, missing))
+                return false;
+        } else {
+            struct stat above { };
+            if (retried([&] { return ::stat(QFile::encodeName(parent).constData(), &above); }) != 0) {
+                if (errno == ENOENT) {
+                    if (missing)
+                        *missing = parent;
+                    *error = QStringLiteral("the folder above the results folder is missing: %1").arg(parent);
+                } else
+                    *error = systemError("cannot reach the folder above the results folder", errno);
+                return false;
+            }
+        }
+    }
+    if (retried([&] { return ::mkdir(path.constData(), FolderMode); }) != 0) {
+        // A folder made although the answer was lost, or by another save at the same moment.
+        if (errno == EEXIST && ::stat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode))
+            return true;
+        *error = systemError("cannot create the results folder", errno);
+        return false;
+    }
+    // The umask would make the mode the pupil's choice; a set-group-ID parent passes its group and
+    // the bit on, and the bit stays.
+    if (::stat(path.constData(), &there) == 0)
+        ::chmod(path.constData(), FolderMode | (there.st_mode & S_ISGID));
+    return true;
+}
+
+int openWorkFile(const QString& folder, QString* workPath, QString* error, FolderMaking making, QString* missing)
+{
+    if (!makeFolder(folder, making, error, missing))
+        return -1;
     const QString pattern = folder + QLatin1Char('/') + QLatin1String(WorkFilePrefix) + QStringLiteral("XXXXXX")
         + QLatin1String(WorkFileSuffix);
     QByteArray path;
@@ -286,6 +417,7 @@ int openWorkFile(const QString& folder, QString* workPath, QString* error)
     // because the umask would make it the pupil's choice.
     ::fchmod(fd, ResultsFileMode);
     *workPath = QFile::decodeName(path);
+    removeOwnLeftovers(QDir::cleanPath(folder));
     struct stat created { };
     if (::fstat(fd, &created) == 0)
         removeStaleWorkFiles(folder, nanoseconds(created.st_mtim));
@@ -316,7 +448,7 @@ SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const 
     const QString folder = QFileInfo(wanted).path();
     const auto failed = [&](const char* what, int error) {
         outcome.error = systemError(what, error);
-        ::unlink(work.constData());
+        discardWorkFile(work);
         return outcome;
     };
     const auto placed = [&]() {
@@ -326,6 +458,8 @@ SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const 
         return outcome;
     };
 
+    if (cancelled())
+        return failed("the save was given up", ECANCELED);
     if (earlier.saved && earlier.wanted == wanted && earlier.file.isFile()) {
         NameClaim claim(earlier.path);
         if (claim.state() == NameClaim::State::Failed)
@@ -355,6 +489,8 @@ SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const 
             continue;
         if (errno != ENOENT)
             return failed("cannot name the results file", errno);
+        if (cancelled())
+            return failed("the save was given up", ECANCELED);
         int error = 0;
         switch (moveToFreeName(work, target, &error)) {
         case Move::Done: return placed();
@@ -363,7 +499,7 @@ SaveOutcome placeWorkFile(const QString& workPath, const QString& wanted, const 
         }
     }
     outcome.error = QStringLiteral("every numbered name for this results file is taken");
-    ::unlink(work.constData());
+    discardWorkFile(work);
     return outcome;
 }
 
@@ -393,19 +529,24 @@ SaveOutcome saveThroughWorkFile(const QString& wanted, const std::function<bool(
 } // namespace ResultsFile
 
 SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name, const QString& suffix,
-                             const QStringList& lines, const SaveOutcome& earlier)
+                             const QStringList& lines, const SaveOutcome& earlier, FolderMaking making)
+{
+    return writeResultsBytes(QDir(folder).filePath(ResultsFile::resultsFileName(prefix, name, suffix)),
+                             ResultsFormat::joinCrLf(lines), earlier, making);
+}
+
+SaveOutcome writeResultsBytes(const QString& wanted, const QByteArray& bytes, const SaveOutcome& earlier,
+                              FolderMaking making)
 {
     SaveOutcome outcome;
-    const int budget = MaxFileNameBytes - int(prefix.toUtf8().size() + suffix.toUtf8().size());
-    const QString fileName = prefix + safeNamePart(name, qMax(0, budget)) + suffix;
-    outcome.wanted = QDir(folder).filePath(fileName);
+    outcome.wanted = wanted;
     outcome.path = outcome.wanted;
 
     QString workPath;
-    const int fd = ResultsFile::openWorkFile(folder, &workPath, &outcome.error);
+    const int fd =
+        ResultsFile::openWorkFile(QFileInfo(wanted).path(), &workPath, &outcome.error, making, &outcome.missingFolder);
     if (fd < 0)
         return outcome;
-    const QByteArray bytes = ResultsFormat::joinCrLf(lines);
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
@@ -414,13 +555,13 @@ SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const
         if (n <= 0) {
             outcome.error = systemError("cannot write the results", n < 0 ? errno : ENOSPC);
             ::close(fd);
-            ::unlink(QFile::encodeName(workPath).constData());
+            discardWorkFile(QFile::encodeName(workPath));
             return outcome;
         }
         written += n;
     }
     if (!ResultsFile::finishWorkFile(fd, &outcome.error)) {
-        ::unlink(QFile::encodeName(workPath).constData());
+        discardWorkFile(QFile::encodeName(workPath));
         return outcome;
     }
     return ResultsFile::placeWorkFile(workPath, outcome.wanted, earlier);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 // The pupil's name made fit for a file name: characters no file name may hold
@@ -35,7 +36,15 @@ struct SaveOutcome {
     QString wanted; // the name asked for, before a " (2)" was added to keep another file
     QString error; // why not, for the log
     FileIdentity file; // the file as it was just written, to know it again at the next save
+    bool waiting = false; // kept on this computer until the school's folder can take it
+    QString destination; // for a waiting file: the school's folder it goes to
+    QString missingFolder; // a folder above the results folder that is not there and is not made
 };
+
+// How a save makes a missing results folder: with every missing folder above it (the program's
+// own folder, the user's documents), or alone (a school's folder, whose parents a technician makes
+// with the modes the school wants: a pupil who made them would own them).
+enum class FolderMaking { WithParents, FolderOnly };
 
 // Writes <folder>/<prefix><safe name><suffix> with `lines`; the folder is created when missing.
 // An existing file of that name is kept: the new file takes the first free name with " (2)",
@@ -43,9 +52,49 @@ struct SaveOutcome {
 // save, is replaced, and only while it was asked for under the same name and the file there is
 // still the very one it wrote, unchanged.
 SaveOutcome writeResultsFile(const QString& folder, const QString& prefix, const QString& name, const QString& suffix,
-                             const QStringList& lines, const SaveOutcome& earlier = {});
+                             const QStringList& lines, const SaveOutcome& earlier = {},
+                             FolderMaking making = FolderMaking::WithParents);
+// The same for bytes already laid out, under the file name `wanted`.
+SaveOutcome writeResultsBytes(const QString& wanted, const QByteArray& bytes, const SaveOutcome& earlier = {},
+                              FolderMaking making = FolderMaking::WithParents);
 
 namespace ResultsFile {
+
+// The name of a results file: the pupil's name made safe and short enough between `prefix` and
+// `suffix`.
+QString resultsFileName(const QString& prefix, const QString& name, const QString& suffix);
+
+// "a.txt" with n = 2 is "a (2).txt": the name a save takes when `wanted` holds another file.
+QString numberedName(const QString& wanted, int n);
+// More numbered names than this in one folder for one name is a folder gone wrong.
+inline constexpr int MaxNumberedNames = 9999;
+
+// How a save makes the school's results folder `folder`: a folder per pupil (named after the user
+// who is logged in, as `$USER` gives it) is made alone, since the folders above it are shared by
+// every pupil and a pupil who made them would own them; any other school's folder with its parents.
+FolderMaking schoolFolderMaking(const QString& folder);
+
+// The mode of every folder the program makes, whatever the user's umask: the owner's, and the
+// group may look in (in a set-group-ID class folder, the teachers; the bit is kept).
+inline constexpr unsigned FolderMode = 0750;
+// Makes `folder` when it is missing, mode FolderMode. A passing failure of a share is tried again
+// as every other step of a save. With FolderOnly, a missing folder above it is not made:
+// `missing` names it. False with `error` when there is no folder there at the end.
+bool makeFolder(const QString& folder, FolderMaking making, QString* error, QString* missing = nullptr);
+
+// While a CancelScope is alive, the saves on this thread give up at their next step once `flag`
+// is set, and never give a results name after that: a save that waited too long on a hung server
+// is taken over by another, which must not end with two files.
+class CancelScope {
+public:
+    explicit CancelScope(const std::atomic_bool* flag);
+    ~CancelScope();
+    CancelScope(const CancelScope&) = delete;
+    CancelScope& operator=(const CancelScope&) = delete;
+
+private:
+    const std::atomic_bool* m_outer;
+};
 
 // The mode of every file a save writes, whatever the user's umask: the owner reads and writes it,
 // the folder's group reads it (in a set-group-ID class folder, the teachers), nobody else.
@@ -56,11 +105,13 @@ inline constexpr unsigned ResultsFileMode = 0640;
 FileIdentity identifyFile(const QString& path);
 
 // Opens a new file beside the results in `folder` (created when missing) for a save under way: its
-// name starts with a dot and says it is not a result. Copies left behind by a program stopped
-// mid-save are removed here once they are older than a few minutes (another machine may be saving
-// into the folder); in a folder that may be written but not listed, they are left.
-// Returns the open file's descriptor and its path, or -1.
-int openWorkFile(const QString& folder, QString* workPath, QString* error);
+// name starts with a dot and says it is not a result. Work files left behind are removed here: by
+// their age for any program's (older than StaleWorkFileSeconds by the folder's own clock: another
+// machine may be saving into the folder right now), at once for those this program could not
+// remove itself (a share that went away mid-save). In a folder that may be written but not
+// listed, others' are left. Returns the open file's descriptor and its path, or -1.
+int openWorkFile(const QString& folder, QString* workPath, QString* error,
+                 FolderMaking making = FolderMaking::WithParents, QString* missing = nullptr);
 
 // Flushes `fd` to the disk and closes it; false when any byte did not reach it.
 bool finishWorkFile(int fd, QString* error);

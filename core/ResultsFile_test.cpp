@@ -488,6 +488,74 @@ private slots:
         QCOMPARE(folderInfo.st_mode & 07777, mode_t(02777));
     }
 
+    // Folders a save makes are the owner's, and the group may look in, whatever the pupil's umask;
+    // inside a set-group-ID class folder a new folder keeps the class's group and the bit.
+    void madeFoldersAreForTheOwnerAndTheGroup_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("setGroupIdParent");
+        QTest::newRow("open umask 000") << 0000 << false;
+        QTest::newRow("private umask 077") << 0077 << false;
+        QTest::newRow("open umask 000 in a set-group-ID drop-box") << 0000 << true;
+        QTest::newRow("common umask 022 in a set-group-ID drop-box") << 0022 << true;
+    }
+    void madeFoldersAreForTheOwnerAndTheGroup()
+    {
+        QFETCH(int, umask);
+        QFETCH(bool, setGroupIdParent);
+        QTemporaryDir dir;
+        const QString box = dir.filePath(QStringLiteral("box"));
+        QVERIFY(QDir().mkpath(box));
+        const gid_t classGroup = 4242;
+        const bool groupSet = setGroupIdParent && ::chown(qPrintable(box), gid_t(-1), classGroup) == 0;
+        QVERIFY(::chmod(qPrintable(box), setGroupIdParent ? 03777 : 01777) == 0);
+        const mode_t before = ::umask(mode_t(umask));
+        const SaveOutcome saved = writeResultsFile(box + QStringLiteral("/anna/more"), QStringLiteral("p "),
+                                                   QStringLiteral("x"), QStringLiteral(".txt"), {QStringLiteral("x")});
+        ::umask(before);
+        QVERIFY2(saved.saved, qPrintable(saved.error));
+        for (const QString& made : {box + QStringLiteral("/anna"), box + QStringLiteral("/anna/more")}) {
+            struct stat info { };
+            QVERIFY(::stat(qPrintable(made), &info) == 0);
+            QCOMPARE(info.st_mode & 07777, mode_t(setGroupIdParent ? 02750 : 0750));
+            if (groupSet)
+                QCOMPARE(info.st_gid, classGroup);
+        }
+    }
+
+    // A school's folder is made alone: a missing folder above it is the technician's to make (a
+    // pupil who made it would own it), and the save says which one is missing.
+    void aSchoolFoldersMissingParentIsNotMade()
+    {
+        QTemporaryDir dir;
+        const QString parent = dir.filePath(QStringLiteral("not/yet"));
+        const SaveOutcome refused =
+            writeResultsFile(parent + QStringLiteral("/anna"), QStringLiteral("p "), QStringLiteral("x"),
+                             QStringLiteral(".txt"), {QStringLiteral("x")}, {}, FolderMaking::FolderOnly);
+        QVERIFY(!refused.saved);
+        QCOMPARE(refused.missingFolder, parent);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("not"))));
+
+        QVERIFY(QDir().mkpath(parent));
+        const SaveOutcome saved =
+            writeResultsFile(parent + QStringLiteral("/anna"), QStringLiteral("p "), QStringLiteral("x"),
+                             QStringLiteral(".txt"), {QStringLiteral("x")}, {}, FolderMaking::FolderOnly);
+        QVERIFY2(saved.saved, qPrintable(saved.error));
+        QVERIFY(saved.missingFolder.isEmpty());
+    }
+
+    // A save given up (a hung server's, taken over by another) names no file after that.
+    void aGivenUpSaveNamesNoFile()
+    {
+        QTemporaryDir dir;
+        const std::atomic_bool givenUp{true};
+        const ResultsFile::CancelScope scope(&givenUp);
+        const SaveOutcome outcome = writeResultsFile(dir.path(), QStringLiteral("p "), QStringLiteral("x"),
+                                                     QStringLiteral(".txt"), {QStringLiteral("x")});
+        QVERIFY(!outcome.saved);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     // Names a pupil (or a prankster) may type, all saved in the same minute into one folder:
     // every save is kept in a file of its own inside the folder, holds the name as typed (or "?"
     // where the file's character set cannot hold it), and has a file name the disk accepts.

@@ -18,6 +18,12 @@ Seam<QString>& overrideFallback()
     return seam;
 }
 
+Seam<QString>& overrideOutbox()
+{
+    static Seam<QString> seam;
+    return seam;
+}
+
 QString& chosenResultsFolder()
 {
     static QString folder;
@@ -97,6 +103,26 @@ QStringList resultsFolders()
     if (QDir::cleanPath(folders.first()) != fallback)
         folders << fallback;
     return folders;
+}
+
+QString schoolResultsFolder()
+{
+    return chosenResultsFolder();
+}
+
+QString outboxFolder()
+{
+    if (const QString& fixed = overrideOutbox().current(); !fixed.isEmpty())
+        return fixed;
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(data + QStringLiteral("/radezo-ruda/waiting"));
+}
+
+SeamGuard fixOutboxFolder(const QString& folder)
+{
+    return overrideOutbox().replace(folder.isEmpty() ? QString() : QDir::cleanPath(folder));
 }
 
 void setResultsFolder(const QString& folder)

@@ -32,6 +32,14 @@ bool isProgramResultsFolder(const QString& folder);
 QString fallbackResultsFolder();
 // resultsFolder(), then fallbackResultsFolder() when it is another folder.
 QStringList resultsFolders();
+// The folder the school named with setResultsFolder(), or empty: results that cannot reach it wait
+// in outboxFolder() instead of going to the documents folder.
+QString schoolResultsFolder();
+// Where results wait for the school's folder: "radezo-ruda/waiting" in the user's own data folder
+// (~/.local/share), on this computer.
+QString outboxFolder();
+// Tests give a waiting folder of their own.
+SeamGuard fixOutboxFolder(const QString& folder);
 // Names the results folder for every save from now on; an empty name is the default again.
 void setResultsFolder(const QString& folder);
 inline constexpr const char* FallbackFolderName = "Radezo Ruda";

@@ -96,15 +96,27 @@ void Notice::useLook(const Look& look)
         m_folder->setGeometry(look.where.rect());
 }
 
-void Notice::setFolder(const QString& folder)
+void Notice::setFolder(const QString& folder, const QString& note)
 {
     if (!m_folder)
         return;
     m_folder->ensurePolished();
-    m_folder->setText(
-        folderWords(m_folder, folder, qMax(1, m_folder->height() / m_folder->fontMetrics().lineSpacing())));
-    m_folder->setToolTip(QDir::toNativeSeparators(folder));
-    m_folder->setAccessibleName(folderWords(folder));
+    const int lines = qMax(1, m_folder->height() / m_folder->fontMetrics().lineSpacing());
+    if (note.isEmpty()) {
+        m_folder->setText(folderWords(m_folder, folder, lines));
+        m_folder->setToolTip(QDir::toNativeSeparators(folder));
+        m_folder->setAccessibleName(folderWords(folder));
+    } else {
+        // The note's lines each in one line of the label, below as much of the folder as fits.
+        const QStringList noteLines = note.split(QLatin1Char('\n'));
+        QStringList shown{folderWords(m_folder, folder, qMax(1, lines - int(noteLines.size())))};
+        for (const QString& line : noteLines)
+            shown << m_folder->fontMetrics().elidedText(line, Qt::ElideMiddle, m_folder->contentsRect().width() - 8);
+        m_folder->setText(shown.join(QLatin1Char('\n')));
+        m_folder->setToolTip(QDir::toNativeSeparators(folder) + QLatin1Char('\n') + note);
+        m_folder->setAccessibleName(folderWords(folder) + QLatin1Char(' ')
+                                    + QString(note).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
     m_folder->show();
 }
 

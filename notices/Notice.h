@@ -32,8 +32,9 @@ public:
     // Shows another look of this notice: the same kind, caption and button with another picture,
     // its words and its place for the folder.
     void useLook(const Look& look);
-    // Names the folder the notice speaks of, in words a pupil can read out to the teacher.
-    void setFolder(const QString& folder);
+    // Names the folder the notice speaks of, in words a pupil can read out to the teacher, and
+    // under it `note` when there is one (each of its lines in one line).
+    void setFolder(const QString& folder, const QString& note = {});
 
 private:
     // What the button does: closes the notice.
@@ -81,6 +82,13 @@ inline constexpr Notice::Look SaveCompleteElsewhereNotice =
     fileNotice("SaveCompleteNotice", "Results Saved", "notices/savecomplete_folder_background",
                "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.",
                {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900});
+// The same notice for a file kept on this computer because the school's folder could not be
+// reached: it will be sent there later, and the folder named below is the school's.
+inline constexpr Notice::Look SaveWaitingNotice =
+    fileNotice("SaveCompleteNotice", "Results Saved", "notices/savewaiting_background",
+               "Saved For Now! The school's folder could not be reached. Your results are kept on this computer and "
+               "will be sent to the folder named below. Please press OK to continue.",
+               {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900});
 inline constexpr Notice::Look SaveFailedNotice =
     fileNotice("SaveFailedNotice", "Results Not Saved", "notices/savefailed_background",
                "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
@@ -116,7 +124,8 @@ inline constexpr Notice::Look UnansweredNotice{
 } // namespace notices
 
 // A results file was written: into the results folder beside the program (SaveCompleteNotice's
-// look) or anywhere else (SaveCompleteElsewhereNotice's).
+// look), anywhere else (SaveCompleteElsewhereNotice's), or kept to be sent to the school's folder
+// later (SaveWaitingNotice's).
 using SaveCompleteNotice = KindOf<Notice, notices::SaveCompleteNotice>;
 // A results file could not be written.
 using SaveFailedNotice = KindOf<Notice, notices::SaveFailedNotice>;

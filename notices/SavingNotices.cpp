@@ -5,12 +5,26 @@
 #include "notices/Notice.h"
 #include "notices/PrintedToFileNotice.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+QString missingFolderNote(const QString& missing)
+{
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("Missing: %1\nA technician makes it, mode %2.")
+        .arg(QDir::toNativeSeparators(missing), QString::fromLatin1(MissingFolderMode));
+}
 
 void showSaveOutcome(const SaveOutcome& outcome)
 {
     const QString folder = QFileInfo(outcome.path).path();
-    if (outcome.saved) {
+    if (outcome.saved && outcome.waiting) {
+        SaveCompleteNotice* notice = Forms::get<SaveCompleteNotice>();
+        notice->useLook(notices::SaveWaitingNotice);
+        notice->setFolder(outcome.destination, missingFolderNote(outcome.missingFolder));
+        Forms::display(notice);
+    } else if (outcome.saved) {
         // The picture says "the program folder" only when that is where the file is.
         SaveCompleteNotice* notice = Forms::get<SaveCompleteNotice>();
         notice->useLook(AppFolder::isProgramResultsFolder(folder) ? notices::SaveCompleteNotice
@@ -18,7 +32,7 @@ void showSaveOutcome(const SaveOutcome& outcome)
         notice->setFolder(folder);
         Forms::display(notice);
     } else
-        Forms::show<SaveFailedNotice>()->setFolder(folder);
+        Forms::show<SaveFailedNotice>()->setFolder(folder, missingFolderNote(outcome.missingFolder));
 }
 
 void showPrintOutcome(const Printing::Outcome& outcome)

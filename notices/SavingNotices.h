@@ -5,9 +5,16 @@
 #include "kit/Form.h"
 #include "kit/Printing.h"
 
+// The mode a technician gives a missing folder above the pupils' results folders: set-group-ID
+// (their folders get its group, the teachers'), sticky, pupils may make folders in it but not list it.
+inline constexpr const char* MissingFolderMode = "3753";
+// What the notices and --check-settings say of a missing folder above the results folder: two lines.
+QString missingFolderNote(const QString& missing);
+
 // SaveCompleteNotice naming the folder the file went into (in the words of the program folder when
 // it is the results folder beside the program, else pointing to the folder it names), or
-// SaveFailedNotice naming the folder it could not be written in.
+// SaveFailedNotice naming the folder it could not be written in. A result kept on this computer
+// for the school's folder shows SaveCompleteNotice's waiting look, naming the school's folder.
 void showSaveOutcome(const SaveOutcome& outcome);
 
 // PrintedToFileNotice naming the PDF written in place of the print, or PrintFailedNotice; a page

@@ -23,6 +23,9 @@
 
 using FormsTesting::child;
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 // What a save that wrote `path` hands the notices.
 SaveOutcome savedAt(const QString& path)
@@ -307,6 +310,46 @@ private slots:
         showSaveOutcome(savedAt(root.filePath(QStringLiteral("program/DovuveDedoVedod/c.txt"))));
         QCOMPARE(first->background(), QStringLiteral("notices/savecomplete_background"));
         QCOMPARE(first->accessibleDescription(), QString::fromUtf8(notices::SaveCompleteNotice.words));
+    }
+
+    // A school's folder out of reach (here a folder above it is missing): the result waits on this
+    // computer, and the notice's waiting look names the school's folder and what the technician
+    // must make, all of it inside its label.
+    void aResultForAnUnreachableSchoolFolderWaits()
+    {
+        QTemporaryDir root;
+        const SeamGuard program = AppFolder::fixPath(root.filePath(QStringLiteral("program")));
+        const SeamGuard outbox = AppFolder::fixOutboxFolder(root.filePath(QStringLiteral("waiting")));
+        // A folder per pupil ($USER): the folder above it is the technician's to make.
+        const QString school =
+            root.filePath(QStringLiteral("srv/results/") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+        AppFolder::setResultsFolder(school);
+        const SaveOutcome saved = saveResults(QStringLiteral("Radezo Ruda Test "), QStringLiteral("Anna"),
+                                              QStringLiteral("- Thursday December 10 2026- 03-45 PM.txt"),
+                                              {QStringLiteral("Number Correct: 15 Out Of 15")});
+        AppFolder::setResultsFolder(QString());
+        QVERIFY(saved.saved);
+        QVERIFY(saved.waiting);
+        QVERIFY(saved.path.startsWith(root.filePath(QStringLiteral("waiting/"))));
+        QCOMPARE(saved.missingFolder, root.filePath(QStringLiteral("srv/results")));
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("srv"))));
+        showSaveOutcome(saved);
+
+        auto* notice = static_cast<Notice*>(Forms::find(QStringLiteral("SaveCompleteNotice")));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->windowTitle(), QStringLiteral("Results Saved"));
+        QCOMPARE(notice->background(), QString::fromLatin1(notices::SaveWaitingNotice.background));
+        QCOMPARE(notice->accessibleDescription(), QString::fromUtf8(notices::SaveWaitingNotice.words));
+        auto* folder = child<QLabel>(notice, "folderLabel");
+        QVERIFY(folder->accessibleName().startsWith(QStringLiteral("Folder: ") + QDir::toNativeSeparators(school)));
+        QVERIFY(folder->accessibleName().contains(
+            QStringLiteral("Missing: %1 A technician makes it, mode 3753.")
+                .arg(QDir::toNativeSeparators(root.filePath(QStringLiteral("srv/results"))))));
+        const QStringList lines = folder->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() * folder->fontMetrics().lineSpacing() <= folder->height(), qPrintable(folder->text()));
+        for (const QString& line : lines)
+            QVERIFY2(folder->fontMetrics().horizontalAdvance(line) <= folder->contentsRect().width(), qPrintable(line));
+        Forms::close(notice);
     }
 
 private:

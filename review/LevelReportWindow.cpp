@@ -3,7 +3,6 @@
 #include "kit/Accessibility.h"
 
 #include "kit/Forms.h"
-#include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
 #include "notices/SavingNotices.h"
@@ -166,7 +165,7 @@ void LevelReportWindow::onCreated()
 void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
 {
     m_record = std::move(level);
-    m_lastSave = {};
+    m_saving.forget();
     dateLabel->setText(m_record.dateLine);
     timeTakenLabel->setText(m_record.timeTaken);
     pupilNameLabel->setText(QStringLiteral("Student Name: ") + m_record.name);
@@ -204,9 +203,12 @@ void LevelReportWindow::saveReport()
     // A report never filled from a level has nothing to save.
     if (!layout)
         return;
-    showSaveOutcome(saveResults(ReviewResultsFile::fileNamePrefix(), m_record.name,
-                                ReviewResultsFile::fileNameSuffix(m_record),
-                                ReviewResultsFile::lines(m_record, *layout), &m_lastSave));
+    m_saving.save({ReviewResultsFile::fileNamePrefix(),
+                   m_record.name,
+                   ReviewResultsFile::fileNameSuffix(m_record),
+                   ReviewResultsFile::lines(m_record, *layout),
+                   {}},
+                  showSaveOutcome);
 }
 
 void LevelReportWindow::printReport()

@@ -3,7 +3,7 @@
 // the right answer, the verdict and the seconds, the score and the time; it prints and saves.
 #include "kit/Form.h"
 #include "kit/Pictures.h"
-#include "core/ResultsFile.h"
+#include "kit/ResultsSaving.h"
 #include "core/ReviewResultsFile.h"
 
 #include <QLabel>
@@ -51,8 +51,8 @@ private:
     PictureButton* exitButton;
 
     ReviewResultsFile::Record m_record;
-    // What this window saved last: a save again replaces that file, and no other.
-    SaveOutcome m_lastSave;
+    // Save Results: off the window's thread; a save again replaces this window's file, and no other.
+    ResultsSaving::WindowSaving m_saving{this};
 
     void createHeader();
     void createColumnHeadings();

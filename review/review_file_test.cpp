@@ -2,6 +2,7 @@
 #include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
+#include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
 #include "review/LevelReportWindow.h"
@@ -139,6 +140,7 @@ const QByteArray File40 =
 void save(LevelReportWindow* marks)
 {
     marks->findChild<PictureButton*>(QStringLiteral("saveButton"))->click();
+    ResultsSaving::finishPendingSaves();
 }
 
 QByteArray readAll(const QString& path)

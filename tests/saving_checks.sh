@@ -63,8 +63,17 @@ saves_at_once() {
         pids+=($!)
     done
     for p in "${pids[@]}"; do wait "$p" || fail "a writer of the 32 reported a failure"; done
+    # A save that met a share's failure past its retries waits on its machine; it is delivered as
+    # the program would at its next start.
+    local waited=0
+    for n in $(seq 1 32); do
+        grep -q '^waiting ' "$work/out-$n" || continue
+        waited=$((waited + 1))
+        HOME="$work/home-$n" "$writer" --deliver >>"$work/out-$n" 2>&1 || fail "copy $n waited and was not delivered"
+    done
     count=$(ls "$3" | grep -c '^Radezo Ruda Test Class- .*\.txt$')
-    [ "$count" -eq 32 ] && pass "32 saves at once$4, 32 files" || fail "32 saves at once left $count files"
+    [ "$count" -eq 32 ] && pass "32 saves at once$4, 32 files ($waited delivered after waiting)" \
+        || fail "32 saves at once left $count files ($waited waited)"
     for n in $(seq 1 32); do
         found=$(grep -l "copy$n " "$3"/*.txt | wc -l)
         [ "$found" -eq 1 ] || fail "copy $n is in $found files: $(tr '\n' ' ' <"$work/out-$n")"
@@ -74,7 +83,8 @@ saves_at_once() {
     left=$(ls -A "$3" | grep -v '\.txt$')
     [ "${5:-}" = "claims may stay" ] && left=$(echo "$left" | grep -v '^\.saving-[0-9a-f]*\.claim$')
     [ -z "$left" ] || fail "left beside the results: $(echo "$left" | tr '\n' ' ')"
-    ls -A "$work"/home-* >/dev/null 2>&1 && fail "a save went to a documents folder"
+    ls -d "$work"/home-*/Documents >/dev/null 2>&1 && fail "a save went to a documents folder"
+    rm -rf "$work"/home-*
 }
 
 # Writers killed with kill -9 at random moments of their saves: $1 rounds, each writing files of $2

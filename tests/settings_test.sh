@@ -69,7 +69,9 @@ a folder|folder|root||2|mute=false  (default)|CONF: is a folder, not a file
 a FIFO|fifo|root||2|mute=false  (default)|CONF: is a pipe (FIFO), not a regular file
 a huge file|huge|root||2|mute=false  (default)|CONF: is 104857600 bytes, more than a settings file'"'"'s 65536
 ~ in the folder|text:resultsFolder=~/Results\n|nobody||0|resultsFolder=HOME/Results  (CONF:1)|-
-$USER in the folder|text:resultsFolder=/srv/results/$USER\n|nobody||0|resultsFolder=/srv/results/nobody  (CONF:1)|-
+$USER in the folder, its parent not made yet|text:resultsFolder=/srv/results/$USER\n|nobody||2|resultsFolder=/srv/results/nobody  (CONF:1)|-
+$USER in the folder, what the technician makes|text:resultsFolder=/srv/results/$USER\n|nobody||2|neither is the folder above it, /srv/results: a technician makes that one (mode 3753|-
+a folder in /proc|text:resultsFolder=/proc/results\n|root||2|it is on a system file system|-
 a relative folder|text:resultsFolder=Results\n|root||2|resultsFolder=(none|CONF:1: resultsFolder=Results is not a full path
 locked|text:locked=true\nmute=true\n|root|--sound|0|mute=true  (CONF:2)|--sound ignored: the settings are locked by CONF:1
 unlocked|text:mute=true\n|root|--sound|0|mute=false  (command line)|-

@@ -8,7 +8,10 @@
 #     whole files, one per copy;
 #   - writers killed with kill -9 at random moments leave no empty or cut file under a results name;
 #   - a second save from the same results window replaces its own file, and after that file was
-#     deleted and another machine saved the same name, keeps the other machine's file.
+#     deleted and another machine saved the same name, keeps the other machine's file;
+#   - with the server hung (its processes stopped), the window's event loop keeps turning, the save
+#     ends within its bound with the result waiting on the machine, and once the server is back
+#     the result is delivered, whole, exactly once.
 # Needs root (FUSE mounts), smbd, smbnetfs and /dev/fuse; without them it says why and is skipped
 # (exit 77). The server and the mounts are stopped by their process ids at the end.
 set -u
@@ -135,6 +138,36 @@ saves_at_once "$share_a" "$share_b" "$served" " through two machines" "claims ma
 
 # --- A second save from the same window -----------------------------------------------------------
 second_saves "$share_a" "$share_b" "$served"
+
+# --- A hung server ---------------------------------------------------------------------------------
+mkdir -p "$served/hung"
+server_pids=$(ps -o pid= -s "$smbd_pid")
+kill -STOP $server_pids
+started=$(date +%s%N)
+out=$(HOME="$work/home-hung" timeout 120 "$writer" --folder "$share_a/hung" --name Hana --tag hung 2>"$work/hung.err")
+took=$((($(date +%s%N) - started) / 1000000))
+kill -CONT $server_pids
+pause=$(sed -n 's/.*longest pause \([0-9]*\) ms.*/\1/p' "$work/hung.err")
+# The notice opens when the save has ended; the program may then wait on the share to end.
+saved_in=$(sed -n 's/.*save took \([0-9]*\) ms.*/\1/p' "$work/hung.err")
+[ "$out" = "waiting $share_a/hung" ] && pass "hung server: the result waits on the machine" \
+    || fail "hung server: $out ($(tr '\n' ' ' <"$work/hung.err"))"
+[ -n "$saved_in" ] && [ "$saved_in" -lt 12000 ] \
+    && pass "hung server: the save ended after $saved_in ms (the program after $took ms)" \
+    || fail "hung server: the save took ${saved_in:-?} ms (the program $took ms)"
+[ -n "$pause" ] && [ "$pause" -le 100 ] && pass "hung server: the window's event loop stood still $pause ms at most" \
+    || fail "hung server: the window stood still ${pause:-?} ms"
+# Back again: delivered at the next start (smbnetfs may answer with errors for a few seconds first).
+for _ in $(seq 1 20); do
+    out=$(HOME="$work/home-hung" "$writer" --deliver 2>/dev/null) && break
+    sleep 1
+done
+hung_files=$(ls "$served/hung" | grep -c '\.txt$')
+[ "$out" = "delivered 1, there already 0, left 0" ] && [ "$hung_files" -eq 1 ] && whole "$served/hung/"*.txt \
+    && pass "hung server: delivered once it answered again" || fail "hung server delivery: $out, $hung_files files"
+out=$(HOME="$work/home-hung" "$writer" --deliver 2>/dev/null)
+[ "$out" = "delivered 0, there already 0, left 0" ] && [ "$(ls "$served/hung" | grep -c '\.txt$')" -eq 1 ] \
+    || fail "hung server: delivered twice: $out"
 
 # --- Writers killed with kill -9 at random moments of their saves -------------------------------
 burst="$served/burst"

@@ -3,7 +3,6 @@
 #include "kit/Accessibility.h"
 
 #include "kit/Forms.h"
-#include "kit/ResultsSaving.h"
 #include "kit/Twips.h"
 #include "notices/SavingNotices.h"
 
@@ -128,7 +127,7 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool
         (timeRanOut ? QStringLiteral("Time is up! ") : QString())
         + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
     m_results = results;
-    m_lastSave = {};
+    m_saving.forget();
     pupilNameLabel->setText(QStringLiteral("Student Name: ") + results.name);
     secondsTakenLabel->setText(results.timeTaken);
     dateLabel->setText(QStringLiteral("Date: ") + results.date);
@@ -148,9 +147,12 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool
 
 void TimedTestResultsWindow::saveResultsFile()
 {
-    showSaveOutcome(saveResults(TimedTest::resultsFilePrefix(), m_results.name,
-                                TimedTest::resultsFileSuffix(m_results.date, m_results.time),
-                                TimedTest::resultsLines(m_results), &m_lastSave));
+    m_saving.save({TimedTest::resultsFilePrefix(),
+                   m_results.name,
+                   TimedTest::resultsFileSuffix(m_results.date, m_results.time),
+                   TimedTest::resultsLines(m_results),
+                   {}},
+                  showSaveOutcome);
 }
 
 void TimedTestResultsWindow::printResults()

@@ -3,7 +3,7 @@
 // taken, the date; it prints and saves the results for the teacher.
 #include "kit/Form.h"
 #include "kit/Pictures.h"
-#include "core/ResultsFile.h"
+#include "kit/ResultsSaving.h"
 #include "core/TimedTestResults.h"
 
 #include <array>
@@ -55,6 +55,6 @@ private:
     PictureButton* exitButton;
 
     TimedTest::Results m_results;
-    // What this window saved last: a save again replaces that file, and no other.
-    SaveOutcome m_lastSave;
+    // Save Results: off the window's thread; a save again replaces this window's file, and no other.
+    ResultsSaving::WindowSaving m_saving{this};
 };

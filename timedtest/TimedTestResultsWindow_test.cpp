@@ -3,6 +3,7 @@
 #include "kit/AppFolder.h"
 #include "core/Clock.h"
 #include "kit/Forms.h"
+#include "kit/ResultsSaving.h"
 #include "kit/Printing.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
@@ -182,6 +183,7 @@ private slots:
         // The results folder does not exist yet: saving makes it.
         QVERIFY(!QDir(AppFolder::resultsFolder()).exists());
         QTest::mouseClick(child<PictureButton>(done, "saveButton"), Qt::LeftButton);
+        ResultsSaving::finishPendingSaves();
         QVERIFY(Forms::isOpen<SaveCompleteNotice>());
         const QString path = QDir(AppFolder::resultsFolder()).filePath(fileName);
         QCOMPARE(readAll(path), bytes);
@@ -189,6 +191,7 @@ private slots:
         // Saving again from the same window replaces the same file with the same bytes.
         Forms::close<SaveCompleteNotice>();
         child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
         QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files), QStringList{fileName});
         QCOMPARE(readAll(path), bytes);
         QVERIFY(Forms::isOpen<SaveCompleteNotice>());
@@ -218,6 +221,7 @@ private slots:
         const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
         TimedTestResultsWindow* done = takeTest(name, QStringList(TimedTest::Rows, QStringLiteral("9")), 60);
         child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
         QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files), QStringList{fileName});
         const QByteArray bytes = readAll(QDir(AppFolder::resultsFolder()).filePath(fileName));
         QCOMPARE(bytes.left(bytes.indexOf("\r\n")), firstLine);
@@ -235,15 +239,37 @@ private slots:
         const QString second = QStringLiteral("Radezo Ruda Test Anna- Thursday December 10 2026- 03-45 PM (2).txt");
         TimedTestResultsWindow* done = takeTest(QStringLiteral("Anna"), TimedTest::correctAnswers(), 20);
         child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
         child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
         child<PictureButton>(done, "exitButton")->click();
         done = takeTest(QStringLiteral("Anna"), QStringList(TimedTest::Rows, QStringLiteral("9")), 60);
         child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
         child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
         const QDir results(AppFolder::resultsFolder());
         QCOMPARE(results.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{second, first}));
         QVERIFY(readAll(results.filePath(first)).contains("Number Correct: 15 Out Of 15\r\n"));
         QVERIFY(!readAll(results.filePath(second)).contains("Number Correct: 15 Out Of 15\r\n"));
+    }
+
+    // The save runs beside the window: until it has ended the window shows a busy cursor and a
+    // second press does nothing; then one notice opens and the cursor is the window's own again.
+    void theWindowAnswersWhileItSaves()
+    {
+        const SeamGuard fixedClock = Clock::fixSource([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 45)); });
+        TimedTestResultsWindow* done = takeTest(QStringLiteral("Anna"), TimedTest::correctAnswers(), 20);
+        child<PictureButton>(done, "saveButton")->click();
+        QVERIFY(ResultsSaving::saving());
+        QCOMPARE(done->cursor().shape(), Qt::BusyCursor);
+        QVERIFY(!Forms::isOpen<SaveCompleteNotice>());
+        child<PictureButton>(done, "saveButton")->click();
+        ResultsSaving::finishPendingSaves();
+        QVERIFY(!ResultsSaving::saving());
+        QVERIFY(Forms::isOpen<SaveCompleteNotice>());
+        QCOMPARE(done->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(QDir(AppFolder::resultsFolder()).entryList(QDir::Files).size(), 1);
     }
 
     // The page itself is tests/printed_page_test's; here the window stays as the pupil sees it.
