@@ -6,6 +6,7 @@
 #include "teacher/reading/OverviewCsv.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
+#include "kit/Language.h"
 #include "kit/ProgramVersion.h"
 #include "kit/SoundCue.h"
 
@@ -66,6 +67,9 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.kelbo.RadezoRuda"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/org.kelbo.RadezoRuda.svg")));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    // The desktop's language where the program has its words; English otherwise, without a word
+    // to the pupil.
+    Language::install(Language::chosen(Language::desktopLanguages()));
     Sound::setMuted(options.mute);
     AppFolder::setResultsFolder(options.resultsFolder);
     // The program ends when its last window closes, hidden windows included.
