@@ -7,9 +7,22 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <cmath>
+
 namespace {
 
 QString g_current;
+
+// The test language, for every message of every context.
+class PseudoTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return Language::pseudo(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // "de_DE.UTF-8@euro" -> "de_DE"; "" for C and POSIX, which ask for no translation.
 QString plainCode(QString code)
@@ -70,6 +83,8 @@ QString chosen(const QStringList& wanted, const QStringList& available)
     for (const QString& code : wanted) {
         if (code == QLatin1String("en") || code.startsWith(QLatin1String("en_")))
             return {};
+        if (code == QLatin1String(Pseudo))
+            return code;
         if (available.contains(code))
             return code;
         const QString language = code.section(QLatin1Char('_'), 0, 0);
@@ -83,6 +98,10 @@ QString install(const QString& language)
 {
     if (language.isEmpty() || !QCoreApplication::instance())
         return g_current;
+    if (language == QLatin1String(Pseudo)) {
+        QCoreApplication::installTranslator(new PseudoTranslator(QCoreApplication::instance()));
+        return g_current = language;
+    }
     auto* own = new QTranslator(QCoreApplication::instance());
     if (!own->load(QStringLiteral(":/i18n/radezo-ruda_%1.qm").arg(language))) {
         delete own;
@@ -99,6 +118,36 @@ QString install(const QString& language)
         delete qt;
     g_current = language;
     return g_current;
+}
+
+QString pseudo(const QString& english)
+{
+    static const QString plain = QStringLiteral("ACEGHIJKLNOSUWYZaceghijklnosuwyz");
+    static const QString accented = QStringLiteral("ÅĈÉĜĤÎĴĶĻÑÖŠÛŴÝŽåçéĝĥîĵķļñöšûŵýž");
+    QString out = QStringLiteral("[");
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QChar c = english.at(i);
+        // %1, %n and &S stay whole; so does markup.
+        if ((c == QLatin1Char('%') || c == QLatin1Char('&')) && i + 1 < english.size()) {
+            out += c;
+            out += english.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('<')) {
+            const qsizetype end = english.indexOf(QLatin1Char('>'), i);
+            if (end > i) {
+                out += english.mid(i, end - i + 1);
+                i = end;
+                continue;
+            }
+        }
+        const qsizetype at = plain.indexOf(c);
+        out += at >= 0 ? accented.at(at) : c;
+    }
+    // 40 % longer in all: the brackets and a tail of tildes.
+    const int tail = qMax(1, int(std::ceil(english.size() * 1.4)) - int(english.size()) - 3);
+    out += QLatin1Char(' ') + QString(tail, QLatin1Char('~')) + QLatin1Char(']');
+    return out;
 }
 
 QString current()

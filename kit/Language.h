@@ -21,14 +21,22 @@ QStringList desktopLanguages();
 // The languages with a catalogue in the program, by code ("de", "fr", "es", …).
 QStringList catalogues();
 
-// The first of `wanted` that has a catalogue ("de_AT" is served by "de"), or an empty string for
-// English (asked for, or nothing asked for that has a catalogue).
+// The first of `wanted` that has a catalogue ("de_AT" is served by "de") or is the test language,
+// or an empty string for English (asked for, or nothing asked for that has a catalogue).
 QString chosen(const QStringList& wanted, const QStringList& available = catalogues());
 
 // Installs the catalogue of `language` (a code from chosen()), and Qt's own for its dialogs, into
 // the running application. An empty code, or a catalogue that does not load, leaves English.
 // Returns the language in force: `language`, or empty for English.
+// The code Pseudo installs the test language: every message lengthened by 40 % and given accented
+// letters, so that a word the catalogues do not reach, or a place too small for a longer
+// translation, shows on the screen.
 QString install(const QString& language);
+inline constexpr const char* Pseudo = "pseudo";
+
+// `english` as the test language shows it: "[Ĉĥéçķ Åñšŵéŕ ~~~~]". Placeholders (%1, %n),
+// mnemonics (&S) and markup (<b>) are kept as they are.
+QString pseudo(const QString& english);
 
 // The language in force (empty: English).
 QString current();
