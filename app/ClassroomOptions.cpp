@@ -4,6 +4,9 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -63,6 +66,11 @@ bool readFolder(const QString& value, const QString& base, QString* folder, QStr
         *why = QStringLiteral("is empty");
         return false;
     }
+    // A folder's name ends at a NUL: the rest would be dropped without a word.
+    if (text.contains(QChar(0))) {
+        *why = QStringLiteral("holds a NUL character, which no folder's name can");
+        return false;
+    }
     if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/")))
         text.replace(0, 1, QStringLiteral("$HOME"));
     else if (text.startsWith(QLatin1Char('~'))) {
@@ -105,6 +113,74 @@ bool readFolder(const QString& value, const QString& base, QString* folder, QStr
     return true;
 }
 
+// Text from the file or the command line as a line on a terminal shows it whole: a control
+// character (a NUL above all, which would end the line early) is shown by its picture, U+2400 on.
+QString visible(const QString& text)
+{
+    QString shown = text;
+    for (QChar& character : shown)
+        if (character.unicode() < 0x20)
+            character = QChar(0x2400 + character.unicode());
+        else if (character.unicode() == 0x7f)
+            character = QChar(0x2421);
+    return shown;
+}
+
+// The settings file's text as the editor that wrote it meant it: UTF-8, with or without a
+// byte-order mark, or UTF-16 as Windows Notepad saves it ("Unicode", little-endian, and "Unicode
+// big endian", each with its byte-order mark). UTF-16 without a mark is told by its zero bytes:
+// every second byte of a file of plain letters.
+struct DecodedText {
+    QString text;
+    QString encoding; // empty for UTF-8, else how it was read
+    bool broken = false; // some bytes are not of that encoding (each reads as U+FFFD)
+};
+
+DecodedText decodeSettings(const QByteArray& bytes)
+{
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    qsizetype skip = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        skip = 3;
+    else if (bytes.startsWith("\xFF\xFE")) {
+        encoding = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding = QStringConverter::Utf16BE;
+        skip = 2;
+    } else if (bytes.size() >= 2 && bytes.size() % 2 == 0 && bytes.contains('\0')) {
+        qsizetype zerosAtEven = 0;
+        qsizetype zerosAtOdd = 0;
+        for (qsizetype at = 0; at < bytes.size(); ++at)
+            if (bytes.at(at) == '\0')
+                ++(at % 2 == 0 ? zerosAtEven : zerosAtOdd);
+        if (zerosAtEven == 0 && zerosAtOdd == bytes.size() / 2)
+            encoding = QStringConverter::Utf16LE;
+        else if (zerosAtOdd == 0 && zerosAtEven == bytes.size() / 2)
+            encoding = QStringConverter::Utf16BE;
+    }
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    DecodedText decoded;
+    decoded.text = decoder.decode(QByteArrayView(bytes).sliced(skip));
+    // Qt's decoder takes a last odd byte of UTF-16 for U+FFFD without calling it an error.
+    decoded.broken = decoder.hasError() || (encoding != QStringConverter::Utf8 && (bytes.size() - skip) % 2 != 0);
+    if (encoding == QStringConverter::Utf16LE)
+        decoded.encoding = QStringLiteral("UTF-16, little-endian");
+    else if (encoding == QStringConverter::Utf16BE)
+        decoded.encoding = QStringLiteral("UTF-16, big-endian");
+    return decoded;
+}
+
+// "lines 1, 4 and 9"
+QString lineNumbers(const QList<qsizetype>& lines)
+{
+    QStringList numbers;
+    for (const qsizetype line : lines)
+        numbers << QString::number(line);
+    const QString last = numbers.takeLast();
+    return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
 QString switchText(bool on)
 {
     return on ? QStringLiteral("true") : QStringLiteral("false");
@@ -115,10 +191,12 @@ struct FileSettings {
     bool locked = false;
     QHash<QString, QString> from; // key → "<file>:<line>"
     QStringList mistakes;
+    QString encoding; // empty for UTF-8, else how the file was read
 };
 
 // The settings file's lines: `key=value` outside any [section] (or in [General]), blank lines and
-// comments (# or ;) skipped. Each mistake is one line; that key keeps its default.
+// comments (# or ;) skipped, line ends of any system. Each mistake is one line; that key keeps its
+// default. A key set on more than one line takes the last line that reads right, and is reported.
 FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const ClassroomOptions& defaults)
 {
     FileSettings settings;
@@ -130,11 +208,23 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
         return settings;
     }
     static const QStringList known{MuteKey, FullScreenKey, ResultsFolderKey, LockedKey};
-    const QStringList lines = QString::fromUtf8(file.text).split(QLatin1Char('\n'));
+    const DecodedText decoded = decodeSettings(file.text);
+    settings.encoding = decoded.encoding;
+    if (decoded.broken)
+        settings.mistakes << QStringLiteral("%1: holds bytes that are not %2 text (each reads as \uFFFD); save it as "
+                                            "UTF-8 or as Unicode")
+                                 .arg(file.path,
+                                      decoded.encoding.isEmpty() ? QStringLiteral("UTF-8") : decoded.encoding);
+    const QStringList lines = decoded.text.split(QLatin1Char('\n'));
+    QHash<QString, QList<qsizetype>> setOn; // key → the lines that set it
+    QHash<QString, qsizetype> heldFrom; // key → the line whose value holds
+    QList<qsizetype> mistakeLine; // the line of each mistake, 0 for the whole file
     QString section;
     for (qsizetype index = 0; index < lines.size(); ++index) {
+        mistakeLine.resize(settings.mistakes.size(), index); // those of the line before
         const QString line = lines.at(index).trimmed();
-        const QString where = QStringLiteral("%1:%2").arg(file.path, QString::number(index + 1));
+        const qsizetype lineNumber = index + 1;
+        const QString where = QStringLiteral("%1:%2").arg(file.path, QString::number(lineNumber));
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
@@ -145,7 +235,8 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0) {
-            settings.mistakes << QStringLiteral("%1: \"%2\" is not a key=value line; ignored").arg(where, line);
+            settings.mistakes
+                << QStringLiteral("%1: \"%2\" is not a key=value line; ignored").arg(where, visible(line));
             continue;
         }
         QString key = line.left(equals).trimmed();
@@ -156,9 +247,10 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
             value = value.mid(1, value.size() - 2);
         if (!known.contains(key)) {
             settings.mistakes << QStringLiteral("%1: unknown setting %2 (known: %3); ignored")
-                                     .arg(where, key, known.join(QStringLiteral(", ")));
+                                     .arg(where, visible(key), known.join(QStringLiteral(", ")));
             continue;
         }
+        setOn[key] << lineNumber;
         bool readOk = false;
         QString keeps;
         if (key == ResultsFolderKey) {
@@ -166,7 +258,7 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
             readOk = readFolder(value, QString(), &settings.values.resultsFolder, &why);
             if (!readOk)
                 keeps = QStringLiteral("%1=%2 %3; the results folder stays %4")
-                            .arg(key, value, why,
+                            .arg(key, visible(value), why,
                                  settings.values.resultsFolder.isEmpty() ? QStringLiteral("the program's own choice")
                                                                          : settings.values.resultsFolder);
         } else {
@@ -175,12 +267,29 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
                                           : &settings.locked;
             readOk = readSwitch(value, target);
             if (!readOk)
-                keeps = QStringLiteral("%1=%2 is not true or false; %1 stays %3").arg(key, value, switchText(*target));
+                keeps = QStringLiteral("%1=%2 is not true or false; %1 stays %3")
+                            .arg(key, visible(value), switchText(*target));
         }
-        if (readOk)
+        if (readOk) {
             settings.from.insert(key, where);
-        else
+            heldFrom.insert(key, lineNumber);
+        } else
             settings.mistakes << QStringLiteral("%1: %2").arg(where, keeps);
+    }
+    mistakeLine.resize(settings.mistakes.size(), lines.size());
+    // Said at the last line that sets the key, among the other mistakes in the order of the lines.
+    for (const QString& key : known) {
+        const QList<qsizetype> on = setOn.value(key);
+        if (on.size() < 2)
+            continue;
+        const QString where = QStringLiteral("%1:%2").arg(file.path, QString::number(on.last()));
+        const QString which = !heldFrom.contains(key) ? QStringLiteral("none reads right, so it keeps its default")
+            : heldFrom.value(key) == on.last()
+            ? QStringLiteral("the last, line %1, holds").arg(on.last())
+            : QStringLiteral("the last that reads right, line %1, holds").arg(heldFrom.value(key));
+        const qsizetype at = std::upper_bound(mistakeLine.begin(), mistakeLine.end(), on.last()) - mistakeLine.begin();
+        settings.mistakes.insert(at, QStringLiteral("%1: %2 is set on %3; %4").arg(where, key, lineNumbers(on), which));
+        mistakeLine.insert(at, on.last());
     }
     return settings;
 }
@@ -203,16 +312,65 @@ QString tooLarge(qint64 bytes)
         .arg(ClassroomOptions::MaxSettingsFileBytes);
 }
 
+// The command line without the words the parser would stop at: an option this program does not
+// know ("--loud", "-x"), an option's value where it takes none ("--mute=yes"), an option that
+// takes a value with none after it. After "--" every word is an argument. `dropped` says each.
+QStringList withoutUnknownOptions(const QStringList& arguments, const QList<QCommandLineOption>& options,
+                                  QStringList* dropped)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString& word = arguments.at(at);
+        if (word == QLatin1String("--")) {
+            kept += arguments.mid(at);
+            break;
+        }
+        if (!word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
+            kept << word;
+            continue;
+        }
+        // One dash: one-letter options, and this program has a single one (-h).
+        const bool longForm = word.startsWith(QLatin1String("--"));
+        const QString body = word.mid(longForm ? 2 : 1);
+        const qsizetype equals = body.indexOf(QLatin1Char('='));
+        const QString name = longForm ? body.left(equals) : body;
+        const auto known = std::find_if(options.begin(), options.end(), [&](const QCommandLineOption& option) {
+            return option.names().contains(name) && (longForm || name.size() == 1);
+        });
+        if (known == options.end()) {
+            *dropped << QStringLiteral("unknown option %1").arg(visible(word));
+            continue;
+        }
+        const bool takesValue = !known->valueName().isEmpty();
+        if (!takesValue && longForm && equals >= 0) {
+            *dropped << QStringLiteral("%1 (--%2 takes no value)").arg(visible(word), name);
+            continue;
+        }
+        if (takesValue && equals < 0 && at + 1 == arguments.size()) {
+            *dropped << QStringLiteral("%1 without its %2").arg(visible(word), known->valueName());
+            continue;
+        }
+        kept << word;
+        if (takesValue && equals < 0)
+            kept << arguments.at(++at);
+    }
+    return kept;
+}
+
 // What --check-settings prints: where the file is, each setting in force with where it came from
 // ("default", "<file>:<line>" or "command line"), the options a lock ignored, every mistake.
-QString settingsReport(const ClassroomOptions::SettingsFile& file, const ClassroomOptions& options, bool locked,
-                       const QHash<QString, QString>& from, const QStringList& ignored, const QStringList& mistakes)
+QString settingsReport(const ClassroomOptions::SettingsFile& file, const QString& encoding,
+                       const ClassroomOptions& options, bool locked, const QHash<QString, QString>& from,
+                       const QStringList& ignored, const QStringList& mistakes)
 {
     const auto line = [&](const QString& key, const QString& value) {
-        return QStringLiteral("%1=%2  (%3)\n").arg(key, value, from.value(key, Default));
+        return QStringLiteral("%1=%2  (%3)\n").arg(key, visible(value), from.value(key, Default));
     };
     QString text = QStringLiteral("Settings file: %1%2\n")
-                       .arg(file.path, file.found ? QString() : QStringLiteral(" (there is none)"));
+                       .arg(file.path,
+                            !file.found              ? QStringLiteral(" (there is none)")
+                                : encoding.isEmpty() ? QString()
+                                                     : QStringLiteral(" (read as %1)").arg(encoding));
     text += line(MuteKey, switchText(options.mute));
     text += line(FullScreenKey, switchText(options.fullScreen));
     text += line(ResultsFolderKey,
@@ -347,18 +505,50 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
     const QCommandLineOption checkSettings(
         QStringLiteral("check-settings"),
         QStringLiteral("Print the settings in force, where each comes from, and every mistake in them."));
-    parser.addOptions({help, version, mute, sound, fullScreen, windowed, results, overview, csv, checkSettings});
+    const QList<QCommandLineOption> everyOption{help,     version, mute,     sound, fullScreen,
+                                                windowed, results, overview, csv,   checkSettings};
+    parser.addOptions(everyOption);
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("With --overview: the folder to read."),
                                  QStringLiteral("[FOLDER]"));
-    if (!parser.parse(arguments))
-        return fail(parser.errorText() + QStringLiteral("\nTry --help."));
-    const QStringList positional = parser.positionalArguments();
-    if (!positional.isEmpty() && (!parser.isSet(overview) || positional.size() > 1))
-        return fail(QStringLiteral("unexpected argument: %1\nTry --help.").arg(positional.last()));
-    if (parser.isSet(csv) && !parser.isSet(overview))
-        return fail(QStringLiteral("--csv goes with --overview"));
+    // Under a lock a mistake typed on the command line (a kiosk's launcher with a typo) never keeps
+    // the pupils out: the locked settings hold anyway, so the mistake is left out with a line on
+    // standard error and the program starts. Unlocked, it ends the program with exit status 2.
+    const bool locked = fromFile.locked;
+    QStringList typed; // under a lock: each mistake left out
+    const auto leftOut = [&](const QString& what) {
+        typed << QStringLiteral("%1 ignored: the settings are locked by %2").arg(what, from.value(LockedKey));
+    };
+    QStringList words = arguments;
+    if (locked) {
+        QStringList dropped;
+        words = withoutUnknownOptions(arguments, everyOption, &dropped);
+        for (const QString& what : dropped)
+            leftOut(what);
+    }
+    if (!parser.parse(words)) {
+        if (!locked)
+            return fail(parser.errorText() + QStringLiteral("\nTry --help."));
+        // Nothing else makes the parser fail, but should something, the lock holds whole.
+        leftOut(QStringLiteral("the command line (%1)").arg(visible(parser.errorText())));
+        parser.parse(arguments.mid(0, 1));
+    }
+    QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && (!parser.isSet(overview) || positional.size() > 1)) {
+        if (!locked)
+            return fail(QStringLiteral("unexpected argument: %1\nTry --help.").arg(positional.last()));
+        for (const QString& word : positional.mid(parser.isSet(overview) ? 1 : 0))
+            leftOut(QStringLiteral("unexpected argument %1").arg(visible(word)));
+        positional = positional.mid(0, parser.isSet(overview) ? 1 : 0);
+    }
+    bool csvAsked = parser.isSet(csv);
+    if (csvAsked && !parser.isSet(overview)) {
+        if (!locked)
+            return fail(QStringLiteral("--csv goes with --overview"));
+        leftOut(QStringLiteral("--csv without --overview"));
+        csvAsked = false;
+    }
     options->overview = parser.isSet(overview);
-    options->csv = parser.isSet(csv);
+    options->csv = csvAsked;
     if (!positional.isEmpty())
         options->overviewFolder = QDir::cleanPath(QDir(positional.first()).absolutePath());
     if (parser.isSet(help)) {
@@ -385,15 +575,17 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
         reading.output = QStringLiteral("radezo-ruda %1\n").arg(programVersion());
         return reading;
     }
-    if (parser.isSet(mute) && parser.isSet(sound))
+    // Under a lock these options are left out below whatever their values: no mistake in them
+    // matters then.
+    if (!locked && parser.isSet(mute) && parser.isSet(sound))
         return fail(QStringLiteral("--mute and --sound cannot both be given"));
-    if (parser.isSet(fullScreen) && parser.isSet(windowed))
+    if (!locked && parser.isSet(fullScreen) && parser.isSet(windowed))
         return fail(QStringLiteral("--full-screen and --windowed cannot both be given"));
-    if (parser.values(results).size() > 1)
+    if (!locked && parser.values(results).size() > 1)
         return fail(QStringLiteral("--results-folder is given more than once"));
     QString folder;
     QString why;
-    if (parser.isSet(results) && !readFolder(parser.value(results), QDir::currentPath(), &folder, &why))
+    if (!locked && parser.isSet(results) && !readFolder(parser.value(results), QDir::currentPath(), &folder, &why))
         return fail(QStringLiteral("--results-folder %1 %2").arg(parser.value(results), why));
 
     // A locked file's settings hold whatever the command line says; the pupil is told.
@@ -418,12 +610,15 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
          [&] { options->resultsFolder = folder; });
 
     if (parser.isSet(checkSettings)) {
-        reading.output = settingsReport(file, *options, fromFile.locked, from, ignored, reading.warnings);
+        reading.warnings += typed;
+        reading.output =
+            settingsReport(file, fromFile.encoding, *options, fromFile.locked, from, ignored, reading.warnings);
         reading.action = Action::PrintAndExit;
         reading.exitStatus = reading.warnings.isEmpty() ? 0 : 2;
         reading.warnings.clear();
         return reading;
     }
+    reading.warnings += typed;
     reading.warnings += ignored;
     return reading;
 }

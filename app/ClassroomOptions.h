@@ -29,7 +29,7 @@ struct ClassroomOptions {
     struct SettingsFile {
         QString path; // where it was looked for
         bool found = false; // something is there (a file, or a folder, a pipe …)
-        QByteArray text; // what was read
+        QByteArray text; // what was read, as it is on the disk
         QString problem; // why nothing was read although something is there; empty when read
     };
     // The largest settings file read: a few lines are expected, and a huge file must not hold up
@@ -42,9 +42,11 @@ struct ClassroomOptions {
     // pipe, a folder, a device or an unreadable file is a problem, not a read.
     static SettingsFile readSettingsFile(const QString& path);
 
-    // Reads `file`, then `arguments` (argv, program name first) over it. Mistakes in the file are
-    // warnings; mistakes on the command line (unknown options, stray words, bad values) are errors
-    // with exit status 2. --check-settings prints the settings in force and every mistake.
+    // Reads `file` (UTF-8, or UTF-16 as Windows editors save it), then `arguments` (argv, program
+    // name first) over it. Mistakes in the file are warnings; mistakes on the command line
+    // (unknown options, stray words, bad values) are errors with exit status 2, unless the file
+    // locks the settings: then each is left out with a warning and the program starts.
+    // --check-settings prints the settings in force and every mistake.
     static Reading read(const QStringList& arguments, const SettingsFile& file, ClassroomOptions* options);
 
     static constexpr const char* Organisation = "RadezoRuda";

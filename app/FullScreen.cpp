@@ -45,7 +45,8 @@ QMargins measureFrame(QScreen* screen)
     probe.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(32, 32), QSize(32, 32)));
     QEventLoop loop;
     probe.onExposed = [&loop] { loop.quit(); };
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    // A window manager on a loaded machine may take seconds; the probe normally appears at once.
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     probe.show();
     if (!probe.isExposed())
         loop.exec();
@@ -83,6 +84,23 @@ qreal scaleToFit(const QList<QSize>& windows, QMargins frame, QSize available)
     return qMax(0.25, thousandthsBelow(factor));
 }
 
+qreal coveringFactor(qreal factor, QSize pixels)
+{
+    // `length` screen pixels as Qt sizes a window: in the program's pixels, then back.
+    const auto keepsEveryPixel = [](int length, qreal scale) {
+        const int back = qRound(qRound(length / scale) * scale);
+        return back == length || back == length + 1;
+    };
+    constexpr qreal Step = 0.00001;
+    const qreal start = std::floor(factor / Step + 0.5);
+    for (int step = 0; step <= 5000 && start - step > 0; ++step) {
+        const qreal scale = qMin(factor, (start - step) * Step);
+        if (keepsEveryPixel(pixels.width(), scale) && keepsEveryPixel(pixels.height(), scale))
+            return scale;
+    }
+    return factor;
+}
+
 bool scalesThisStart(const ClassroomOptions& options)
 {
     return options.fullScreen && !options.overview && !options.csv && qEnvironmentVariableIsEmpty(ScaleVariable);
@@ -102,9 +120,11 @@ void startAgainScaled(int argc, char* argv[])
             frame = measureFrame(screen);
             factor =
                 thousandthsBelow(scaleToFit(windowSizes(), frame, screen->availableGeometry().size() * ratio) / ratio);
+            // The backdrop, the size of the screen, covers it to its last pixel.
+            factor = coveringFactor(factor * ratio, screen->geometry().size() * ratio) / ratio;
         }
     }
-    const QByteArray text = QByteArray::number(factor, 'f', 3);
+    const QByteArray text = QByteArray::number(factor, 'f', 5);
     qputenv("QT_SCALE_FACTOR", text);
     qputenv(ScaleVariable, text);
     qputenv(FrameVariable,

@@ -22,6 +22,12 @@ QList<QSize> windowSizes();
 // `available` (frame and available in the screen's own pixels).
 qreal scaleToFit(const QList<QSize>& windows, QMargins frame, QSize available);
 
+// The factor at or just below `factor` (by less than one per cent, in steps of a hundred-thousandth) at which a window
+// the size of a screen of `pixels` (the screen's own) keeps every pixel of it: Qt rounds a window's size to whole
+// pixels on the way into the program's pixels and again on the way back, and at most factors a screen-sized window, the
+// backdrop, comes back a pixel short of the screen, a black line along its edge.
+qreal coveringFactor(qreal factor, QSize pixels);
+
 // Whether this start of the program is scaled to fill the screen (measured, then started again):
 // full screen asked for the pupils' windows, and not already the scaled start. The teacher's class
 // overview never takes the pupils' scale: it fills the screen at the desktop's own.

@@ -1,7 +1,8 @@
 // Full screen fits every window on the screen. Offscreen, the factor for a table of screens and
 // frames; on a real X display (tests/full_screen_test.sh runs it on virtual screens of four sizes,
 // with and without a window manager), the program's own start: measured, started again scaled,
-// then every window of both activities opened over the main menu and found inside the screen.
+// the backdrop in every pixel of the screen, then every window of both activities opened over the
+// main menu and found inside the screen.
 #include "app/ClassroomOptions.h"
 #include "app/FullScreen.h"
 #include "app/WindowKinds.h"
@@ -11,6 +12,7 @@
 #include "testsupport/RecordingSoundBackend.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -36,6 +38,52 @@ bool framed(QWidget* window)
     if (qEnvironmentVariableIsEmpty("RR_TEST_WINDOW_MANAGER"))
         return true;
     return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000);
+}
+
+// The X display as a screenshot shows it, pixel for pixel (ImageMagick's import of the root
+// window), whatever scale the program runs at.
+QImage screenshot()
+{
+    QProcess grab;
+    grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!grab.waitForFinished(20000))
+        return {};
+    return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Where `image` is black (the bare X screen), said as a line: how many pixels, and the rows and
+// columns that are black from end to end; empty when no pixel is.
+QString blackPixels(const QImage& image)
+{
+    if (image.isNull())
+        return QStringLiteral("no screenshot (is ImageMagick's import installed?)");
+    qsizetype black = 0;
+    QList<int> blackInRow(image.height(), 0);
+    QList<int> blackInColumn(image.width(), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xffffff) == 0) {
+                ++black;
+                ++blackInRow[y];
+                ++blackInColumn[x];
+            }
+    }
+    if (black == 0)
+        return {};
+    QStringList whole;
+    for (int y = 0; y < image.height(); ++y)
+        if (blackInRow.at(y) == image.width())
+            whole << QStringLiteral("row %1").arg(y);
+    for (int x = 0; x < image.width(); ++x)
+        if (blackInColumn.at(x) == image.height())
+            whole << QStringLiteral("column %1").arg(x);
+    return QStringLiteral("%1x%2 at %3: %4 black pixels; black from end to end: %5")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(QString::fromLatin1(qgetenv("QT_SCALE_FACTOR")))
+        .arg(black)
+        .arg(whole.isEmpty() ? QStringLiteral("none") : whole.mid(0, 8).join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -88,6 +136,47 @@ private slots:
             fillsTheScreen = fillsTheScreen || larger.width() >= screen.width() || larger.height() >= screen.height();
         }
         QVERIFY2(fillsTheScreen, qPrintable(QString::number(factor)));
+    }
+
+    // The factor is lowered just enough that a window the size of the screen, taken into the
+    // program's pixels and back as Qt does (rounding each way), is the whole screen again.
+    void theScreenComesBackWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (const QSize& screen :
+             QList<QSize>{{800, 600}, {1024, 768}, {1366, 768}, {1280, 1024}, {1920, 1080}, {2560, 1440}, {3840, 2160}})
+            QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+    }
+    void theScreenComesBackWhole()
+    {
+        QFETCH(QSize, screen);
+        for (int thousandths = 250; thousandths <= 4000; ++thousandths) {
+            const qreal fit = thousandths / 1000.0;
+            const qreal factor = FullScreen::coveringFactor(fit, screen);
+            const QSize back = (screen / factor) * factor;
+            QVERIFY2(
+                factor <= fit && factor > fit * 0.99 && back.width() - screen.width() <= 1
+                    && back.height() - screen.height() <= 1 && back.expandedTo(screen) == back,
+                qPrintable(
+                    QStringLiteral("%1 for %2: back %3x%4").arg(factor).arg(fit).arg(back.width()).arg(back.height())));
+        }
+    }
+
+    // On a real display, the backdrop alone: every pixel of the screen is its own, none left black
+    // at an edge, at any size of the screen, with a window manager or without.
+    void theBackdropCoversEveryPixel()
+    {
+        if (!onARealDisplay())
+            QSKIP("needs a real display: tests/full_screen_test.sh");
+        QVERIFY(QTest::qWaitForWindowExposed(backdrop.get()));
+        QString black;
+        const bool covered = QTest::qWaitFor(
+            [&black] {
+                black = blackPixels(screenshot());
+                return black.isEmpty();
+            },
+            5000);
+        QVERIFY2(covered, qPrintable(black));
     }
 
     // On a real display: the program measured the screen and started again scaled; every window,

@@ -6,6 +6,7 @@
 #include "testsupport/RecordingSoundBackend.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,13 @@ QString homeFolder()
 QString loginName()
 {
     return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+}
+
+// `text` as a Windows editor saves it: UTF-16 of either byte order, with its byte-order mark or not.
+QByteArray utf16(const QString& text, QStringConverter::Encoding order, bool mark = true)
+{
+    QStringEncoder encoder(order, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
 }
 } // namespace
 
@@ -146,13 +154,83 @@ private slots:
                                 << QStringList{"--sound", "--full-screen", "--results-folder", "/tmp/mine"} << -1
                                 << true << false << "/srv/class"
                                 << "--sound ignored: the settings are locked by %FILE%:1";
+        // Under a lock a mistake typed on the command line (a launcher's typo) is left out with a
+        // line, and the program starts; unlocked it stops the program.
         QTest::newRow("locked, with a mistake on the command line")
             << "locked=true\n"
-            << QStringList{"--results-folder="} << 2 << false << false << ""
-            << "empty";
+            << QStringList{"--results-folder="} << -1 << false << false << ""
+            << "--results-folder ignored: the settings are locked by %FILE%:1";
+        QTest::newRow("locked, an unknown option")
+            << "locked=true\nmute=true\n"
+            << QStringList{"--loud", "--full-screen"} << -1 << true << false << ""
+            << "unknown option --loud ignored: the settings are locked by %FILE%:1\n"
+               "--full-screen ignored: the settings are locked by %FILE%:1";
+        QTest::newRow("locked, an unknown one-letter option") << "locked=true\n"
+                                                              << QStringList{"-x"} << -1 << false << false << ""
+                                                              << "unknown option -x ignored";
+        QTest::newRow("locked, a stray word") << "locked=true\n"
+                                              << QStringList{"class"} << -1 << false << false << ""
+                                              << "unexpected argument class ignored: the settings are locked";
+        QTest::newRow("locked, a folder option with no folder")
+            << "locked=true\n"
+            << QStringList{"--results-folder"} << -1 << false << false << ""
+            << "--results-folder without its FOLDER ignored";
+        QTest::newRow("locked, a value where none goes") << "locked=true\n"
+                                                         << QStringList{"--mute=yes"} << -1 << false << false << ""
+                                                         << "--mute=yes (--mute takes no value) ignored";
+        QTest::newRow("locked, both ways at once") << "locked=true\nmute=true\n"
+                                                   << QStringList{"--mute", "--sound"} << -1 << true << false << ""
+                                                   << "--mute ignored: the settings are locked";
+        QTest::newRow("locked, --csv without --overview") << "locked=true\n"
+                                                          << QStringList{"--csv"} << -1 << false << false << ""
+                                                          << "--csv without --overview ignored";
+        QTest::newRow("locked, a NUL in an unknown option")
+            << "locked=true\n"
+            << QStringList{QString("--lo") + QChar(0) + "ud"} << -1 << false << false << ""
+            << QString("unknown option --lo") + QChar(0x2400) + "ud ignored";
+        QTest::newRow("locked, --help still answers") << "locked=true\n"
+                                                      << QStringList{"--loud", "--help"} << 0 << false << false << ""
+                                                      << "Usage: radezo-ruda [options]";
+        QTest::newRow("unlocked, an unknown option") << "locked=false\n"
+                                                     << QStringList{"--loud"} << 2 << false << false << ""
+                                                     << "loud";
+        QTest::newRow("a lock that does not read right locks nothing")
+            << "locked=maybe\n"
+            << QStringList{"--loud"} << 2 << false << false << ""
+            << "loud";
         QTest::newRow("unlocked") << "locked=false\nmute=true\n"
                                   << QStringList{"--sound"} << -1 << false << false << ""
                                   << "";
+
+        // A key set on more than one line: the last line that reads right holds, and it is said.
+        QTest::newRow("a key set twice") << "mute=true\nmute=false\n"
+                                         << QStringList{} << -1 << false << false << ""
+                                         << "%FILE%:2: mute is set on lines 1 and 2; the last, line 2, holds";
+        QTest::newRow("a key set three times, the last badly")
+            << "mute=false\nfullScreen=true\nmute=true\nmute=maybe\n"
+            << QStringList{} << -1 << true << true << ""
+            << "%FILE%:4: mute is set on lines 1, 3 and 4; the last that reads right, line 3, holds";
+        QTest::newRow("a key set twice, never right")
+            << "resultsFolder=here\nresultsFolder=there\n"
+            << QStringList{} << -1 << false << false << ""
+            << "%FILE%:2: resultsFolder is set on lines 1 and 2; none reads right, so it keeps its default";
+        QTest::newRow("a key set in [General] and outside")
+            << "locked=false\n[General]\nlocked=true\n"
+            << QStringList{"--mute"} << -1 << false << false << ""
+            << "%FILE%:3: locked is set on lines 1 and 3; the last, line 3, holds";
+        QTest::newRow("check: a key set twice") << "fullScreen=true\nfullScreen=false\n"
+                                                << QStringList{"--check-settings"} << 2 << false << false << ""
+                                                << "fullScreen=false  (%FILE%:2)\nresultsFolder=(none";
+        QTest::newRow("check: mistakes in the order of the lines")
+            << "mute=true\nspeed=9\nmute=false\nfullScreen=maybe\n"
+            << QStringList{"--check-settings"} << 2 << false << false << ""
+            << "Mistakes:\n  %FILE%:2: unknown setting speed (known: mute, fullScreen, resultsFolder, locked); "
+               "ignored\n  %FILE%:3: mute is set on lines 1 and 3; the last, line 3, holds\n  %FILE%:4: "
+               "fullScreen=maybe";
+        QTest::newRow("check: a key set twice is a mistake")
+            << "fullScreen=true\nfullScreen=false\n"
+            << QStringList{"--check-settings"} << 2 << false << false << ""
+            << "Mistakes:\n  %FILE%:2: fullScreen is set on lines 1 and 2; the last, line 2, holds\n";
 
         // The school's check: every setting, where it came from, every mistake.
         QTest::newRow("check: from the file, the command line and the default")
@@ -171,6 +249,10 @@ private slots:
         QTest::newRow("check: locked") << "locked=true\n"
                                        << QStringList{"--check-settings", "--mute"} << 0 << false << false << ""
                                        << "mute=false  (default)\n";
+        QTest::newRow("check: locked, a typo on the command line is a mistake")
+            << "locked=true\n"
+            << QStringList{"--check-settings", "--loud"} << 2 << false << false << ""
+            << "Mistakes:\n  unknown option --loud ignored: the settings are locked by %FILE%:1\n";
     }
     void reading()
     {
@@ -208,6 +290,98 @@ private slots:
             if (!checking)
                 QCOMPARE(reading.output.isEmpty(), exitStatus != 0);
         }
+    }
+
+    // A settings file as the editors a technician meets save it: UTF-8 with or without its mark,
+    // UTF-16 (Notepad's "Unicode") of either byte order, Windows line ends. Read as meant; what
+    // does not read is said whole, a NUL included, in the warnings and in --check-settings.
+    void theFileAsAnEditorSavedIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("mute");
+        QTest::addColumn<QString>("resultsFolder");
+        QTest::addColumn<QString>("says"); // a part of the warnings (none when empty)
+        QTest::addColumn<QString>("checkSays"); // a part of --check-settings's report
+        const QString windows = QStringLiteral("mute=true\r\nresultsFolder=/srv/Klasse 5ä\r\n");
+        QTest::newRow("UTF-8") << windows.toUtf8() << true << "/srv/Klasse 5ä"
+                               << ""
+                               << "Settings file: %FILE%\n";
+        QTest::newRow("UTF-8 with its mark")
+            << QByteArray("\xEF\xBB\xBF") + windows.toUtf8() << true << "/srv/Klasse 5ä"
+            << ""
+            << "Settings file: %FILE%\n";
+        QTest::newRow("UTF-16 LE with its mark")
+            << utf16(windows, QStringConverter::Utf16LE) << true << "/srv/Klasse 5ä"
+            << ""
+            << "Settings file: %FILE% (read as UTF-16, little-endian)\nmute=true  (%FILE%:1)\n";
+        QTest::newRow("UTF-16 BE with its mark")
+            << utf16(windows, QStringConverter::Utf16BE) << true << "/srv/Klasse 5ä"
+            << ""
+            << "Settings file: %FILE% (read as UTF-16, big-endian)\nmute=true  (%FILE%:1)\n";
+        QTest::newRow("UTF-16 LE without a mark")
+            << utf16(QStringLiteral("mute=true\r\n"), QStringConverter::Utf16LE, false) << true << ""
+            << ""
+            << "(read as UTF-16, little-endian)";
+        QTest::newRow("UTF-16 BE without a mark")
+            << utf16(QStringLiteral("mute=true\n"), QStringConverter::Utf16BE, false) << true << ""
+            << ""
+            << "(read as UTF-16, big-endian)";
+        QTest::newRow("UTF-16 LE, a mistake after a line that reads")
+            << utf16(QStringLiteral("mute=true\r\nspeed=9\r\n"), QStringConverter::Utf16LE) << true << ""
+            << "%FILE%:2: unknown setting speed"
+            << "Mistakes:\n  %FILE%:2: unknown setting speed";
+        QTest::newRow("UTF-16 LE cut short by a byte")
+            << utf16(QStringLiteral("mute=true\r\nfullScreen=true\r\n"), QStringConverter::Utf16LE).chopped(1) << true
+            << ""
+            << "%FILE%: holds bytes that are not UTF-16, little-endian text"
+            << "mute=true  (%FILE%:1)";
+        QTest::newRow("a NUL in a UTF-8 line") << QByteArray("mute\0=true\nfullScreen=true\n", 27) << false << ""
+                                               << "%FILE%:1: unknown setting mute\u2400 (known:"
+                                               << "Mistakes:\n  %FILE%:1: unknown setting mute\u2400 (known:";
+        QTest::newRow("a NUL in the folder") << QByteArray("resultsFolder=/srv/a\0b\n", 23) << false << ""
+                                             << "resultsFolder=/srv/a\u2400b holds a NUL character"
+                                             << "resultsFolder=(none";
+        QTest::newRow("Windows-1252, not UTF-8") << QByteArray("mute=true\n# f\xFCr 5b\n") << true << ""
+                                                 << "%FILE%: holds bytes that are not UTF-8 text"
+                                                 << "Mistakes:\n  %FILE%: holds bytes that are not UTF-8 text";
+    }
+    void theFileAsAnEditorSavedIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, mute);
+        QFETCH(QString, resultsFolder);
+        QFETCH(QString, says);
+        QFETCH(QString, checkSays);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radezo-ruda.conf"));
+        says.replace(QStringLiteral("%FILE%"), path);
+        checkSays.replace(QStringLiteral("%FILE%"), path);
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(bytes);
+        text.close();
+        const ClassroomOptions::SettingsFile file = ClassroomOptions::readSettingsFile(path);
+        QCOMPARE(file.text, bytes);
+
+        ClassroomOptions options;
+        const ClassroomOptions::Reading started =
+            ClassroomOptions::read(QStringList{QStringLiteral("radezo-ruda")}, file, &options);
+        QCOMPARE(started.action, ClassroomOptions::Action::Start);
+        QCOMPARE(options.mute, mute);
+        QCOMPARE(options.resultsFolder, resultsFolder);
+        const QString warnings = started.warnings.join(QLatin1Char('\n'));
+        QVERIFY2(says.isEmpty() ? warnings.isEmpty() : warnings.contains(says), qPrintable(warnings));
+
+        ClassroomOptions checked;
+        const ClassroomOptions::Reading check = ClassroomOptions::read(
+            QStringList{QStringLiteral("radezo-ruda"), QStringLiteral("--check-settings")}, file, &checked);
+        QCOMPARE(check.exitStatus, says.isEmpty() ? 0 : 2);
+        QVERIFY2(check.output.contains(checkSays), qPrintable(check.output));
+        // Printed whole: no character in it ends a line on a terminal early.
+        QVERIFY2(!check.output.contains(QChar(0)) && check.output.endsWith(QLatin1Char('\n')),
+                 qPrintable(check.output));
+        for (const QString& warning : started.warnings)
+            QVERIFY2(!warning.contains(QChar(0)), qPrintable(warning));
     }
 
     // Muted, no cue reaches the sound backend; the rest of the program does not notice.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Full screen on virtual screens of four sizes, with and without a window manager: the test
-# program starts as the program does in full screen and finds every window of both activities,
+# program starts as the program does in full screen, finds the backdrop in every pixel of a
+# screenshot of the screen (no row or column left black) and every window of both activities,
 # frame and all, inside the screen (app/full_screen_test.cpp).
 # Usage: full_screen_test.sh FULL_SCREEN_TEST_PROGRAM
 set -u

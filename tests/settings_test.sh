@@ -39,6 +39,8 @@ put() {
     mkdir -p "$(dirname "$conf")"
     case "$1" in
         text:*) printf '%b' "${1#text:}" >"$conf" ;;
+        # As Windows Notepad saves "Unicode": UTF-16, little-endian, with its byte-order mark.
+        utf16:*) { printf '\xff\xfe' && printf '%b' "${1#utf16:}" | iconv -f UTF-8 -t UTF-16LE; } >"$conf" ;;
         unreadable) printf 'mute=true\n' >"$conf" && chmod 600 "$conf" ;;
         folder) mkdir "$conf" ;;
         fifo) mkfifo "$conf" ;;
@@ -71,6 +73,10 @@ $USER in the folder|text:resultsFolder=/srv/results/$USER\n|nobody||0|resultsFol
 a relative folder|text:resultsFolder=Results\n|root||2|resultsFolder=(none|CONF:1: resultsFolder=Results is not a full path
 locked|text:locked=true\nmute=true\n|root|--sound|0|mute=true  (CONF:2)|--sound ignored: the settings are locked by CONF:1
 unlocked|text:mute=true\n|root|--sound|0|mute=false  (command line)|-
+UTF-16 from Notepad|utf16:mute=true\r\nfullScreen=false\r\n|root||0|mute=true  (CONF:1)|-
+UTF-16 with a mistake|utf16:mute=true\r\nspeed=9\r\n|root||2|mute=true  (CONF:1)|CONF:2: unknown setting speed
+a key set twice|text:mute=true\nmute=false\n|root||2|mute=false  (CONF:2)|CONF:2: mute is set on lines 1 and 2; the last, line 2, holds
+locked, a typo in the launcher|text:locked=true\nmute=true\n|root|--ful-screen|2|mute=true  (CONF:2)|unknown option --ful-screen ignored: the settings are locked by CONF:1
 '
 while IFS='|' read -r name what user options status line warning; do
     [ -n "$name" ] || continue
@@ -109,7 +115,7 @@ while IFS='|' read -r name what user options status line warning; do
     pid=
 done <<<"$cases"
 
-# A mistake typed on the command line still stops the program, whatever the file holds.
+# Unlocked, a mistake typed on the command line still stops the program, whatever the file holds.
 put "text:mute=maybe\n"
 for options in "--loud" "class" "--results-folder=" "--mute --sound"; do
     # shellcheck disable=SC2086
