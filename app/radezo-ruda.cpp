@@ -67,9 +67,10 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.kelbo.RadezoRuda"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/org.kelbo.RadezoRuda.svg")));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    // The desktop's language where the program has its words; English otherwise, without a word
-    // to the pupil.
-    Language::install(Language::chosen(Language::desktopLanguages()));
+    // The school's language, or the desktop's, where the program has its words; English otherwise,
+    // without a word to the pupil.
+    Language::install(
+        Language::chosen(options.language.isEmpty() ? Language::desktopLanguages() : QStringList{options.language}));
     Sound::setMuted(options.mute);
     AppFolder::setResultsFolder(options.resultsFolder);
     // The program ends when its last window closes, hidden windows included.

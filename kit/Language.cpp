@@ -94,6 +94,20 @@ QString chosen(const QStringList& wanted, const QStringList& available)
     return {};
 }
 
+QString describe(const QStringList& wanted)
+{
+    const QString language = chosen(wanted);
+    if (language == QLatin1String(Pseudo))
+        return QStringLiteral("the test language");
+    if (!language.isEmpty())
+        return QStringLiteral("%1 (%2)").arg(language, QLocale(language).nativeLanguageName());
+    const QString first = wanted.value(0);
+    if (first.isEmpty() || first == QLatin1String("C") || first == QLatin1String("en")
+        || first.startsWith(QLatin1String("en_")))
+        return QStringLiteral("English");
+    return QStringLiteral("English: no catalogue for %1").arg(wanted.join(QStringLiteral(", ")));
+}
+
 QString install(const QString& language)
 {
     if (language.isEmpty() || !QCoreApplication::instance())

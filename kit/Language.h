@@ -25,6 +25,10 @@ QStringList catalogues();
 // or an empty string for English (asked for, or nothing asked for that has a catalogue).
 QString chosen(const QStringList& wanted, const QStringList& available = catalogues());
 
+// How the language chosen from `wanted` is named to a technician: "de (Deutsch)", "English", or
+// "English: no catalogue for ja".
+QString describe(const QStringList& wanted);
+
 // Installs the catalogue of `language` (a code from chosen()), and Qt's own for its dialogs, into
 // the running application. An empty code, or a catalogue that does not load, leaves English.
 // Returns the language in force: `language`, or empty for English.
