@@ -142,7 +142,7 @@
     <name>notices/printedtofile_background</name>
     <message>
         <source>Saved As A File</source>
-        <translation>Als Datei gespeichert</translation>
+        <translation>Datei gespeichert</translation>
     </message>
     <message>
         <source>No printer was found, so the page</source>
@@ -419,11 +419,11 @@
     <name>review/name_panel</name>
     <message>
         <source>Step 2: Enter your name</source>
-        <translation>Schritt 2: Schreib deinen Namen</translation>
+        <translation>Schritt 2: Namen eingeben</translation>
     </message>
     <message>
         <source>or play as a class</source>
-        <translation>oder spiel als Klasse</translation>
+        <translation>oder als Klasse spielen</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>OR</source>
-        <translation>ODER</translation>
+        <translation>oder</translation>
     </message>
 </context>
 <context>

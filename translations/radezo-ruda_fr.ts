@@ -46,7 +46,7 @@
     <name>notices/class_play_button</name>
     <message>
         <source>Play As A Class</source>
-        <translation>Jouer avec la classe</translation>
+        <translation>Jouer en classe</translation>
     </message>
 </context>
 <context>
@@ -298,14 +298,14 @@
     <name>review/class_play_button</name>
     <message>
         <source>Play As A Class</source>
-        <translation>Jouer avec la classe</translation>
+        <translation>Jouer en classe</translation>
     </message>
 </context>
 <context>
     <name>review/correct_banner</name>
     <message>
         <source>Correct!</source>
-        <translation>C’est juste !</translation>
+        <translation>Bravo !</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>or play as a class</source>
-        <translation>ou joue avec la classe</translation>
+        <translation>ou joue en classe</translation>
     </message>
 </context>
 <context>
@@ -639,7 +639,7 @@
     <name>timedtest/class_play_button</name>
     <message>
         <source>Play As A Class</source>
-        <translation>Jouer avec la classe</translation>
+        <translation>Jouer en classe</translation>
     </message>
 </context>
 <context>
