@@ -214,7 +214,7 @@
     <name>notices/savefailed_background</name>
     <message>
         <source>Not Saved</source>
-        <translation>Nicht gesichert</translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>Sorry! Your results could not be saved.</source>

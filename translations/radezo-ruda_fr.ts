@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>It is based on curriculum outcomes and does not replace</source>
-        <translation>Il suit les objectifs du programme et ne remplace pas</translation>
+        <translation>Il suit les programmes scolaires et ne remplace pas</translation>
     </message>
     <message>
         <source>learning in the classroom.</source>
