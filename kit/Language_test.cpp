@@ -228,6 +228,21 @@ private slots:
         QVERIFY(QSvgRenderer(drawn).isValid());
     }
 
+    void aPartSetApartMovesWithItsWords()
+    {
+        const QByteArray hint = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"40\">\n"
+                                "<text x=\"28\" y=\"30\" font-size=\"21\" text-anchor=\"start\" fill=\"#1B3A6B\">"
+                                "<tspan fill=\"#B8322B\">Hint:</tspan> Answer &amp; go</text>\n</svg>\n";
+        QCOMPARE(PictureWords::words(hint), QStringList{"<em>Hint:</em> Answer & go"});
+        TableTranslator german({{"<em>Hint:</em> Answer & go", "Erst antworten, <em>Tipp!</em> <dann>"}});
+        Installed installed(&german);
+        const QString drawn = QString::fromUtf8(PictureWords::translated(QStringLiteral("timedtest/hint"), hint));
+        const QString expected =
+            QStringLiteral(">Erst antworten, <tspan fill=\"#B8322B\">Tipp!</tspan> &lt;dann&gt;</text>");
+        QVERIFY2(drawn.contains(expected), qPrintable(drawn));
+        QVERIFY(QSvgRenderer(drawn.toUtf8()).isValid());
+    }
+
     void everyPictureInThePseudoLanguageKeepsItsWordsInside()
     {
         class Pseudo : public QTranslator {

@@ -13,8 +13,47 @@ namespace {
 // A <text> element on one line: its attributes and its words (the pictures keep them so).
 const QRegularExpression& textElement()
 {
-    static const QRegularExpression element(QStringLiteral("<text([^>]*)>([^<]*)</text>"));
+    static const QRegularExpression element(
+        QStringLiteral("<text([^>]*)>((?:[^<]|<tspan[^>]*>[^<]*</tspan>)*)</text>"));
     return element;
+}
+
+// A part of the words set apart (a word in another colour) is a <tspan> in the picture, and
+// <em>…</em> in the message, which a translator moves with its words.
+const QRegularExpression& span()
+{
+    static const QRegularExpression part(QStringLiteral("(<tspan[^>]*>)([^<]*)</tspan>"));
+    return part;
+}
+
+QString unescaped(QString words);
+
+// The message of an element's content, and the <tspan> opening tags of its parts in order.
+struct Message {
+    QString words;
+    QStringList spans;
+};
+
+Message message(const QString& content)
+{
+    Message found;
+    qsizetype from = 0;
+    auto it = span().globalMatch(content);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        found.words += unescaped(content.mid(from, match.capturedStart() - from)) + QLatin1String("<em>")
+            + unescaped(match.captured(2)) + QLatin1String("</em>");
+        found.spans << match.captured(1);
+        from = match.capturedEnd();
+    }
+    found.words += unescaped(content.mid(from));
+    return found;
+}
+
+// The words as they are drawn, without the marks of their parts.
+QString plain(QString words)
+{
+    return words.remove(QLatin1String("<em>")).remove(QLatin1String("</em>"));
 }
 
 QString attribute(const QString& attributes, const QString& key)
@@ -70,22 +109,45 @@ qreal room(const QString& attributes, qreal size, qreal englishWidth, qreal pict
     return qMax(englishWidth, qMin(toEdge, englishWidth + 2 * size));
 }
 
-// The two halves of `words` split at the blank nearest their middle, or nothing without a blank.
+// The two halves of `words` split at the blank nearest their middle (never at a no-break space), or
+// nothing without one.
 QStringList twoLines(const QString& words)
 {
     const int middle = int(words.size() / 2);
     int best = -1;
     for (int i = 0; i < words.size(); ++i)
-        if (words.at(i).isSpace() && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+        if (words.at(i) == QLatin1Char(' ') && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
             best = i;
     if (best < 0)
         return {};
     return {words.left(best).trimmed(), words.mid(best + 1).trimmed()};
 }
 
-QString element(const QString& attributes, const QString& words)
+// A <text> element holding `words`, their marked parts as the picture's <tspan> elements.
+QString element(const QString& attributes, const QString& words, const QStringList& spans = {})
 {
-    return QStringLiteral("<text%1>%2</text>").arg(attributes, words.toHtmlEscaped());
+    QString content;
+    qsizetype next = 0;
+    static const QRegularExpression mark(QStringLiteral("(<em>|</em>)"));
+    bool open = false;
+    qsizetype from = 0;
+    auto it = mark.globalMatch(words);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        content += words.mid(from, match.capturedStart() - from).toHtmlEscaped();
+        from = match.capturedEnd();
+        if (match.captured(1) == QLatin1String("<em>") && !open && next < spans.size()) {
+            content += spans.at(next++);
+            open = true;
+        } else if (match.captured(1) == QLatin1String("</em>") && open) {
+            content += QLatin1String("</tspan>");
+            open = false;
+        }
+    }
+    content += words.mid(from).toHtmlEscaped();
+    if (open)
+        content += QLatin1String("</tspan>");
+    return QStringLiteral("<text%1>%2</text>").arg(attributes, content);
 }
 
 // The smallest size a fitted word is set in, as a share of the picture's own size.
@@ -100,8 +162,8 @@ QStringList words(const QByteArray& svg)
     QStringList found;
     auto it = textElement().globalMatch(QString::fromUtf8(svg));
     while (it.hasNext()) {
-        const QString english = unescaped(it.next().captured(2));
-        if (isForTranslators(english) && !found.contains(english))
+        const QString english = message(it.next().captured(2)).words;
+        if (isForTranslators(plain(english)) && !found.contains(english))
             found << english;
     }
     return found;
@@ -125,8 +187,9 @@ QByteArray translated(const QString& picture, const QByteArray& svg)
         out += QStringView(source).mid(from, match.capturedStart() - from);
         from = match.capturedEnd();
         const QString attributes = match.captured(1);
-        const QString english = unescaped(match.captured(2));
-        const QString words = isForTranslators(english)
+        const Message content = message(match.captured(2));
+        const QString& english = content.words;
+        const QString words = isForTranslators(plain(english))
             ? QCoreApplication::translate(context.constData(), english.toUtf8().constData())
             : english;
         if (words == english) {
@@ -135,14 +198,15 @@ QByteArray translated(const QString& picture, const QByteArray& svg)
         }
         changed = true;
         const qreal size = attribute(attributes, QStringLiteral("font-size")).toDouble();
-        const qreal englishWidth = textWidth(attributes, size, english);
+        const qreal englishWidth = textWidth(attributes, size, plain(english));
         const qreal space = room(attributes, size, englishWidth, pictureWidth);
-        const qreal width = textWidth(attributes, size, words);
+        const qreal width = textWidth(attributes, size, plain(words));
         const qreal share = qMin(1.0, space / width);
         // Two lines where one would be set too small, when that gives the larger type. The
         // picture's height beside the line is not known, so two lines together take no more
         // height than 1.24 lines of the picture's own size.
-        const QStringList lines = share < SmallestShare ? twoLines(words) : QStringList{};
+        // (Words with a part set apart stay on one line: a break could fall inside the part.)
+        const QStringList lines = share < SmallestShare && content.spans.isEmpty() ? twoLines(words) : QStringList{};
         const qreal widest = lines.size() == 2
             ? qMax(textWidth(attributes, size, lines[0]), textWidth(attributes, size, lines[1]))
             : width;
@@ -163,7 +227,7 @@ QByteArray translated(const QString& picture, const QByteArray& svg)
         out += element(
             share < 1.0 ? withAttribute(attributes, QStringLiteral("font-size"), QString::number(size * share, 'f', 2))
                         : attributes,
-            words);
+            words, content.spans);
     }
     if (!changed)
         return svg;

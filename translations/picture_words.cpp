@@ -143,6 +143,7 @@ static const char* const pictureWords[] = {
     QT_TRANSLATE_NOOP("timedtest/intro_page5", "ALL of the questions."),
     QT_TRANSLATE_NOOP("timedtest/intro_page5", "- Please answer each question in the box /"),
     QT_TRANSLATE_NOOP("timedtest/intro_page5", "line provided."),
+    QT_TRANSLATE_NOOP("timedtest/intro_page5", "<em>Hint:</em> Please answer the questions you can do"),
     QT_TRANSLATE_NOOP("timedtest/intro_page5", "easily first."),
     QT_TRANSLATE_NOOP("timedtest/next_button", "Next"),
     QT_TRANSLATE_NOOP("timedtest/start_banner", "START"),

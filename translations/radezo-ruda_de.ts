@@ -791,6 +791,10 @@
         <source>easily first.</source>
         <translation>gut kannst.</translation>
     </message>
+    <message>
+        <source>&lt;em&gt;Hint:&lt;/em&gt; Please answer the questions you can do</source>
+        <translation>&lt;em&gt;Tipp:&lt;/em&gt; Löse zuerst die Aufgaben, die du</translation>
+    </message>
 </context>
 <context>
     <name>timedtest/next_button</name>

@@ -791,6 +791,10 @@
         <source>easily first.</source>
         <translation>más fáciles.</translation>
     </message>
+    <message>
+        <source>&lt;em&gt;Hint:&lt;/em&gt; Please answer the questions you can do</source>
+        <translation>&lt;em&gt;Consejo:&lt;/em&gt; Responde primero las preguntas</translation>
+    </message>
 </context>
 <context>
     <name>timedtest/next_button</name>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>you want to quit?</source>
-        <translation>quitter ?</translation>
+        <translation>quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -78,7 +78,7 @@
     <name>notices/nofacts_background</name>
     <message>
         <source>Uh Oh!</source>
-        <translation>Oh là là !</translation>
+        <translation>Oh là là&#xa0;!</translation>
     </message>
     <message>
         <source>It looks like you forgot to choose</source>
@@ -97,7 +97,7 @@
     <name>notices/noname_background</name>
     <message>
         <source>Whoops?</source>
-        <translation>Oups ?</translation>
+        <translation>Oups&#xa0;?</translation>
     </message>
     <message>
         <source>No name was entered.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation>Que veux-tu faire ?</translation>
+        <translation>Que veux-tu faire&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     <name>notices/opps_background</name>
     <message>
         <source>Whoops!</source>
-        <translation>Oups !</translation>
+        <translation>Oups&#xa0;!</translation>
     </message>
     <message>
         <source>Some of the questions are</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>to answer them!</source>
-        <translation>pour y répondre !</translation>
+        <translation>pour y répondre&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>No printer was found, so the page</source>
-        <translation>Pas d’imprimante : la page a été</translation>
+        <translation>Pas d’imprimante&#xa0;: la page a été</translation>
     </message>
     <message>
         <source>was saved as a PDF file in the</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Sorry! The page could not be printed.</source>
-        <translation>Oh non ! L’impression n’a pas marché.</translation>
+        <translation>Oh non&#xa0;! L’impression n’a pas marché.</translation>
     </message>
     <message>
         <source>Please tell your teacher.</source>
@@ -176,7 +176,7 @@
     <name>notices/savecomplete_background</name>
     <message>
         <source>Save Complete!</source>
-        <translation>Enregistré !</translation>
+        <translation>Enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Your results have been saved</source>
@@ -195,7 +195,7 @@
     <name>notices/savecomplete_folder_background</name>
     <message>
         <source>Save Complete!</source>
-        <translation>Enregistré !</translation>
+        <translation>Enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Your results have been saved</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Sorry! Your results could not be saved.</source>
-        <translation>Oh non ! L’enregistrement n’a pas marché.</translation>
+        <translation>Oh non&#xa0;! L’enregistrement n’a pas marché.</translation>
     </message>
     <message>
         <source>Please tell your teacher.</source>
@@ -236,7 +236,7 @@
     <name>notices/website_link</name>
     <message>
         <source>Visit us online!</source>
-        <translation>Visite notre site !</translation>
+        <translation>Visite notre site&#xa0;!</translation>
     </message>
     <message>
         <source>https://www.brightway-learning.example/radezo-ruda</source>
@@ -305,14 +305,14 @@
     <name>review/correct_banner</name>
     <message>
         <source>Correct!</source>
-        <translation>Bravo !</translation>
+        <translation>Bravo&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>review/easier_background</name>
     <message>
         <source>Hi There!</source>
-        <translation>Bonjour !</translation>
+        <translation>Bonjour&#xa0;!</translation>
     </message>
     <message>
         <source>Would you like to try</source>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>an easier level?</source>
-        <translation>plus facile ?</translation>
+        <translation>plus facile&#xa0;?</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation>Que veux-tu faire ?</translation>
+        <translation>Que veux-tu faire&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     <name>review/facts_panel</name>
     <message>
         <source>Step 1: Choose the facts you want to review</source>
-        <translation>Étape 1 : Choisis ce que tu veux réviser</translation>
+        <translation>Étape 1&#xa0;: Choisis ce que tu veux réviser</translation>
     </message>
 </context>
 <context>
@@ -385,7 +385,7 @@
     <name>review/harder_background</name>
     <message>
         <source>Hi There!</source>
-        <translation>Bonjour !</translation>
+        <translation>Bonjour&#xa0;!</translation>
     </message>
     <message>
         <source>Would you like to try</source>
@@ -393,33 +393,33 @@
     </message>
     <message>
         <source>a more challenging level?</source>
-        <translation>un niveau plus difficile ?</translation>
+        <translation>un niveau plus difficile&#xa0;?</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation>Que veux-tu faire ?</translation>
+        <translation>Que veux-tu faire&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>review/level_panel</name>
     <message>
         <source>Step 3: Choose your level</source>
-        <translation>Étape 3 : Choisis ton niveau</translation>
+        <translation>Étape 3&#xa0;: Choisis ton niveau</translation>
     </message>
     <message>
         <source>1 is easiest</source>
-        <translation>1 : le plus facile</translation>
+        <translation>1&#xa0;: le plus facile</translation>
     </message>
     <message>
         <source>5 is difficult</source>
-        <translation>5 : difficile</translation>
+        <translation>5&#xa0;: difficile</translation>
     </message>
 </context>
 <context>
     <name>review/name_panel</name>
     <message>
         <source>Step 2: Enter your name</source>
-        <translation>Étape 2 : Écris ton prénom</translation>
+        <translation>Étape 2&#xa0;: Écris ton prénom</translation>
     </message>
     <message>
         <source>or play as a class</source>
@@ -542,7 +542,7 @@
     <name>review/sorry_banner</name>
     <message>
         <source>Sorry!</source>
-        <translation>Oups !</translation>
+        <translation>Oups&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Done!</source>
-        <translation>fini !</translation>
+        <translation>fini&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -690,7 +690,7 @@
     <name>timedtest/get_ready</name>
     <message>
         <source>Relax and Good Luck!</source>
-        <translation>Reste calme, bonne chance !</translation>
+        <translation>Reste calme, bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>Test will begin in..</source>
@@ -701,14 +701,14 @@
     <name>timedtest/intro_page1</name>
     <message>
         <source>How This Test Works:</source>
-        <translation>Comment marche ce test :</translation>
+        <translation>Comment marche ce test&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>timedtest/intro_page2</name>
     <message>
         <source>How This Test Works:</source>
-        <translation>Comment marche ce test :</translation>
+        <translation>Comment marche ce test&#xa0;:</translation>
     </message>
     <message>
         <source>- You will be given 15 questions.</source>
@@ -719,7 +719,7 @@
     <name>timedtest/intro_page3</name>
     <message>
         <source>How This Test Works:</source>
-        <translation>Comment marche ce test :</translation>
+        <translation>Comment marche ce test&#xa0;:</translation>
     </message>
     <message>
         <source>- You will be given 15 questions.</source>
@@ -738,7 +738,7 @@
     <name>timedtest/intro_page4</name>
     <message>
         <source>How This Test Works:</source>
-        <translation>Comment marche ce test :</translation>
+        <translation>Comment marche ce test&#xa0;:</translation>
     </message>
     <message>
         <source>- You will be given 15 questions.</source>
@@ -765,7 +765,7 @@
     <name>timedtest/intro_page5</name>
     <message>
         <source>How This Test Works:</source>
-        <translation>Comment marche ce test :</translation>
+        <translation>Comment marche ce test&#xa0;:</translation>
     </message>
     <message>
         <source>- You will be given 15 questions.</source>
@@ -791,6 +791,10 @@
         <source>easily first.</source>
         <translation>les plus faciles.</translation>
     </message>
+    <message>
+        <source>&lt;em&gt;Hint:&lt;/em&gt; Please answer the questions you can do</source>
+        <translation>&lt;em&gt;Astuce&#xa0;:&lt;/em&gt; Réponds d’abord aux questions</translation>
+    </message>
 </context>
 <context>
     <name>timedtest/next_button</name>
@@ -803,7 +807,7 @@
     <name>timedtest/start_banner</name>
     <message>
         <source>START</source>
-        <translation>PARTEZ !</translation>
+        <translation>PARTEZ&#xa0;!</translation>
     </message>
 </context>
 <context>
