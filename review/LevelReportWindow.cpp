@@ -2,6 +2,7 @@
 
 #include "kit/Accessibility.h"
 
+#include "kit/FittedWords.h"
 #include "kit/Forms.h"
 #include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
@@ -169,7 +170,7 @@ void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
     m_lastSave = {};
     dateLabel->setText(m_record.dateLine);
     timeTakenLabel->setText(m_record.timeTaken);
-    pupilNameLabel->setText(QStringLiteral("Student Name: ") + m_record.name);
+    FittedWords::show(pupilNameLabel, QStringLiteral("Student Name: ") + m_record.name);
     totalLabel->setText(m_record.total);
     scoreLabel->setText(m_record.score);
     // Every level fills exactly its own rows, whatever its length.
