@@ -1,10 +1,12 @@
 #include "app/ClassroomOptions.h"
 
 #include "app/ResultsFolderCheck.h"
+#include "kit/Language.h"
 #include "kit/ProgramVersion.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -21,6 +23,7 @@ namespace {
 const QString MuteKey = QStringLiteral("mute");
 const QString FullScreenKey = QStringLiteral("fullScreen");
 const QString ResultsFolderKey = QStringLiteral("resultsFolder");
+const QString LanguageKey = QStringLiteral("language");
 const QString LockedKey = QStringLiteral("locked");
 const QString Default = QStringLiteral("default");
 const QString CommandLine = QStringLiteral("command line");
@@ -187,6 +190,20 @@ QString switchText(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// A language's code as the desktop writes it: "de", "de_DE", "pt-BR", "de_DE.UTF-8" (read as
+// "de_DE"), "C" for the program's own words; or the test language.
+bool readLanguage(const QString& value, QString* language)
+{
+    static const QRegularExpression code(
+        QStringLiteral("^(?:[A-Za-z]{2,3}(?:[_-][A-Za-z0-9]{2,8})?|C|POSIX|%1)$").arg(QLatin1String(Language::Pseudo)));
+    const QString plain = value.trimmed().section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (!code.match(plain).hasMatch())
+        return false;
+    *language = plain == QLatin1String("POSIX") ? QStringLiteral("C")
+                                                : QString(plain).replace(QLatin1Char('-'), QLatin1Char('_'));
+    return true;
+}
+
 struct FileSettings {
     ClassroomOptions values;
     bool locked = false;
@@ -208,7 +225,7 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
         settings.mistakes << QStringLiteral("%1: %2; every setting keeps its default").arg(file.path, file.problem);
         return settings;
     }
-    static const QStringList known{MuteKey, FullScreenKey, ResultsFolderKey, LockedKey};
+    static const QStringList known{MuteKey, FullScreenKey, ResultsFolderKey, LanguageKey, LockedKey};
     const DecodedText decoded = decodeSettings(file.text);
     settings.encoding = decoded.encoding;
     if (decoded.broken)
@@ -262,6 +279,13 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
                             .arg(key, visible(value), why,
                                  settings.values.resultsFolder.isEmpty() ? QStringLiteral("the program's own choice")
                                                                          : settings.values.resultsFolder);
+        } else if (key == LanguageKey) {
+            readOk = readLanguage(value, &settings.values.language);
+            if (!readOk)
+                keeps = QStringLiteral("%1=%2 is not a language code such as de or fr_FR; the words stay in %3")
+                            .arg(key, visible(value),
+                                 settings.values.language.isEmpty() ? QStringLiteral("the desktop's language")
+                                                                    : settings.values.language);
         } else {
             bool* target = key == MuteKey ? &settings.values.mute
                 : key == FullScreenKey    ? &settings.values.fullScreen
@@ -379,6 +403,10 @@ QString settingsReport(const ClassroomOptions::SettingsFile& file, const QString
                      ? QStringLiteral("(none: the program's folder, or ~/Documents/Radezo Ruda for "
                                       "an installed program)")
                      : options.resultsFolder);
+    text += line(LanguageKey,
+                 options.language.isEmpty()
+                     ? QStringLiteral("(none: the desktop's, %1)").arg(Language::describe(Language::desktopLanguages()))
+                     : Language::describe({options.language}));
     text += line(LockedKey, switchText(locked));
     for (const QString& note : ignored)
         text += note + QLatin1Char('\n');
@@ -479,6 +507,7 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
     options->mute = fromFile.values.mute;
     options->fullScreen = fromFile.values.fullScreen;
     options->resultsFolder = fromFile.values.resultsFolder;
+    options->language = fromFile.values.language;
     QHash<QString, QString> from = fromFile.from;
     reading.warnings = fromFile.mistakes;
 
@@ -497,6 +526,10 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
     const QCommandLineOption results(QStringLiteral("results-folder"),
                                      QStringLiteral("Save results into FOLDER (created when missing)."),
                                      QStringLiteral("FOLDER"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Show the words in language CODE (de, fr, es …; en for English) instead of the desktop's."),
+        QStringLiteral("CODE"));
     const QCommandLineOption overview(
         QStringLiteral("overview"),
         QStringLiteral("Open the class overview of FOLDER (default: the results folder and "
@@ -518,8 +551,9 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
     const QCommandLineOption checkSettings(
         QStringLiteral("check-settings"),
         QStringLiteral("Print the settings in force, where each comes from, and every mistake in them."));
-    const QList<QCommandLineOption> everyOption{help,     version, mute,       sound, fullScreen, windowed,     results,
-                                                overview, csv,     pupilPages, pupil, classPage,  checkSettings};
+    const QList<QCommandLineOption> everyOption{help,       version, mute,      sound,        fullScreen,
+                                                windowed,   results, language,  overview,     csv,
+                                                pupilPages, pupil,   classPage, checkSettings};
     parser.addOptions(everyOption);
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("With --overview: the folder to read."),
                                  QStringLiteral("[FOLDER]"));
@@ -592,12 +626,13 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
         const qsizetype nameStart = usage.indexOf(QLatin1Char(' ')) + 1;
         usage.replace(nameStart, usage.indexOf(QStringLiteral(" [options]")) - nameStart, QLatin1String(Application));
         reading.output = usage
-            + QStringLiteral("\nA school sets the same switches for every user in the file\n"
-                             "/etc/xdg/%1/%2.conf, for example:\n\n"
-                             "  mute=true\n  fullScreen=true\n  resultsFolder=/srv/results/$USER\n  locked=true\n\n"
-                             "An option given here wins over the file, unless the file says locked=true.\n"
-                             "A mistake in the file is reported and that setting keeps its default;\n"
-                             "--check-settings lists them all.\n")
+            + QStringLiteral(
+                  "\nA school sets the same switches for every user in the file\n"
+                  "/etc/xdg/%1/%2.conf, for example:\n\n"
+                  "  mute=true\n  fullScreen=true\n  resultsFolder=/srv/results/$USER\n  language=de\n  locked=true\n\n"
+                  "An option given here wins over the file, unless the file says locked=true.\n"
+                  "A mistake in the file is reported and that setting keeps its default;\n"
+                  "--check-settings lists them all.\n")
                   .arg(QLatin1String(Organisation), QLatin1String(Application));
         return reading;
     }
@@ -619,6 +654,12 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
     QString why;
     if (!locked && parser.isSet(results) && !readFolder(parser.value(results), QDir::currentPath(), &folder, &why))
         return fail(QStringLiteral("--results-folder %1 %2").arg(parser.value(results), why));
+    QString languageCode;
+    if (!locked && parser.values(language).size() > 1)
+        return fail(QStringLiteral("--language is given more than once"));
+    if (!locked && parser.isSet(language) && !readLanguage(parser.value(language), &languageCode))
+        return fail(
+            QStringLiteral("--language %1 is not a language code such as de or fr_FR").arg(parser.value(language)));
 
     // A locked file's settings hold whatever the command line says; the pupil is told.
     QStringList ignored;
@@ -640,6 +681,7 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
          [&] { options->fullScreen = parser.isSet(fullScreen); });
     take(parser.isSet(results), QStringLiteral("--results-folder"), ResultsFolderKey,
          [&] { options->resultsFolder = folder; });
+    take(parser.isSet(language), QStringLiteral("--language"), LanguageKey, [&] { options->language = languageCode; });
 
     if (parser.isSet(checkSettings)) {
         reading.warnings += typed;

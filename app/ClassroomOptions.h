@@ -11,6 +11,7 @@ struct ClassroomOptions {
     bool mute = false; // no sound cue plays
     bool fullScreen = false; // every window scaled up to fill the screen
     QString resultsFolder; // empty: the program's own choice
+    QString language; // the words' language, as a code ("de", "fr_FR", "en"); empty: the desktop's
     bool overview = false; // the teacher's class overview instead of the main menu
     QString overviewFolder; // the folder it reads; empty: the results folder
     bool csv = false; // the overview's table as CSV on standard output, no window

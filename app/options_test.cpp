@@ -224,7 +224,8 @@ private slots:
         QTest::newRow("check: mistakes in the order of the lines")
             << "mute=true\nspeed=9\nmute=false\nfullScreen=maybe\n"
             << QStringList{"--check-settings"} << 2 << false << false << ""
-            << "Mistakes:\n  %FILE%:2: unknown setting speed (known: mute, fullScreen, resultsFolder, locked); "
+            << "Mistakes:\n  %FILE%:2: unknown setting speed (known: mute, fullScreen, resultsFolder, language, "
+               "locked); "
                "ignored\n  %FILE%:3: mute is set on lines 1 and 3; the last, line 3, holds\n  %FILE%:4: "
                "fullScreen=maybe";
         QTest::newRow("check: a key set twice is a mistake")
@@ -235,9 +236,20 @@ private slots:
         // The school's check: every setting, where it came from, every mistake.
         QTest::newRow("check: from the file, the command line and the default")
             << "mute=true\n"
-            << QStringList{"--check-settings", "--results-folder", "/srv/x"} << 0 << false << false << ""
+            << QStringList{"--check-settings", "--results-folder", "/srv/x", "--language", "fr_FR"} << 0 << false
+            << false << ""
             << "mute=true  (%FILE%:1)\nfullScreen=false  (default)\nresultsFolder=/srv/x  (command line)\n"
-               "locked=false  (default)\nMistakes: none\n";
+               "language=fr (français)  (command line)\nlocked=false  (default)\nMistakes: none\n";
+        QTest::newRow("check: a language without a catalogue")
+            << "language=ja\n"
+            << QStringList{"--check-settings"} << 0 << false << false << ""
+            << "language=English: no catalogue for ja  (%FILE%:1)\n";
+        QTest::newRow("check: not a language") << "language=Deutsch!\n"
+                                               << QStringList{"--check-settings"} << 2 << false << false << ""
+                                               << "language=Deutsch! is not a language code such as de or fr_FR";
+        QTest::newRow("not a language on the command line")
+            << "" << QStringList{"--language", "../../etc"} << 2 << false << false << ""
+            << "";
         QTest::newRow("check: a mistake") << "mute=maybe\nspeed=9\n"
                                           << QStringList{"--check-settings"} << 2 << false << false << ""
                                           << "mute=false  (default)\nfullScreen=false  (default)\n";

@@ -7,6 +7,7 @@
 #include "teacher/reading/OverviewCsv.h"
 #include "kit/AppFolder.h"
 #include "kit/Forms.h"
+#include "kit/Language.h"
 #include "kit/ProgramVersion.h"
 #include "kit/ResultsSaving.h"
 #include "kit/SoundCue.h"
@@ -84,6 +85,10 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.kelbo.RadezoRuda"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/org.kelbo.RadezoRuda.svg")));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    // The school's language, or the desktop's, where the program has its words; English otherwise,
+    // without a word to the pupil.
+    Language::install(
+        Language::chosen(options.language.isEmpty() ? Language::desktopLanguages() : QStringList{options.language}));
     Sound::setMuted(options.mute);
     AppFolder::setResultsFolder(options.resultsFolder);
     // The program ends when its last window closes, hidden windows included.

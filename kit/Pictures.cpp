@@ -2,6 +2,8 @@
 
 #include "kit/FocusRing.h"
 #include "kit/Form.h"
+#include "kit/Language.h"
+#include "kit/PictureWords.h"
 
 #include <QCache>
 #include <QFile>
@@ -31,14 +33,16 @@ QByteArray svgSource(const QString& name, const QString& text)
         return true;
     }();
     Q_UNUSED(substituted);
+    // Kept with their words in the language in force.
     static QHash<QString, QByteArray> sources;
-    auto it = sources.find(name);
+    const QString key = Language::current() + QLatin1Char('/') + name;
+    auto it = sources.find(key);
     if (it == sources.end()) {
         QFile file(Pictures::path(name));
         QByteArray data;
         if (file.open(QIODevice::ReadOnly))
-            data = file.readAll();
-        it = sources.insert(name, data);
+            data = PictureWords::translated(name, file.readAll());
+        it = sources.insert(key, data);
     }
     QByteArray data = *it;
     if (!data.isEmpty())
@@ -49,7 +53,7 @@ QByteArray svgSource(const QString& name, const QString& text)
 QSvgRenderer* renderer(const QString& name, const QString& text)
 {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    const QString key = name + QLatin1Char('\x1f') + text;
+    const QString key = Language::current() + QLatin1Char('\x1f') + name + QLatin1Char('\x1f') + text;
     auto it = renderers.find(key);
     if (it == renderers.end()) {
         const QByteArray data = svgSource(name, text);
@@ -137,14 +141,18 @@ QPixmap pixmap(const QString& name, QSize size, qreal dpr, const QString& text)
         return true;
     }();
     Q_UNUSED(roomy);
-    const QString key =
-        QStringLiteral("rr|%1|%2|%3x%4|%5").arg(name, text).arg(size.width()).arg(size.height()).arg(dpr);
+    const QString key = QStringLiteral("rr|%1|%2|%3|%4x%5|%6")
+                            .arg(Language::current(), name, text)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
-    // Pictures that are not templates were drawn at their own size when the program was built.
+    // Pictures that are not templates were drawn at their own size, in English, when the program
+    // was built.
     QImage image;
-    if (text.isEmpty() && dpr == 1.0)
+    if (text.isEmpty() && dpr == 1.0 && Language::current().isEmpty())
         image = prerendered(name, size);
     if (image.isNull()) {
         image = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);

@@ -6,10 +6,10 @@
 
 namespace {
 const layout::Place Layout[] = {
-    {"titleBanner", 1920, 165},
-    {"versionPlate", 270, 5490},
+    {"titleBanner", 1920, 100},
+    {"versionPlate", 120, 5640},
     {"websiteLink", 1680, 4680},
-    {"okButton", 7380, 5640},
+    {"okButton", 7560, 5760},
 };
 } // namespace
 

@@ -118,8 +118,8 @@ inline constexpr Notice::Look UnansweredNotice{
     .button = "goBackButton",
     .buttonPicture = "notices/go_back_button",
     .buttonWords = "Go Back",
-    .buttonLeft = 4500,
-    .buttonTop = 3000,
+    .buttonLeft = 4680,
+    .buttonTop = 3120,
 };
 } // namespace notices
 

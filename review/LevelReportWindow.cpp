@@ -2,6 +2,7 @@
 
 #include "kit/Accessibility.h"
 
+#include "kit/FittedWords.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
@@ -168,7 +169,7 @@ void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
     m_saving.forget();
     dateLabel->setText(m_record.dateLine);
     timeTakenLabel->setText(m_record.timeTaken);
-    pupilNameLabel->setText(QStringLiteral("Student Name: ") + m_record.name);
+    FittedWords::show(pupilNameLabel, QStringLiteral("Student Name: ") + m_record.name);
     totalLabel->setText(m_record.total);
     scoreLabel->setText(m_record.score);
     // Every level fills exactly its own rows, whatever its length.

@@ -3,13 +3,15 @@
 # Only packages that are missing are installed; run as root (or with sudo) on Debian 12.
 set -euo pipefail
 
-# What building and running the program needs (librsvg2-bin draws the PNG icons); with --tests,
-# also what the tests, the package, the benchmarks and the fuzzing (clang and its libFuzzer) need.
+# What building and running the program needs (librsvg2-bin draws the PNG icons; the Qt tools compile
+# the catalogues of words, and Qt's own catalogues translate its dialogs); with --tests, also what
+# the tests, the package, the benchmarks and the fuzzing (clang and its libFuzzer) need.
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
     libqt6svg6 libqt6multimedia6 libqt6printsupport6
     fonts-liberation2 librsvg2-bin
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(

@@ -2,6 +2,7 @@
 
 #include "kit/Accessibility.h"
 
+#include "kit/FittedWords.h"
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 #include "notices/SavingNotices.h"
@@ -128,7 +129,7 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool
         + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
     m_results = results;
     m_saving.forget();
-    pupilNameLabel->setText(QStringLiteral("Student Name: ") + results.name);
+    FittedWords::show(pupilNameLabel, QStringLiteral("Student Name: ") + results.name);
     secondsTakenLabel->setText(results.timeTaken);
     dateLabel->setText(QStringLiteral("Date: ") + results.date);
     scoreLabel->setText(results.score);
