@@ -420,7 +420,7 @@ Reading readFile(const QString& path, StringPool* pool)
 
 QString csvHeader()
 {
-    return QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file");
+    return QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file,pupil_grouped");
 }
 
 QString csvCell(const QString& text)
@@ -438,7 +438,7 @@ QString csvCell(const QString& text)
     return QLatin1Char('"') + cell + QLatin1Char('"');
 }
 
-QString csvLine(const Result& r)
+QString csvLine(const Result& r, const QString& grouped)
 {
     const QStringList fields{
         r.kind == Kind::Test ? QStringLiteral("test") : QStringLiteral("review"),
@@ -450,6 +450,7 @@ QString csvLine(const Result& r)
         QString::number(r.total),
         QString::number(r.seconds),
         csvCell(r.fileName),
+        csvCell(grouped),
     };
     return fields.join(QLatin1Char(','));
 }

@@ -67,10 +67,12 @@ Reading readFile(const QString& path, StringPool* pool = nullptr);
 QString nameFromFileName(const QString& name, const QString& fileName, Kind kind);
 
 // One line of comma-separated values for a result, in the columns
-// kind,pupil,date,time,operations,score,total,seconds,file (RFC 4180 quoting; a cell a
-// spreadsheet would take for a formula starts with an apostrophe); and that header.
+// kind,pupil,date,time,operations,score,total,seconds,file,pupil_grouped (RFC 4180 quoting; a cell
+// a spreadsheet would take for a formula starts with an apostrophe); and that header. The pupil is
+// the name as typed; pupil_grouped the pupil as the overview groups them (`grouped`, the first
+// spelling met of PupilNames::key), so that a spreadsheet's pivot table counts "anna" with "Anna ".
 QString csvHeader();
-QString csvLine(const Result& result);
+QString csvLine(const Result& result, const QString& grouped);
 QString csvCell(const QString& text);
 
 } // namespace ResultsReader
