@@ -39,7 +39,39 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using ResultsReader::Result;
+
+namespace {
+
+// While tables' models are filled anew, their sorted views look away: one sort at the end, not one
+// for each line put in.
+class LookAway {
+public:
+    explicit LookAway(std::initializer_list<QTableView*> views)
+    {
+        for (QTableView* view : views) {
+            auto* sorted = static_cast<QSortFilterProxyModel*>(view->model());
+            m_sources.append({sorted, sorted->sourceModel()});
+            sorted->setSourceModel(nullptr);
+        }
+    }
+    ~LookAway()
+    {
+        for (const auto& [sorted, model] : std::as_const(m_sources)) {
+            sorted->setSourceModel(model);
+            sorted->sort(sorted->sortColumn(), sorted->sortOrder());
+        }
+    }
+    LookAway(const LookAway&) = delete;
+    LookAway& operator=(const LookAway&) = delete;
+
+private:
+    QList<std::pair<QSortFilterProxyModel*, QAbstractItemModel*>> m_sources;
+};
+
+} // namespace
 
 OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     : OverviewWindow(QStringList{folder}, parent)
@@ -515,7 +547,11 @@ void OverviewWindow::endReading(bool changed)
         emit readingFinished();
         return;
     }
-    // The pupils, the facts and the chart follow the results as they are now.
+    // The pupils, the facts and the chart follow the results as they are now; the columns fit
+    // them when they come.
+    if (!m_fittedWhenRead)
+        m_sized.clear();
+    m_fittedWhenRead = true;
     refreshViews();
     // The chart follows the pupils' table, the first view: its row is chosen last.
     if (!resultsView->currentIndex().isValid())
@@ -632,8 +668,14 @@ void OverviewWindow::showSnapshot(ClassSnapshot::Snapshot snapshot, int filtersG
     if (!pupilsView->currentIndex().isValid() && m_pupilsSorted->rowCount() > 0)
         pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
     refreshChart();
-    for (QTableView* view : {pupilsView, factsView, slowFactsView, classReviewFactsView, classTimedFactsView})
+    // Columns fit a table's first lines, and every line once the folder is read: fitting them at
+    // each snapshot would cost the window a turn that grows with the class.
+    for (QTableView* view : {pupilsView, factsView, slowFactsView, classReviewFactsView, classTimedFactsView}) {
+        if (m_sized.contains(view) || view->model()->rowCount() == 0)
+            continue;
         view->resizeColumnsToContents();
+        m_sized.insert(view);
+    }
     applyChosenPupil(); // a pupil typed before their results were read
     showStatus();
 }
@@ -641,6 +683,12 @@ void OverviewWindow::showSnapshot(ClassSnapshot::Snapshot snapshot, int filtersG
 // Each pupil's facts: pupils in the desktop language's order, each pupil's facts in their rank
 // (review facts first, then timed-test facts): the pupil's column sorts by that.
 void OverviewWindow::showFacts(const FactsToPractise::Facts& all)
+{
+    const LookAway away{factsView, slowFactsView};
+    fillFacts(all);
+}
+
+void OverviewWindow::fillFacts(const FactsToPractise::Facts& all)
 {
     m_factsModel->clear();
     m_factsModel->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Fact"),
@@ -676,6 +724,8 @@ void OverviewWindow::showFacts(const FactsToPractise::Facts& all)
 // The class's facts of the operation chosen, reviews and timed tests apart, in their rank.
 void OverviewWindow::showClassFacts()
 {
+    std::optional<LookAway> away{std::in_place,
+                                 std::initializer_list<QTableView*>{classReviewFactsView, classTimedFactsView}};
     const int operation = classOperation->currentIndex() - 1; // -1: every operation
     for (QStandardItemModel* model : {m_classReviewModel, m_classTimedModel}) {
         model->clear();
@@ -701,6 +751,7 @@ void OverviewWindow::showClassFacts()
                          tableCell(QString::number(f.wrong), f.wrong), tableCell(QString::number(f.answers), f.answers),
                          tableCell(QString::number(f.missedBy.size()), int(f.missedBy.size()))});
     }
+    away.reset();
     QTableView* shown = classTimedFactsView->hasFocus() ? classTimedFactsView : classReviewFactsView;
     if (!shown->currentIndex().isValid())
         shown->setCurrentIndex(shown->model()->index(0, 0));
@@ -815,13 +866,29 @@ void OverviewWindow::applyChosenPupil()
 
 void OverviewWindow::refreshChart()
 {
+    // The pupil's results the filters show, in the order read: their key is compared first, as
+    // most results are another pupil's.
     QList<Result> theirs;
     const QString key = m_chosen.isEmpty() ? m_chartPupil : m_chosen;
-    for (int row = 0; row < m_resultsFilter->rowCount() && !key.isEmpty(); ++row) {
-        const int source = m_resultsFilter->mapToSource(m_resultsFilter->index(row, 0)).row();
-        if (m_resultsModel->pupilKey(source) == key)
-            theirs << m_resultsModel->result(source);
+    const ClassSnapshot::Filters& filters = m_resultsFilter->filters();
+    for (int row = 0; row < m_resultsModel->rowCount() && !key.isEmpty(); ++row) {
+        if (m_resultsModel->pupilKey(row) == key
+            && filters.accepts(m_resultsModel->result(row), key, m_resultsModel->pupilSearchKey(row)))
+            theirs << m_resultsModel->result(row);
     }
+    // The same results as the chart shows already: nothing to draw again.
+    if (key == m_chartShown && theirs.size() == m_chartResults) {
+        bool same = true;
+        for (qsizetype i = 0; i < theirs.size() && same; ++i)
+            same = ResultsFolderReader::keyOf(theirs[i]) == m_chartKeys.value(i);
+        if (same)
+            return;
+    }
+    m_chartShown = key;
+    m_chartResults = theirs.size();
+    m_chartKeys.clear();
+    for (const Result& r : std::as_const(theirs))
+        m_chartKeys << ResultsFolderReader::keyOf(r);
     QString who;
     for (const PupilSummary::Summary& s : PupilSummary::summarise(theirs))
         who = s.pupil;

@@ -6,6 +6,7 @@
 #include "teacher/reading/ResultsFolder.h"
 #include "teacher/reading/ResultsFolderReader.h"
 
+#include <QSet>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ class QSpinBox;
 class QStandardItemModel;
 class QStringListModel;
 class QTabWidget;
+class QTableView;
 class QTimer;
 class ResultsFilter;
 class ResultsModel;
@@ -89,6 +91,7 @@ private:
     void startRefresh();
     void showSnapshot(ClassSnapshot::Snapshot snapshot, int filtersGeneration);
     void showFacts(const FactsToPractise::Facts& facts);
+    void fillFacts(const FactsToPractise::Facts& facts);
     void showClassFacts();
     void showMissedBy(const QModelIndex& at);
     bool refreshPending() const;
@@ -171,4 +174,10 @@ private:
     QList<ClassSnapshot::Pupil> m_everyPupil;
     QList<FactsToPractise::ClassFact> m_classFacts;
     int m_shownPupils = 0;
+    QSet<QTableView*> m_sized; // tables whose columns were fitted to their lines
+    bool m_fittedWhenRead = false; // fitted again to every line once the folder was first read
+    // What the chart shows: whose results, and which (ResultsFolderReader::keyOf).
+    QString m_chartShown;
+    qsizetype m_chartResults = -1;
+    QStringList m_chartKeys;
 };
