@@ -504,8 +504,12 @@ void OverviewWindow::reload()
     m_reader->read(m_folders);
 }
 
-void OverviewWindow::takeResults(const QList<Result>& results, int done, int toRead)
+void OverviewWindow::takeResults(const QList<Result>& read, int done, int toRead)
 {
+    // Kept: each result's answers, not its rows (a result opened is read again).
+    QList<Result> results = read;
+    for (Result& r : results)
+        ResultsReader::keepAnswersOnly(r);
     m_resultsModel->addResults(results);
     if (m_datesFollowData && !results.isEmpty()) {
         // The date boxes span every result until the teacher chooses dates.
@@ -899,7 +903,15 @@ void OverviewWindow::showQuestions(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const Result& r = m_resultsModel->result(m_resultsFilter->mapToSource(index).row());
+    // Its rows as the file holds them now; what the window kept, when it can no longer be read.
+    Result r = m_resultsModel->result(m_resultsFilter->mapToSource(index).row());
+    ResultsReader::Reading again = ResultsReader::readFile(r.folder + QLatin1Char('/') + r.fileName);
+    if (again.ok && again.result.kind == r.kind && again.result.pupil == r.pupil) {
+        r.rows = again.result.rows;
+    } else {
+        for (const ResultsReader::Answer& answer : std::as_const(r.answers))
+            r.rows << ResultsReader::Row{answer.question, {}, {}, answer.correct, answer.seconds};
+    }
     // One result's questions at a time.
     for (QDialog* earlier : findChildren<QDialog*>(QStringLiteral("resultQuestions"), Qt::FindDirectChildrenOnly))
         earlier->close();

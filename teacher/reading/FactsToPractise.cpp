@@ -109,15 +109,20 @@ Facts analyse(const QList<ResultsReader::Result>& results)
             pupil.firstTime = r.time;
         }
         const Source source = r.kind == ResultsReader::Kind::Test ? Source::TimedTest : Source::Review;
-        for (const ResultsReader::Row& row : r.rows) {
-            Answers& a = pupil.facts[Key{source, factOf(row.question)}];
+        // From a result's rows, or from the answers kept in their place.
+        const auto answered = [&](const QString& question, bool correct, int seconds) {
+            Answers& a = pupil.facts[Key{source, factOf(question)}];
             ++a.fact.answers;
-            (row.correct ? a.fact.right : a.fact.wrong) += 1;
-            if (row.correct && row.seconds >= 0) {
-                a.rightSeconds << row.seconds;
-                pupil.rightSeconds << row.seconds;
+            (correct ? a.fact.right : a.fact.wrong) += 1;
+            if (correct && seconds >= 0) {
+                a.rightSeconds << seconds;
+                pupil.rightSeconds << seconds;
             }
-        }
+        };
+        for (const ResultsReader::Row& row : r.rows)
+            answered(row.question, row.correct, row.seconds);
+        for (const ResultsReader::Answer& answer : r.answers)
+            answered(answer.question, answer.correct, answer.seconds);
     }
     Facts out;
     std::map<Key, ClassFact> classFacts;

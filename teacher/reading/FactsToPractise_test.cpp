@@ -148,6 +148,20 @@ private slots:
         }
         QCOMPARE(practise, toPractise);
         QCOMPARE(slow, slowButRight);
+        // The same from the answers a window keeps in place of the rows.
+        QList<Result> kept = results;
+        for (Result& r : kept)
+            ResultsReader::keepAnswersOnly(r);
+        const QList<FactsToPractise::PupilFacts> fromRows = FactsToPractise::forPupils(results);
+        const QList<FactsToPractise::PupilFacts> fromAnswers = FactsToPractise::forPupils(kept);
+        QCOMPARE(fromAnswers.size(), fromRows.size());
+        for (qsizetype i = 0; i < fromRows.size(); ++i) {
+            QCOMPARE(fromAnswers[i].toPractise.size(), fromRows[i].toPractise.size());
+            for (qsizetype f = 0; f < fromRows[i].toPractise.size(); ++f)
+                QCOMPARE(describe(fromAnswers[i].toPractise[f]), describe(fromRows[i].toPractise[f]));
+            QCOMPARE(fromAnswers[i].slowButRight.size(), fromRows[i].slowButRight.size());
+            QCOMPARE(fromAnswers[i].usualSeconds, fromRows[i].usualSeconds);
+        }
     }
 
     // The class's facts: every pupil's answers together, the larger share wrong first, tests and

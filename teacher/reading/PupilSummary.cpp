@@ -52,13 +52,17 @@ const QStringList& operationNames()
 
 int reviewLevel(const Result& review)
 {
-    if (review.kind != Kind::Review || review.rows.isEmpty())
+    if (review.kind != Kind::Review || (review.rows.isEmpty() && review.answers.isEmpty()))
         return 0;
     for (int level = 1; level <= 5; ++level) {
         const QSet<QString>& known = questionsByLevel()[std::size_t(level - 1)];
-        const bool all = std::all_of(review.rows.begin(), review.rows.end(), [&known](const ResultsReader::Row& row) {
-            return known.contains(row.question) || known.contains(FactsToPractise::normalFact(row.question));
-        });
+        const auto inLevel = [&known](const QString& question) {
+            return known.contains(question) || known.contains(FactsToPractise::normalFact(question));
+        };
+        const bool all = std::all_of(review.rows.begin(), review.rows.end(),
+                                     [&inLevel](const ResultsReader::Row& row) { return inLevel(row.question); })
+            && std::all_of(review.answers.begin(), review.answers.end(),
+                           [&inLevel](const ResultsReader::Answer& answer) { return inLevel(answer.question); });
         if (all)
             return level;
     }

@@ -418,6 +418,14 @@ Reading readFile(const QString& path, StringPool* pool)
     return readBytes(bytes, fileName, pool);
 }
 
+void keepAnswersOnly(Result& result)
+{
+    result.answers.reserve(result.rows.size());
+    for (const Row& row : std::as_const(result.rows))
+        result.answers.append(Answer{row.question, row.seconds, row.correct});
+    result.rows = {};
+}
+
 QString csvHeader()
 {
     return QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file,pupil_grouped");

@@ -27,6 +27,14 @@ struct Row {
     int seconds = -1; // seconds the answer took (review files only)
 };
 
+// A row as a window over thousands of results keeps it: the question and how it went. The answers
+// themselves are read again from the file when a result is opened.
+struct Answer {
+    QString question; // as the file shows it
+    int seconds = -1;
+    bool correct = false;
+};
+
 struct Result {
     Kind kind = Kind::Test;
     QString pupil; // as typed
@@ -37,6 +45,7 @@ struct Result {
     int total = 0;
     int seconds = 0; // time to complete
     QList<Row> rows;
+    QList<Answer> answers; // in place of the rows, once keepAnswersOnly() took them
     QString fileName; // the file's name, without its folder
     QString folder; // the folder it was read from
 };
@@ -56,6 +65,9 @@ QTime parseTime(const QString& text);
 
 // Equal texts share one copy: the same questions and answers come back in thousands of files.
 using StringPool = QSet<QString>;
+
+// Leaves `result` with its answers in place of its rows: a fraction of the memory.
+void keepAnswersOnly(Result& result);
 
 Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool = nullptr);
 // Reads a regular file; never waits on a pipe or a device, and never opens one.
