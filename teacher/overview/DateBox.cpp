@@ -20,8 +20,19 @@ void DateBox::focusInEvent(QFocusEvent* event)
         setSelectedSection(QDateTimeEdit::YearSection);
 }
 
+bool DateBox::focusNextPrevChild(bool next)
+{
+    // Not from section to section, as a date box of its own would.
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool separator = text == QLatin1String("-");
     if (!separator && !(text.size() == 1 && text.at(0).isDigit())) {

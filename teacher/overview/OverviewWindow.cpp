@@ -14,9 +14,12 @@
 #include "teacher/overview/ScoreChart.h"
 #include "teacher/reading/FactsToPractise.h"
 #include "teacher/reading/PupilNames.h"
+#include "teacher/reading/PupilSummary.h"
 
 #include <QCheckBox>
 #include <QCollator>
+#include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,15 +31,49 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using ResultsReader::Result;
+
+namespace {
+
+// While tables' models are filled anew, their sorted views look away: one sort at the end, not one
+// for each line put in.
+class LookAway {
+public:
+    explicit LookAway(std::initializer_list<QTableView*> views)
+    {
+        for (QTableView* view : views) {
+            auto* sorted = static_cast<QSortFilterProxyModel*>(view->model());
+            m_sources.append({sorted, sorted->sourceModel()});
+            sorted->setSourceModel(nullptr);
+        }
+    }
+    ~LookAway()
+    {
+        for (const auto& [sorted, model] : std::as_const(m_sources)) {
+            sorted->setSourceModel(model);
+            sorted->sort(sorted->sortColumn(), sorted->sortOrder());
+        }
+    }
+    LookAway(const LookAway&) = delete;
+    LookAway& operator=(const LookAway&) = delete;
+
+private:
+    QList<std::pair<QSortFilterProxyModel*, QAbstractItemModel*>> m_sources;
+};
+
+} // namespace
 
 OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
     : OverviewWindow(QStringList{folder}, parent)
@@ -53,14 +90,28 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     , m_pupilsSorted(new PupilsSorter(this))
     , m_factsModel(new QStandardItemModel(this))
     , m_slowFactsModel(new QStandardItemModel(this))
+    , m_classReviewModel(new QStandardItemModel(this))
+    , m_classTimedModel(new QStandardItemModel(this))
+    , m_missedByModel(new QStandardItemModel(this))
+    , m_chooserList(new QStringListModel(this))
     , views(new QTabWidget(this))
     , pupilsView(new OverviewTable(QStringLiteral("pupilsView"), this))
     , resultsView(new OverviewTable(QStringLiteral("resultsView"), this))
     , factsView(new OverviewTable(QStringLiteral("factsView"), this))
     , slowFactsView(new OverviewTable(QStringLiteral("slowFactsView"), this))
+    , classReviewFactsView(new OverviewTable(QStringLiteral("classReviewFactsView"), this))
+    , classTimedFactsView(new OverviewTable(QStringLiteral("classTimedFactsView"), this))
+    , missedByView(new OverviewTable(QStringLiteral("missedByView"), this))
+    , classOperation(new QComboBox(this))
+    , missedByTitle(new QLabel(this))
+    , trendRule(new QLabel(PupilSummary::trendRule(), this))
     , scoreChart(new ScoreChart(this))
     , statusLine(new QLabel(this))
+    , pupilChooser(new QLineEdit(this))
+    , m_completer(new QCompleter(m_chooserList, this))
+    , chosenNote(new QLabel(this))
     , pupilFilter(new QLineEdit(this))
+    , latestBelow(new QSpinBox(this))
     , fromDate(new DateBox(QStringLiteral("fromDate"), this))
     , toDate(new DateBox(QStringLiteral("toDate"), this))
     , notSince(new QCheckBox(QStringLiteral("Not practised &since"), this))
@@ -73,7 +124,10 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     , classPageButton(new QPushButton(QStringLiteral("C&lass Page"), this))
     , m_watcher(new QFileSystemWatcher(this))
     , m_settle(new QTimer(this))
+    , m_cancelled(std::make_shared<std::atomic<bool>>(false))
+    , m_readRefresh(new QTimer(this))
 {
+    m_pool.setMaxThreadCount(1);
     // A screen reader meets this as a window named by its title.
     Accessibility::install();
     setObjectName(QStringLiteral("OverviewWindow"));
@@ -100,6 +154,10 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     // While the folder is first read, rows are added at the end, and sorted once when it is read:
     // sorting each batch in would move rows all over the table, at a cost that grows with it.
     m_resultsFilter->setDynamicSortFilter(false);
+    // While reading, the pupils and facts follow what was read so far, a few times a second.
+    m_readRefresh->setSingleShot(true);
+    m_readRefresh->setInterval(300);
+    connect(m_readRefresh, &QTimer::timeout, this, &OverviewWindow::refreshViews);
     m_progress = QStringLiteral("Reading…");
     describeReading();
     reload();
@@ -108,6 +166,13 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     resultsView->setCurrentIndex(m_resultsFilter->index(0, 0));
     pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
     pupilsView->setFocus();
+}
+
+OverviewWindow::~OverviewWindow()
+{
+    // A snapshot under way stops at its next step; none is handed to a window that went.
+    *m_cancelled = true;
+    m_pool.waitForDone();
 }
 
 void OverviewWindow::createControls()
@@ -141,11 +206,46 @@ void OverviewWindow::createControls()
     }
     factsView->setAccessibleName(QStringLiteral("Facts to practise"));
     slowFactsView->setAccessibleName(QStringLiteral("Right but slow"));
+    // The class's facts: in their rank (the larger share wrong first) until sorted otherwise.
+    for (QTableView* facts : {classReviewFactsView, classTimedFactsView, missedByView}) {
+        auto* sorted = new QSortFilterProxyModel(this);
+        sorted->setSourceModel(facts == classReviewFactsView      ? m_classReviewModel
+                                   : facts == classTimedFactsView ? m_classTimedModel
+                                                                  : m_missedByModel);
+        sorted->setSortRole(ResultsModel::SortRole);
+        facts->setModel(sorted);
+        facts->setSortingEnabled(true);
+        facts->sortByColumn(0, Qt::AscendingOrder);
+    }
+    classReviewFactsView->setAccessibleName(QStringLiteral("Review facts the class gets wrong most"));
+    classTimedFactsView->setAccessibleName(QStringLiteral("Timed-test facts the class gets wrong most"));
+    missedByView->setAccessibleName(QStringLiteral("Pupils who miss the fact"));
+    classOperation->setObjectName(QStringLiteral("classOperation"));
+    classOperation->addItem(QStringLiteral("Every operation"));
+    classOperation->addItems(PupilSummary::operationNames());
+    missedByTitle->setObjectName(QStringLiteral("missedByTitle"));
+    trendRule->setObjectName(QStringLiteral("trendRule"));
+    trendRule->setWordWrap(true);
 
+    // One pupil, exactly: typed with completion, chosen from the class's pupils.
+    pupilChooser->setObjectName(QStringLiteral("pupilChooser"));
+    pupilChooser->setPlaceholderText(QStringLiteral("Whole class"));
+    pupilChooser->setAccessibleName(QStringLiteral("Show one pupil alone"));
+    pupilChooser->setClearButtonEnabled(true);
+    m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    pupilChooser->setCompleter(m_completer);
+    chosenNote->setObjectName(QStringLiteral("chosenNote"));
+    chosenNote->setTextFormat(Qt::PlainText);
+    chosenNote->setText(QStringLiteral("the whole class"));
     pupilFilter->setObjectName(QStringLiteral("pupilFilter"));
-    pupilFilter->setPlaceholderText(QStringLiteral("Letters of a name"));
-    pupilFilter->setAccessibleName(QStringLiteral("Show the results of pupils named"));
+    pupilFilter->setPlaceholderText(QStringLiteral("Letters of any name"));
+    pupilFilter->setAccessibleName(QStringLiteral("Search: show the pupils whose names hold"));
     pupilFilter->setClearButtonEnabled(true);
+    latestBelow->setObjectName(QStringLiteral("latestBelow"));
+    latestBelow->setRange(0, 99);
+    latestBelow->setSpecialValueText(QStringLiteral("any score"));
+    latestBelow->setAccessibleName(QStringLiteral("Only pupils whose latest timed test scored below"));
     notSince->setObjectName(QStringLiteral("notSince"));
     fromDate->setAccessibleName(QStringLiteral("From the date"));
     toDate->setAccessibleName(QStringLiteral("To the date"));
@@ -172,28 +272,37 @@ void OverviewWindow::createControls()
 
 void OverviewWindow::placeControls()
 {
+    auto* who = new QHBoxLayout;
     auto* filters = new QHBoxLayout;
-    const auto labelled = [this, filters](const QString& words, QWidget* buddy) {
+    const auto labelled = [this](QHBoxLayout* row, const QString& words, QWidget* buddy) {
         auto* label = new QLabel(words, this);
         label->setBuddy(buddy);
-        filters->addWidget(label);
-        filters->addWidget(buddy);
+        row->addWidget(label);
+        row->addWidget(buddy);
     };
-    labelled(QStringLiteral("Pupil &name:"), pupilFilter);
-    labelled(QStringLiteral("Fr&om:"), fromDate);
-    labelled(QStringLiteral("&To:"), toDate);
+    labelled(who, QStringLiteral("Pupi&l:"), pupilChooser);
+    pupilChooser->setMinimumWidth(180);
+    who->addWidget(chosenNote);
+    who->addSpacing(12);
+    labelled(who, QStringLiteral("Search &names:"), pupilFilter);
+    who->addStretch(1);
+    who->addWidget(printButton);
+    who->addWidget(pdfButton);
+    who->addWidget(csvButton);
+    labelled(filters, QStringLiteral("Fr&om:"), fromDate);
+    labelled(filters, QStringLiteral("&To:"), toDate);
+    filters->addSpacing(12);
+    labelled(filters, QStringLiteral("Latest test &below:"), latestBelow);
     filters->addSpacing(12);
     filters->addWidget(notSince);
     filters->addWidget(notSinceDate);
     filters->addStretch(1);
-    filters->addWidget(printButton);
-    filters->addWidget(pdfButton);
-    filters->addWidget(csvButton);
 
     auto* facts = new QWidget(this);
     auto* factsLayout = new QVBoxLayout(facts);
-    auto* wrongTitle = new QLabel(QStringLiteral("<b>Facts to practise</b>: most often wrong first, among facts "
-                                                 "answered %1 times or more (timed tests and reviews)")
+    auto* wrongTitle = new QLabel(QStringLiteral("<b>Facts to practise</b>: each pupil's review facts, then their "
+                                                 "timed-test facts, most often wrong first, among facts answered %1 "
+                                                 "times or more in reviews or in timed tests")
                                       .arg(FactsToPractise::EnoughAnswers),
                                   facts);
     auto* slowTitle = new QLabel(QStringLiteral("<b>Right but slow</b>: answered right, but taking twice the "
@@ -220,6 +329,36 @@ void OverviewWindow::placeControls()
     }
     views->setCornerWidget(pages, Qt::TopRightCorner);
 
+    auto* classFacts = new QWidget(this);
+    auto* classLayout = new QVBoxLayout(classFacts);
+    auto* operationRow = new QHBoxLayout;
+    auto* operationLabel = new QLabel(QStringLiteral("Op&eration:"), classFacts);
+    operationLabel->setBuddy(classOperation);
+    operationRow->addWidget(operationLabel);
+    operationRow->addWidget(classOperation);
+    operationRow->addWidget(new QLabel(QStringLiteral("Every pupil shown together: the larger share of wrong answers "
+                                                      "first, among facts the class answered %1 times or more")
+                                           .arg(FactsToPractise::EnoughAnswers),
+                                       classFacts),
+                            1);
+    classLayout->addLayout(operationRow);
+    auto* reviewTitle = new QLabel(QStringLiteral("<b>Review facts</b> the class gets wrong most"), classFacts);
+    auto* timedTitle = new QLabel(QStringLiteral("<b>Timed-test facts</b> the class gets wrong most (asked at every "
+                                                 "timed test, so counted apart)"),
+                                  classFacts);
+    reviewTitle->setBuddy(classReviewFactsView);
+    timedTitle->setBuddy(classTimedFactsView);
+    missedByTitle->setBuddy(missedByView);
+    classLayout->addWidget(reviewTitle);
+    classLayout->addWidget(classReviewFactsView, 3);
+    classLayout->addWidget(timedTitle);
+    classLayout->addWidget(classTimedFactsView, 2);
+    classLayout->addWidget(missedByTitle);
+    classLayout->addWidget(missedByView, 2);
+    views->addTab(classFacts, QStringLiteral("Cl&ass's facts"));
+    // A tab's letter hands the keyboard to its table, also when the tab is shown already.
+    views->tabBar()->installEventFilter(this);
+
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(views);
     split->addWidget(scoreChart);
@@ -227,6 +366,7 @@ void OverviewWindow::placeControls()
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(who);
     layout->addLayout(filters);
     layout->addWidget(split, 1);
     // The keys a table takes, always in sight.
@@ -237,14 +377,15 @@ void OverviewWindow::placeControls()
                             this);
     keys->setObjectName(QStringLiteral("keysHint"));
     bottom->addWidget(keys);
+    layout->addWidget(trendRule);
     layout->addLayout(bottom);
 
     // Tab goes through the filters and buttons from left to right, then on to the tabs and tables
     // (made before them).
-    QWidget* previous = pupilFilter;
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{fromDate, toDate, notSince, notSinceDate, printButton, pdfButton, csvButton,
-                                         pupilPageButton, allPagesButton, classPageButton}) {
+    QWidget* previous = pupilChooser;
+    for (QWidget* next : std::initializer_list<QWidget*>{pupilFilter, printButton, pdfButton, csvButton,
+                                                         pupilPageButton, allPagesButton, classPageButton, fromDate,
+                                                         toDate, latestBelow, notSince, notSinceDate}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -259,32 +400,56 @@ void OverviewWindow::connectHandlers()
 {
     connect(pupilFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_resultsFilter->setPupil(text);
+        ++m_filtersGeneration;
         refreshViews();
     });
+    // The list offers the pupils whose names hold what is typed, accents or not; the pupil is chosen
+    // when picked from it, or by Enter or leaving the box.
+    connect(pupilChooser, &QLineEdit::textEdited, this, &OverviewWindow::offerPupils);
+    connect(pupilChooser, &QLineEdit::editingFinished, this, &OverviewWindow::applyChosenPupil);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& name) {
+        pupilChooser->setText(name);
+        applyChosenPupil();
+    });
+    connect(pupilChooser, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) // the clear button: the whole class again
+            applyChosenPupil();
+    });
+    connect(latestBelow, &QSpinBox::valueChanged, this, [this] {
+        ++m_filtersGeneration;
+        refreshViews();
+    });
+    connect(classOperation, &QComboBox::currentIndexChanged, this, &OverviewWindow::showClassFacts);
+    for (QTableView* facts : {classReviewFactsView, classTimedFactsView})
+        connect(facts->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &OverviewWindow::showMissedBy);
     // Dates the teacher chose stay through every reading.
     const auto datesChanged = [this] {
         m_datesFollowData = false;
         m_resultsFilter->setDates(fromDate->date(), toDate->date());
+        ++m_filtersGeneration;
         refreshViews();
     };
     connect(fromDate, &QDateEdit::dateChanged, this, datesChanged);
     connect(toDate, &QDateEdit::dateChanged, this, datesChanged);
     connect(notSince, &QCheckBox::toggled, this, [this](bool on) {
         notSinceDate->setEnabled(on);
+        ++m_filtersGeneration;
         refreshViews();
     });
     connect(notSinceDate, &QDateEdit::dateChanged, this, [this] {
-        if (notSince->isChecked())
-            refreshViews();
+        if (!notSince->isChecked())
+            return;
+        ++m_filtersGeneration;
+        refreshViews();
     });
     connect(resultsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& at) {
                 if (at.isValid())
-                    choosePupil(m_resultsModel->result(m_resultsFilter->mapToSource(at).row()).pupil);
+                    followPupil(m_resultsModel->result(m_resultsFilter->mapToSource(at).row()).pupil);
             });
     connect(pupilsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& at) {
         if (at.isValid())
-            choosePupil(m_pupilsModel->summary(m_pupilsSorted->mapToSource(at).row()).pupil);
+            followPupil(m_pupilsModel->summary(m_pupilsSorted->mapToSource(at).row()).pupil);
     });
     // The status line counts the results shown whatever changed the filter.
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -296,7 +461,10 @@ void OverviewWindow::connectHandlers()
         if (views->tabBar()->hasFocus())
             return;
         QWidget* page = views->currentWidget();
-        (page == pupilsView || page == resultsView ? page : factsView)->setFocus();
+        (page == pupilsView || page == resultsView ? page
+             : page == factsView->parentWidget()   ? factsView
+                                                   : classReviewFactsView)
+            ->setFocus();
     });
     connect(resultsView, &QTableView::activated, this, &OverviewWindow::showQuestions);
     connect(pupilsView, &QTableView::activated, this, &OverviewWindow::showPupilsResults);
@@ -312,7 +480,7 @@ bool OverviewWindow::waitUntilRead(int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();
-    while (m_reader->reading() || m_settle->isActive()) {
+    while (m_reader->reading() || m_settle->isActive() || refreshPending()) {
         if (clock.elapsed() > milliseconds)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -322,13 +490,51 @@ bool OverviewWindow::waitUntilRead(int milliseconds)
     return true;
 }
 
+bool OverviewWindow::waitUntilShown(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (refreshPending()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+bool OverviewWindow::refreshPending() const
+{
+    return m_refreshing || m_refreshWanted || m_readRefresh->isActive();
+}
+
+bool OverviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tab's letter: the tab bar shows its tab (nothing changes when it is shown already), then
+    // its table takes the keyboard.
+    if (watched == views->tabBar() && event->type() == QEvent::Shortcut) {
+        static_cast<QObject*>(views->tabBar())->event(event);
+        QWidget* page = views->currentWidget();
+        (page == pupilsView || page == resultsView ? page
+             : page == factsView->parentWidget()   ? factsView
+                                                   : classReviewFactsView)
+            ->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void OverviewWindow::reload()
 {
     m_reader->read(m_folders);
 }
 
-void OverviewWindow::takeResults(const QList<Result>& results, int done, int toRead)
+void OverviewWindow::takeResults(const QList<Result>& read, int done, int toRead)
 {
+    // Kept: each result's answers, not its rows (a result opened is read again).
+    QList<Result> results = read;
+    for (Result& r : results)
+        ResultsReader::keepAnswersOnly(r);
     m_resultsModel->addResults(results);
     if (m_datesFollowData && !results.isEmpty()) {
         // The date boxes span every result until the teacher chooses dates.
@@ -342,6 +548,8 @@ void OverviewWindow::takeResults(const QList<Result>& results, int done, int toR
         fromDate->setDate(first);
         toDate->setDate(last);
     }
+    if (!results.isEmpty() && !m_readRefresh->isActive())
+        m_readRefresh->start();
     if (!m_columnsSized && m_resultsModel->rowCount() > 0) {
         m_columnsSized = true;
         resultsView->resizeColumnsToContents();
@@ -368,7 +576,11 @@ void OverviewWindow::endReading(bool changed)
         emit readingFinished();
         return;
     }
-    // The pupils, the facts and the chart follow the results as they are now.
+    // The pupils, the facts and the chart follow the results as they are now; the columns fit
+    // them when they come.
+    if (!m_fittedWhenRead)
+        m_sized.clear();
+    m_fittedWhenRead = true;
     refreshViews();
     // The chart follows the pupils' table, the first view: its row is chosen last.
     if (!resultsView->currentIndex().isValid())
@@ -424,38 +636,108 @@ QList<Result> OverviewWindow::shownResults() const
 
 void OverviewWindow::refreshViews()
 {
-    const QList<Result> shown = shownResults();
-    QList<PupilSummary::Summary> summaries = PupilSummary::summarise(shown);
-    const QDate notSinceDay = notSince->isChecked() ? notSinceDate->date() : QDate();
-    if (notSinceDay.isValid())
-        summaries.removeIf([notSinceDay](const PupilSummary::Summary& s) { return s.lastPractised >= notSinceDay; });
-    QSet<QString> pupils;
-    for (const PupilSummary::Summary& s : summaries)
-        pupils.insert(PupilNames::key(s.pupil));
-    m_pupilsModel->setSummaries(summaries, notSinceDay);
+    m_readRefresh->stop();
+    m_refreshWanted = true;
+    if (!m_refreshing)
+        startRefresh();
+}
 
+void OverviewWindow::startRefresh()
+{
+    m_refreshWanted = false;
+    m_refreshing = true;
+    ClassSnapshot::Filters filters = m_resultsFilter->filters();
+    if (notSince->isChecked())
+        filters.notSince = notSinceDate->date();
+    filters.latestBelow = latestBelow->value();
+    // The results are shared, not copied: the thread keeps them as they are now.
+    const QList<Result> results = m_resultsModel->results();
+    const std::shared_ptr<std::atomic<bool>> cancelled = m_cancelled;
+    const int generation = m_filtersGeneration;
+    m_pool.start([this, results, filters, cancelled, generation] {
+        ClassSnapshot::Snapshot snapshot = ClassSnapshot::take(results, filters, cancelled.get());
+        if (*cancelled)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, snapshot = std::move(snapshot), generation]() mutable {
+                showSnapshot(std::move(snapshot), generation);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void OverviewWindow::showSnapshot(ClassSnapshot::Snapshot snapshot, int filtersGeneration)
+{
+    m_refreshing = false;
+    // A snapshot of filters changed since would show what they no longer ask for: the next one
+    // comes at once. One of fewer results read is shown: it is right for those.
+    if (filtersGeneration != m_filtersGeneration) {
+        startRefresh();
+        return;
+    }
+    if (m_refreshWanted)
+        startRefresh();
+    m_everyPupil = snapshot.everyPupil;
+    const QDate notSinceDay = notSince->isChecked() ? notSinceDate->date() : QDate();
+    m_shownPupils = int(snapshot.pupils.size());
+    m_pupilsModel->setSummaries(snapshot.pupils, notSinceDay);
+    showFacts(snapshot.facts);
+    m_classFacts = snapshot.facts.classFacts;
+    showClassFacts();
+    // The pupil the chart shows stays the current line of the pupils' table.
+    for (int row = 0; row < m_pupilsSorted->rowCount(); ++row) {
+        const QModelIndex at = m_pupilsSorted->index(row, 0);
+        if (PupilNames::key(m_pupilsModel->summary(m_pupilsSorted->mapToSource(at).row()).pupil) == m_chartPupil
+            && pupilsView->currentIndex().row() != row) {
+            const QSignalBlocker quiet(pupilsView->selectionModel());
+            pupilsView->setCurrentIndex(at);
+        }
+    }
+    if (!pupilsView->currentIndex().isValid() && m_pupilsSorted->rowCount() > 0)
+        pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
+    refreshChart();
+    // Columns fit a table's first lines, and every line once the folder is read: fitting them at
+    // each snapshot would cost the window a turn that grows with the class.
+    for (QTableView* view : {pupilsView, factsView, slowFactsView, classReviewFactsView, classTimedFactsView}) {
+        if (m_sized.contains(view) || view->model()->rowCount() == 0)
+            continue;
+        view->resizeColumnsToContents();
+        m_sized.insert(view);
+    }
+    applyChosenPupil(); // a pupil typed before their results were read
+    showStatus();
+}
+
+// Each pupil's facts: pupils in the desktop language's order, each pupil's facts in their rank
+// (review facts first, then timed-test facts): the pupil's column sorts by that.
+void OverviewWindow::showFacts(const FactsToPractise::Facts& all)
+{
+    const LookAway away{factsView, slowFactsView};
+    fillFacts(all);
+}
+
+void OverviewWindow::fillFacts(const FactsToPractise::Facts& all)
+{
     m_factsModel->clear();
-    m_factsModel->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Fact"), QStringLiteral("Answers"),
+    m_factsModel->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Fact"),
+                                             QStringLiteral("Asked in"), QStringLiteral("Answers"),
                                              QStringLiteral("Wrong"), QStringLiteral("Share wrong")});
     m_slowFactsModel->clear();
     m_slowFactsModel->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Fact"),
                                                  QStringLiteral("Right answers"), QStringLiteral("Median seconds"),
                                                  QStringLiteral("Pupil's usual seconds")});
-    // Pupils in the desktop language's order, each pupil's facts in their rank: the pupil's column
-    // sorts by that.
-    QList<FactsToPractise::PupilFacts> facts = FactsToPractise::forPupils(shown);
-    QCollator collator;
+    QList<FactsToPractise::PupilFacts> facts = all.pupils;
     std::stable_sort(facts.begin(), facts.end(),
-                     [&collator](const FactsToPractise::PupilFacts& a, const FactsToPractise::PupilFacts& b) {
-                         return collator.compare(a.pupil, b.pupil) < 0;
+                     [](const FactsToPractise::PupilFacts& a, const FactsToPractise::PupilFacts& b) {
+                         return PupilNames::compare(a.pupil, b.pupil) < 0;
                      });
     int rank = 0;
     for (const FactsToPractise::PupilFacts& p : facts) {
-        if (!pupils.contains(PupilNames::key(p.pupil)))
-            continue;
         for (const FactsToPractise::Fact& f : p.toPractise) {
             const int percent = qRound(100.0 * f.wrong / f.answers);
             m_factsModel->appendRow({tableCell(p.pupil, rank++, false), tableCell(f.fact, f.fact, false),
+                                     tableCell(FactsToPractise::sourceText(f.source), int(f.source), false),
                                      tableCell(QString::number(f.answers), f.answers),
                                      tableCell(QString::number(f.wrong), f.wrong),
                                      tableCell(QStringLiteral("%1%").arg(percent), double(f.wrong) / f.answers)});
@@ -466,18 +748,66 @@ void OverviewWindow::refreshViews()
                                          tableCell(secondsText(f.medianRightSeconds), f.medianRightSeconds),
                                          tableCell(secondsText(p.usualSeconds), p.usualSeconds)});
     }
-    // The pupil the chart shows stays the current line of the pupils' table.
-    for (int row = 0; row < m_pupilsSorted->rowCount(); ++row) {
-        const QModelIndex at = m_pupilsSorted->index(row, 0);
-        if (PupilNames::key(m_pupilsModel->summary(m_pupilsSorted->mapToSource(at).row()).pupil) == m_chartPupil) {
-            const QSignalBlocker quiet(pupilsView->selectionModel());
-            pupilsView->setCurrentIndex(at);
-        }
+}
+
+// The class's facts of the operation chosen, reviews and timed tests apart, in their rank.
+void OverviewWindow::showClassFacts()
+{
+    std::optional<LookAway> away{std::in_place,
+                                 std::initializer_list<QTableView*>{classReviewFactsView, classTimedFactsView}};
+    const int operation = classOperation->currentIndex() - 1; // -1: every operation
+    for (QStandardItemModel* model : {m_classReviewModel, m_classTimedModel}) {
+        model->clear();
+        model->setHorizontalHeaderLabels({QStringLiteral("Rank"), QStringLiteral("Fact"), QStringLiteral("Operation"),
+                                          QStringLiteral("Share wrong"), QStringLiteral("Wrong"),
+                                          QStringLiteral("Answers"), QStringLiteral("Pupils who miss it")});
     }
-    refreshChart();
-    for (QTableView* view : {pupilsView, factsView, slowFactsView})
-        view->resizeColumnsToContents();
-    showStatus();
+    std::array<int, 2> ranks{};
+    for (int i = 0; i < int(m_classFacts.size()); ++i) {
+        const FactsToPractise::ClassFact& f = m_classFacts[i];
+        if (operation >= 0 && f.operation != operation)
+            continue;
+        const bool timed = f.source == FactsToPractise::Source::TimedTest;
+        const int rank = ++ranks[timed ? 1 : 0];
+        const int percent = qRound(100.0 * f.wrong / f.answers);
+        QStandardItem* first = tableCell(QString::number(rank), rank);
+        first->setData(i, ResultsModel::SortRole + 1); // which fact, for its pupils
+        (timed ? m_classTimedModel : m_classReviewModel)
+            ->appendRow({first, tableCell(f.fact, f.fact, false),
+                         tableCell(f.operation >= 0 ? PupilSummary::operationNames()[f.operation] : QString(),
+                                   f.operation, false),
+                         tableCell(QStringLiteral("%1%").arg(percent), double(f.wrong) / f.answers),
+                         tableCell(QString::number(f.wrong), f.wrong), tableCell(QString::number(f.answers), f.answers),
+                         tableCell(QString::number(f.missedBy.size()), int(f.missedBy.size()))});
+    }
+    away.reset();
+    QTableView* shown = classTimedFactsView->hasFocus() ? classTimedFactsView : classReviewFactsView;
+    if (!shown->currentIndex().isValid())
+        shown->setCurrentIndex(shown->model()->index(0, 0));
+    showMissedBy(shown->currentIndex());
+}
+
+// The pupils who miss the class's fact at `at` (a line of either table), worst first.
+void OverviewWindow::showMissedBy(const QModelIndex& at)
+{
+    m_missedByModel->clear();
+    m_missedByModel->setHorizontalHeaderLabels(
+        {QStringLiteral("Pupil"), QStringLiteral("Share wrong"), QStringLiteral("Wrong"), QStringLiteral("Answers")});
+    const int i = at.isValid() ? at.siblingAtColumn(0).data(ResultsModel::SortRole + 1).toInt() : -1;
+    if (i < 0 || i >= m_classFacts.size() || !at.isValid()) {
+        missedByTitle->setText(QStringLiteral("<b>Pupils who miss a fact</b>: choose a fact above"));
+        return;
+    }
+    const FactsToPractise::ClassFact& f = m_classFacts[i];
+    missedByTitle->setText(QStringLiteral("<b>Pupils who miss %1</b> (%2), the larger share wrong first")
+                               .arg(f.fact.toHtmlEscaped(), FactsToPractise::sourceText(f.source).toLower()));
+    int rank = 0;
+    for (const FactsToPractise::Miss& m : f.missedBy)
+        m_missedByModel->appendRow(
+            {tableCell(m.pupil, rank++, false),
+             tableCell(QStringLiteral("%1%").arg(qRound(100.0 * m.wrong / m.answers)), double(m.wrong) / m.answers),
+             tableCell(QString::number(m.wrong), m.wrong), tableCell(QString::number(m.answers), m.answers)});
+    missedByView->resizeColumnsToContents();
 }
 
 void OverviewWindow::showStatus()
@@ -485,14 +815,14 @@ void OverviewWindow::showStatus()
     statusLine->setText(
         QStringLiteral("%1. Shown: %2 pupils, %3 of %4 results, %5 facts to practise, %6 right but slow")
             .arg(m_readStatus)
-            .arg(m_pupilsSorted->rowCount())
+            .arg(m_shownPupils)
             .arg(m_resultsFilter->rowCount())
             .arg(m_resultsModel->rowCount())
             .arg(m_factsModel->rowCount())
             .arg(m_slowFactsModel->rowCount()));
 }
 
-void OverviewWindow::choosePupil(const QString& pupil)
+void OverviewWindow::followPupil(const QString& pupil)
 {
     m_chartPupil = PupilNames::key(pupil);
     refreshChart();
@@ -500,6 +830,10 @@ void OverviewWindow::choosePupil(const QString& pupil)
 
 QString OverviewWindow::pagePupil() const
 {
+    // The pupil chosen; else the one in the pupils' table while the filters show them, or the only
+    // pupil they leave.
+    if (!m_chosen.isEmpty())
+        return m_chosen;
     QStringList shown;
     for (int row = 0; row < m_pupilsModel->rowCount(); ++row)
         shown << PupilNames::key(m_pupilsModel->summary(row).pupil);
@@ -508,16 +842,97 @@ QString OverviewWindow::pagePupil() const
     return shown.size() == 1 ? shown.first() : QString();
 }
 
+void OverviewWindow::setChosenPupil(const QString& name)
+{
+    pupilChooser->setText(name);
+    applyChosenPupil();
+}
+
+// The pupils whose names hold the letters typed, accents or not, in the list under the box.
+void OverviewWindow::offerPupils(const QString& typed)
+{
+    const QString letters = PupilNames::searchKey(typed);
+    QStringList names;
+    for (const ClassSnapshot::Pupil& p : std::as_const(m_everyPupil))
+        if (PupilNames::searchKey(p.name).contains(letters))
+            names << p.name;
+    m_chooserList->setStringList(names);
+    if (!letters.isEmpty())
+        m_completer->complete();
+}
+
+// The pupil typed in the box, found by their key, else by their name without accents when that
+// names one pupil alone. A name of no pupil read yet is kept as typed: their results show when
+// they are read, and never another pupil's.
+void OverviewWindow::applyChosenPupil()
+{
+    const QString typed = pupilChooser->text().trimmed();
+    QString key = PupilNames::key(typed), name = typed;
+    bool known = false;
+    for (const ClassSnapshot::Pupil& p : std::as_const(m_everyPupil)) {
+        if (p.key == key) {
+            name = p.name;
+            known = true;
+        }
+    }
+    if (!known && !typed.isEmpty()) {
+        QList<ClassSnapshot::Pupil> alike;
+        for (const ClassSnapshot::Pupil& p : std::as_const(m_everyPupil))
+            if (PupilNames::searchKey(p.name) == PupilNames::searchKey(typed))
+                alike << p;
+        if (alike.size() == 1) {
+            key = alike.first().key;
+            name = alike.first().name;
+            known = true;
+        }
+    }
+    if (typed.isEmpty())
+        chosenNote->setText(QStringLiteral("the whole class"));
+    else if (known)
+        chosenNote->setText(QStringLiteral("%1 alone").arg(name));
+    else
+        chosenNote->setText(QStringLiteral("no results of \u201C%1\u201D yet").arg(typed));
+    if (known && pupilChooser->text() != name && !pupilChooser->hasFocus()) {
+        const QSignalBlocker quiet(pupilChooser);
+        pupilChooser->setText(name);
+    }
+    if (key == m_chosen)
+        return;
+    m_chosen = key;
+    m_resultsFilter->setChosenPupil(key);
+    ++m_filtersGeneration;
+    if (!key.isEmpty())
+        m_chartPupil = key;
+    refreshViews();
+    emit chosenPupilChanged(key);
+}
+
 void OverviewWindow::refreshChart()
 {
-    // A pupil the filters leave out is not drawn; the one pupil they leave is.
-    const QString pupil = pagePupil();
+    // The pupil's results the filters show, in the order read: their key is compared first, as
+    // most results are another pupil's.
     QList<Result> theirs;
-    for (int row = 0; row < m_resultsFilter->rowCount() && !pupil.isEmpty(); ++row) {
-        const Result& r = m_resultsModel->result(m_resultsFilter->mapToSource(m_resultsFilter->index(row, 0)).row());
-        if (PupilNames::key(r.pupil) == pupil)
-            theirs << r;
+    // A pupil the filters leave out is not drawn; the one pupil they leave is.
+    const QString key = pagePupil();
+    const ClassSnapshot::Filters& filters = m_resultsFilter->filters();
+    for (int row = 0; row < m_resultsModel->rowCount() && !key.isEmpty(); ++row) {
+        if (m_resultsModel->pupilKey(row) == key
+            && filters.accepts(m_resultsModel->result(row), key, m_resultsModel->pupilSearchKey(row)))
+            theirs << m_resultsModel->result(row);
     }
+    // The same results as the chart shows already: nothing to draw again.
+    if (key == m_chartShown && theirs.size() == m_chartResults) {
+        bool same = true;
+        for (qsizetype i = 0; i < theirs.size() && same; ++i)
+            same = ResultsFolderReader::keyOf(theirs[i]) == m_chartKeys.value(i);
+        if (same)
+            return;
+    }
+    m_chartShown = key;
+    m_chartResults = theirs.size();
+    m_chartKeys.clear();
+    for (const Result& r : std::as_const(theirs))
+        m_chartKeys << ResultsFolderReader::keyOf(r);
     QString who;
     for (const PupilSummary::Summary& s : PupilSummary::summarise(theirs))
         who = s.pupil;
@@ -528,7 +943,15 @@ void OverviewWindow::showQuestions(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const Result& r = m_resultsModel->result(m_resultsFilter->mapToSource(index).row());
+    // Its rows as the file holds them now; what the window kept, when it can no longer be read.
+    Result r = m_resultsModel->result(m_resultsFilter->mapToSource(index).row());
+    ResultsReader::Reading again = ResultsReader::readFile(r.folder + QLatin1Char('/') + r.fileName);
+    if (again.ok && again.result.kind == r.kind && again.result.pupil == r.pupil) {
+        r.rows = again.result.rows;
+    } else {
+        for (const ResultsReader::Answer& answer : std::as_const(r.answers))
+            r.rows << ResultsReader::Row{answer.question, {}, {}, answer.correct, answer.seconds};
+    }
     // One result's questions at a time.
     for (QDialog* earlier : findChildren<QDialog*>(QStringLiteral("resultQuestions"), Qt::FindDirectChildrenOnly))
         earlier->close();
@@ -561,6 +984,11 @@ QString OverviewWindow::filterText() const
     QString text = pupilFilter->text().trimmed().isEmpty()
         ? QStringLiteral("every pupil")
         : QStringLiteral("pupils whose name holds \u201C%1\u201D").arg(pupilFilter->text().trimmed());
+    if (!m_chosen.isEmpty())
+        text = QStringLiteral("%1 alone").arg(pupilChooser->text().trimmed())
+            + (pupilFilter->text().trimmed().isEmpty() ? QString() : QStringLiteral(", among ") + text);
+    if (latestBelow->value() > 0)
+        text += QStringLiteral(", only those whose latest timed test is below %1").arg(latestBelow->value());
     if (notSince->isChecked())
         text += QStringLiteral(", only those not practised since %1").arg(notSinceDate->date().toString(Qt::ISODate));
     return text;
@@ -584,9 +1012,15 @@ bool OverviewWindow::printTo(QPrinter& printer) const
 
 QByteArray OverviewWindow::csvBytes() const
 {
+    // Each pupil as grouped: the first spelling of every result read, as --csv writes it.
+    QHash<QString, QString> grouped;
+    for (const ClassSnapshot::Pupil& p : m_everyPupil)
+        grouped.insert(p.key, p.name);
     QString csv = ResultsReader::csvHeader() + QStringLiteral("\r\n");
-    for (const Result& r : shownResults())
-        csv += ResultsReader::csvLine(r) + QStringLiteral("\r\n");
+    for (const Result& r : shownResults()) {
+        const QString key = PupilNames::key(r.pupil);
+        csv += ResultsReader::csvLine(r, grouped.value(key, r.pupil.trimmed())) + QStringLiteral("\r\n");
+    }
     return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
 }
 

@@ -7,6 +7,7 @@
 #include "teacher/overview/PupilsModel.h"
 #include "teacher/overview/ResultsModel.h"
 #include "teacher/reading/OverviewCsv.h"
+#include "teacher/reading/PupilSummary.h"
 #include "teacher/overview/ScoreChart.h"
 #include "core/Clock.h"
 #include "core/ResultsFile.h"
@@ -17,6 +18,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -240,27 +244,33 @@ private slots:
                  QStringLiteral("Anna: 2026-12-10 15:45 12 / 15; 2026-12-10 15:45 14 / 15; 2026-12-11 10:00 2 / 3"));
     }
 
-    // Anna's "9 X 9 =" of a timed test and "9  x  9" of a review are one fact, answered three times.
+    // Anna's three timed tests (12, 14 and 13 right: the last three facts wrong) give her timed-test
+    // facts; her one review's facts are counted apart, too few to rank.
     void factsFollowThePupilAndDateFilters_data()
     {
         QTest::addColumn<QString>("pupil");
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QStringList>("facts");
-        const QString anna = QStringLiteral("Anna|9 \u00D7 9|3|1|33%");
-        QTest::newRow("everyone") << "" << QDate(2026, 12, 1) << QStringList{anna};
-        QTest::newRow("her name") << "ann" << QDate(2026, 12, 1) << QStringList{anna};
+        const QStringList anna{QStringLiteral("Anna|63 \u00F7 9|Timed test|3|3|100%"),
+                               QStringLiteral("Anna|9 \u00D7 9|Timed test|3|2|67%"),
+                               QStringLiteral("Anna|7 \u00F7 7|Timed test|3|1|33%")};
+        QTest::newRow("everyone") << "" << QDate(2026, 12, 1) << anna;
+        QTest::newRow("her name") << "ann" << QDate(2026, 12, 1) << anna;
         QTest::newRow("another pupil") << "cy" << QDate(2026, 12, 1) << QStringList{};
-        QTest::newRow("her review left out by the dates") << "" << QDate(2026, 12, 11) << QStringList{};
+        QTest::newRow("her tests left out by the dates") << "" << QDate(2026, 12, 11) << QStringList{};
     }
     void factsFollowThePupilAndDateFilters()
     {
         QFETCH(QString, pupil);
         QFETCH(QDate, from);
         QFETCH(QStringList, facts);
+        writeTest(dir.path(), QStringLiteral("Anna"), QStringLiteral("Thursday December 10 2026"),
+                  QStringLiteral("04-00 PM"), 13);
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
         QTest::keyClicks(partOf<QLineEdit>(window, "pupilFilter"), pupil);
         window.findChild<QDateEdit*>(QStringLiteral("fromDate"))->setDate(from);
+        QVERIFY(window.waitUntilShown());
         QCOMPARE(lines(partOf<QTableView>(window, "factsView")), facts);
         QVERIFY(partOf<QLabel>(window, "statusLine")
                     ->text()
@@ -273,7 +283,8 @@ private slots:
     {
         QTest::addColumn<QDate>("notSince");
         QTest::addColumn<QStringList>("pupils");
-        const QString anna = QStringLiteral("Anna|14 / 15|14 / 15|\u2191 up|\u2013|\u2013|\u2013|\u2013|3|2026-12-11");
+        const QString anna =
+            QStringLiteral("Anna|14 / 15|14 / 15|\u2191 rising|\u2013|\u2013|\u2013|\u2013|3|2026-12-11");
         const QString ben = QStringLiteral("Ben, \"B\"|7 / 15|7 / 15||\u2013|\u2013|\u2013|\u2013|1|2026-12-01");
         const QString cy = QStringLiteral("Cy|\u2013|\u2013||\u2013|\u2013|\u2013|\u2013|1|2026-12-11");
         QTest::newRow("everyone") << QDate() << QStringList{anna, ben, cy};
@@ -292,6 +303,7 @@ private slots:
             window.findChild<QCheckBox*>(QStringLiteral("notSince"))->setChecked(true);
             window.findChild<QDateEdit*>(QStringLiteral("notSinceDate"))->setDate(notSince);
         }
+        QVERIFY(window.waitUntilShown());
         QCOMPARE(lines(partOf<QTableView>(window, "pupilsView")), pupils);
         QVERIFY(partOf<QLabel>(window, "statusLine")
                     ->text()
@@ -299,7 +311,7 @@ private slots:
         // The trend's arrow is read out in words.
         const QModelIndex trend = partOf<QTableView>(window, "pupilsView")->model()->index(0, PupilsModel::Trend);
         if (!notSince.isValid())
-            QCOMPARE(trend.data(Qt::AccessibleTextRole).toString(), QStringLiteral("better than the test before"));
+            QCOMPARE(trend.data(Qt::AccessibleTextRole).toString(), PupilSummary::trendWords(PupilSummary::Trend::Up));
         if (notSince.isValid()) {
             const QModelIndex last =
                 partOf<QTableView>(window, "pupilsView")->model()->index(0, PupilsModel::LastPractised);
@@ -352,6 +364,9 @@ private slots:
     // The printed page is text and tables (a PDF's words can be searched), with every result shown.
     void thePrintedPage()
     {
+        // A third test of Anna's: 9 × 9 among the facts she is to practise.
+        writeTest(dir.path(), QStringLiteral("Anna"), QStringLiteral("Thursday December 10 2026"),
+                  QStringLiteral("04-00 PM"), 13);
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
         const QString html = window.pageHtml();
@@ -380,6 +395,7 @@ private slots:
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
         QTest::keyClicks(partOf<QLineEdit>(window, "pupilFilter"), QStringLiteral("ann"));
+        QVERIFY(window.waitUntilShown());
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const QStringList pages = printedPages(window);
@@ -479,6 +495,7 @@ private slots:
         const QList<QByteArray> rows = bytes.mid(3).split('\n');
         QCOMPARE(rows.size(), 3);
         QVERIFY(rows[1].startsWith("test,Zo\xC3\xAB,2026-12-02,09:00,,3,15,30,"));
+        QVERIFY(rows[1].endsWith(",Zo\xC3\xAB\r")); // the pupil as grouped
         QCOMPARE(rows[2], QByteArray());
     }
 
@@ -635,7 +652,9 @@ private slots:
             taken.insert(letter, text);
         }
         QCOMPARE(taken.value(QLatin1Char('p')), QStringLiteral("&Print"));
-        QCOMPARE(taken.value(QLatin1Char('n')), QStringLiteral("Pupil &name:"));
+        QCOMPARE(taken.value(QLatin1Char('n')), QStringLiteral("Search &names:"));
+        QCOMPARE(taken.value(QLatin1Char('l')), QStringLiteral("Pupi&l:"));
+        QCOMPARE(taken.value(QLatin1Char('a')), QStringLiteral("Cl&ass's facts"));
         QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
         const QRect free = window.screen()->availableGeometry();
         QVERIFY(qAbs(window.geometry().center().x() - free.center().x()) <= 2);
@@ -816,6 +835,249 @@ private slots:
         QVERIFY(csv.err.contains("read 1 results from " + QFile::encodeName(documents.path())));
     }
 
+    // One pupil, exactly: the pupil typed (case, blanks and accents aside) is shown alone, never a
+    // pupil whose name holds theirs; the name of no pupil shows nobody.
+    void onePupilExactly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen"); // chosenPupil()
+        QTest::addColumn<QStringList>("pupils"); // the pupils' table
+        QTest::newRow("Anna, not Hannah") << "anna"
+                                          << "anna" << QStringList{"Anna"};
+        QTest::newRow("Hannah") << " HANNAH "
+                                << "hannah" << QStringList{"Hannah"};
+        QTest::newRow("Leon, not Leonie") << "Leon"
+                                          << "leon" << QStringList{"Leon"};
+        QTest::newRow("Leonie") << "leonie"
+                                << "leonie" << QStringList{"Leonie"};
+        QTest::newRow("no accent typed") << "elodie" << QStringLiteral("\u00E9lodie") << QStringList{"\u00C9lodie"};
+        QTest::newRow("the name of no pupil") << "Leo"
+                                              << "leo" << QStringList{};
+        QTest::newRow("the whole class") << ""
+                                         << "" << QStringList{"Anna", "\u00C9lodie", "Hannah", "Leon", "Leonie"};
+    }
+    void onePupilExactly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, pupils);
+        QTemporaryDir klass;
+        int right = 5;
+        for (const QString& name : QStringList{"Anna", "Hannah", "Leon", "Leonie", "\u00C9lodie"})
+            writeTest(klass.path(), name, QStringLiteral("Monday December 7 2026"), QStringLiteral("10-00 AM"),
+                      right++);
+        OverviewWindow window(klass.path());
+        QVERIFY(window.waitUntilRead());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy changed(&window, &OverviewWindow::chosenPupilChanged);
+        auto* chooser = partOf<QLineEdit>(window, "pupilChooser");
+        chooser->setFocus();
+        QTest::keyClicks(chooser, typed);
+        QTest::keyClick(chooser, Qt::Key_Return);
+        QVERIFY(window.waitUntilShown());
+        QCOMPARE(window.chosenPupil(), chosen);
+        QCOMPARE(window.property("chosenPupil").toString(), chosen);
+        QCOMPARE(changed.size(), chosen.isEmpty() ? 0 : 1);
+        QStringList shown;
+        for (const QString& line : lines(partOf<QTableView>(window, "pupilsView")))
+            shown << line.section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(shown, pupils);
+        // Every result shown, the facts and the chart are of that pupil alone.
+        for (const QString& pupil : column(window, ResultsModel::Pupil))
+            QVERIFY2(pupils.contains(pupil), qPrintable(pupil));
+        if (pupils.size() == 1)
+            QVERIFY(partOf<ScoreChart>(window, "scoreChart")->accessibleDescription().startsWith(pupils.first() + ':'));
+    }
+
+    // The box offers the pupils whose names hold the letters typed, accents or not; one picked from
+    // the list is chosen, and a page names them.
+    void thePupilBoxOffersTheClass()
+    {
+        QTemporaryDir klass;
+        for (const QString& name : QStringList{"Leon", "Leonie", "\u00C9lodie", "Anna"})
+            writeTest(klass.path(), name, QStringLiteral("Monday December 7 2026"), QStringLiteral("10-00 AM"), 9);
+        OverviewWindow window(klass.path());
+        QVERIFY(window.waitUntilRead());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* chooser = partOf<QLineEdit>(window, "pupilChooser");
+        chooser->setFocus();
+        const auto offered = [chooser] {
+            QStringList names;
+            for (int row = 0; row < chooser->completer()->model()->rowCount(); ++row)
+                names << chooser->completer()->model()->index(row, 0).data().toString();
+            return names;
+        };
+        QTest::keyClicks(chooser, QStringLiteral("leo"));
+        QCOMPARE(offered(), (QStringList{"Leon", "Leonie"}));
+        chooser->clear();
+        QTest::keyClicks(chooser, QStringLiteral("elo"));
+        QCOMPARE(offered(), QStringList{QStringLiteral("\u00C9lodie")});
+        emit chooser->completer()->activated(QStringLiteral("\u00C9lodie"));
+        QVERIFY(window.waitUntilShown());
+        QCOMPARE(window.chosenPupil(), QStringLiteral("\u00E9lodie"));
+        QCOMPARE(partOf<QLabel>(window, "chosenNote")->text(), QStringLiteral("\u00C9lodie alone"));
+        QVERIFY(window.pageHtml().contains(QStringLiteral("\u00C9lodie alone")));
+        // Cleared, the whole class again.
+        chooser->clear();
+        QVERIFY(window.waitUntilShown());
+        QVERIFY(window.chosenPupil().isEmpty());
+        QCOMPARE(partOf<QTableView>(window, "pupilsView")->model()->rowCount(), 4);
+    }
+
+    // Finn fell from 11 to 5 though his last two tests are equal: falling, by the mean of his last
+    // three tests against the three before, and the rule is on the screen. "Latest test below"
+    // keeps those under the score.
+    void trendsAndTheLatestBelow_data()
+    {
+        QTest::addColumn<int>("below");
+        QTest::addColumn<QStringList>("pupils");
+        const QString finn = QStringLiteral("Finn|5 / 15|11 / 15|\u2193 falling");
+        const QString gus = QStringLiteral("Gus|9 / 15|9 / 15|\u2192 steady");
+        const QString ida = QStringLiteral("Ida|6 / 15|6 / 15|");
+        QTest::newRow("any score") << 0 << QStringList{finn, gus, ida};
+        QTest::newRow("below 6") << 6 << QStringList{finn};
+        QTest::newRow("below 7") << 7 << QStringList{finn, ida};
+        QTest::newRow("below 20") << 20 << QStringList{finn, gus, ida};
+    }
+    void trendsAndTheLatestBelow()
+    {
+        QFETCH(int, below);
+        QFETCH(QStringList, pupils);
+        QTemporaryDir klass;
+        const QList<std::pair<const char*, int>> finn{{"Monday November 2 2026", 11}, {"Monday November 9 2026", 10},
+                                                      {"Monday November 16 2026", 9}, {"Monday November 23 2026", 7},
+                                                      {"Monday November 30 2026", 5}, {"Monday December 7 2026", 5}};
+        for (const auto& [day, right] : finn)
+            writeTest(klass.path(), QStringLiteral("Finn"), QString::fromLatin1(day), QStringLiteral("10-00 AM"),
+                      right);
+        writeTest(klass.path(), QStringLiteral("Gus"), QStringLiteral("Monday November 30 2026"),
+                  QStringLiteral("10-00 AM"), 9);
+        writeTest(klass.path(), QStringLiteral("Gus"), QStringLiteral("Monday December 7 2026"),
+                  QStringLiteral("10-00 AM"), 9);
+        writeTest(klass.path(), QStringLiteral("Ida"), QStringLiteral("Monday December 7 2026"),
+                  QStringLiteral("10-00 AM"), 6);
+        writeReview(klass.path(), QStringLiteral("Cy"), true, 3); // no timed test: never below a score
+        OverviewWindow window(klass.path());
+        QVERIFY(window.waitUntilRead());
+        partOf<QSpinBox>(window, "latestBelow")->setValue(below);
+        QVERIFY(window.waitUntilShown());
+        QStringList shown;
+        for (const QString& line : lines(partOf<QTableView>(window, "pupilsView")))
+            if (below > 0 || !line.startsWith(QStringLiteral("Cy|")))
+                shown << line.section(QLatin1Char('|'), 0, 3);
+        QCOMPARE(shown, pupils);
+        QVERIFY(partOf<QLabel>(window, "statusLine")
+                    ->text()
+                    .contains(QStringLiteral("Shown: %1 pupils").arg(pupils.size() + (below > 0 ? 0 : 1))));
+        QCOMPARE(partOf<QLabel>(window, "trendRule")->text(), PupilSummary::trendRule());
+        QVERIFY(PupilSummary::trendRule().contains(QStringLiteral("last 3 timed tests")));
+    }
+
+    // The class's facts: every pupil together, the larger share wrong first, review facts and
+    // timed-test facts apart, by operation; a fact's line lists the pupils who miss it.
+    void theClassesFacts()
+    {
+        QTemporaryDir klass;
+        // Reviews: 7 x 8 wrong for all three, 9 x 9 wrong for Anna and Hannah.
+        writeReview(klass.path(), QStringLiteral("Anna"), false, 3);
+        writeReview(klass.path(), QStringLiteral("Hannah"), false, 3);
+        writeReview(klass.path(), QStringLiteral("Leon"), true, 3);
+        // Timed tests: the last three facts (7 ÷ 7, 9 × 9, 63 ÷ 9) wrong from the score on.
+        writeTest(klass.path(), QStringLiteral("Anna"), QStringLiteral("Monday December 7 2026"),
+                  QStringLiteral("10-00 AM"), 12);
+        writeTest(klass.path(), QStringLiteral("Hannah"), QStringLiteral("Monday December 7 2026"),
+                  QStringLiteral("10-00 AM"), 14);
+        writeTest(klass.path(), QStringLiteral("Leon"), QStringLiteral("Monday December 7 2026"),
+                  QStringLiteral("10-00 AM"), 13);
+        OverviewWindow window(klass.path());
+        QVERIFY(window.waitUntilRead());
+        auto* reviews = partOf<QTableView>(window, "classReviewFactsView");
+        auto* timed = partOf<QTableView>(window, "classTimedFactsView");
+        QCOMPARE(lines(reviews),
+                 (QStringList{QStringLiteral("1|7 \u00D7 8|Multiplication|100%|3|3|3"),
+                              QStringLiteral("2|9 \u00D7 9|Multiplication|67%|2|3|2")}));
+        QCOMPARE(lines(timed),
+                 (QStringList{QStringLiteral("1|63 \u00F7 9|Division|100%|3|3|3"),
+                              QStringLiteral("2|9 \u00D7 9|Multiplication|67%|2|3|2"),
+                              QStringLiteral("3|7 \u00F7 7|Division|33%|1|3|1")}));
+        // From a fact, the pupils who miss it.
+        reviews->setCurrentIndex(reviews->model()->index(1, 0));
+        QCOMPARE(lines(partOf<QTableView>(window, "missedByView")), (QStringList{"Anna|100%|1|1", "Hannah|100%|1|1"}));
+        QVERIFY(partOf<QLabel>(window, "missedByTitle")->text().contains(QStringLiteral("9 \u00D7 9")));
+        timed->setCurrentIndex(timed->model()->index(2, 0));
+        QCOMPARE(lines(partOf<QTableView>(window, "missedByView")), QStringList{"Anna|100%|1|1"});
+        // One operation.
+        partOf<QComboBox>(window, "classOperation")->setCurrentText(QStringLiteral("Division"));
+        QCOMPARE(lines(reviews), QStringList{});
+        QCOMPARE(lines(timed),
+                 (QStringList{QStringLiteral("1|63 \u00F7 9|Division|100%|3|3|3"),
+                              QStringLiteral("2|7 \u00F7 7|Division|33%|1|3|1")}));
+        // The class's facts are those of the pupils shown: Leon alone answered each fact once, too
+        // few to rank.
+        partOf<QLineEdit>(window, "pupilFilter")->setText(QStringLiteral("leon"));
+        QVERIFY(window.waitUntilShown());
+        QCOMPARE(lines(timed), QStringList{});
+        QCOMPARE(lines(reviews), QStringList{});
+    }
+
+    // A tab's letter hands the keyboard to its table, also on the tab already shown; a date box is
+    // one stop for Tab.
+    void tabLettersAndDateBoxes()
+    {
+        OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* search = partOf<QLineEdit>(window, "pupilFilter");
+        const QList<std::pair<Qt::Key, const char*>> letters{
+            {Qt::Key_U, "pupilsView"}, {Qt::Key_U, "pupilsView"},           {Qt::Key_R, "resultsView"},
+            {Qt::Key_F, "factsView"},  {Qt::Key_A, "classReviewFactsView"}, {Qt::Key_A, "classReviewFactsView"}};
+        for (const auto& [key, table] : letters) {
+            search->setFocus();
+            QTest::keyClick(&window, key, Qt::AltModifier);
+            QTRY_VERIFY2(partOf<QTableView>(window, table)->hasFocus(), table);
+        }
+        auto* from = partOf<QDateEdit>(window, "fromDate");
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, Qt::Key_Tab);
+        QVERIFY(partOf<QDateEdit>(window, "toDate")->hasFocus());
+        QTest::keyClick(partOf<QDateEdit>(window, "toDate"), Qt::Key_Tab);
+        QVERIFY(partOf<QSpinBox>(window, "latestBelow")->hasFocus());
+        QTest::keyClick(partOf<QSpinBox>(window, "latestBelow"), Qt::Key_Backtab);
+        QVERIFY(partOf<QDateEdit>(window, "toDate")->hasFocus());
+    }
+
+    // Typed while a large folder is read, a filter still ends with each pupil whole: the tables and
+    // the status line as a window opened after the reading shows them.
+    void aFilterWhileReading()
+    {
+        QTemporaryDir klass;
+        for (int n = 0; n < 240; ++n)
+            writeTest(klass.path(),
+                      n % 3 == 0       ? QStringLiteral("Anna")
+                          : n % 3 == 1 ? "Hannah"
+                                       : "Ben",
+                      QStringLiteral("Monday December 7 2026"),
+                      QStringLiteral("%1-%2 AM")
+                          .arg(1 + n / 60, 2, 10, QLatin1Char('0'))
+                          .arg(n % 60, 2, 10, QLatin1Char('0')),
+                      n % 16);
+        OverviewWindow during(klass.path());
+        QTest::keyClicks(partOf<QLineEdit>(during, "pupilFilter"), QStringLiteral("ann"));
+        QVERIFY(during.waitUntilRead());
+        OverviewWindow after(klass.path());
+        QVERIFY(after.waitUntilRead());
+        QTest::keyClicks(partOf<QLineEdit>(after, "pupilFilter"), QStringLiteral("ann"));
+        QVERIFY(after.waitUntilShown());
+        QCOMPARE(lines(partOf<QTableView>(during, "pupilsView")), lines(partOf<QTableView>(after, "pupilsView")));
+        QCOMPARE(lines(partOf<QTableView>(during, "pupilsView")).size(), 2);
+        QVERIFY(lines(partOf<QTableView>(during, "pupilsView")).first().contains(QStringLiteral("|80|")));
+        QCOMPARE(lines(partOf<QTableView>(during, "factsView")), lines(partOf<QTableView>(after, "factsView")));
+        QCOMPARE(partOf<QLabel>(during, "statusLine")->text(), partOf<QLabel>(after, "statusLine")->text());
+    }
+
     void csvOfTheFolder()
     {
         QTemporaryFile out, err;
@@ -826,10 +1088,11 @@ private slots:
         std::fclose(outFile);
         std::fclose(errFile);
         const QList<QByteArray> lines = out.readAll().split('\n');
-        QCOMPARE(lines.first(), QByteArray("kind,pupil,date,time,operations,score,total,seconds,file\r"));
+        QCOMPARE(lines.first(), QByteArray("kind,pupil,date,time,operations,score,total,seconds,file,pupil_grouped\r"));
         QCOMPARE(lines.size(), 7); // a header, five results, and the empty end
-        QVERIFY(lines.contains("test,\"Ben, \"\"B\"\"\",2026-12-01,09:05,,7,15,30,"
-                               "\"Radezo Ruda Test Ben, _B_- Tuesday December 1 2026- 09-05 AM.txt\"\r"));
+        QVERIFY(lines.contains(
+            "test,\"Ben, \"\"B\"\"\",2026-12-01,09:05,,7,15,30,"
+            "\"Radezo Ruda Test Ben, _B_- Tuesday December 1 2026- 09-05 AM.txt\",\"Ben, \"\"B\"\"\"\r"));
         const QByteArray errors = err.readAll();
         QCOMPARE(errors.count('\n'), 3); // two files, and what the folder gave
         QVERIFY(errors.contains("notes.txt: not a results file\n"));

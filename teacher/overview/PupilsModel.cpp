@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace {
 
 QString levelText(int level)
@@ -21,6 +23,19 @@ QString testScoreText(int score, int total)
 
 void PupilsModel::setSummaries(QList<PupilSummary::Summary> summaries, QDate notSince)
 {
+    // The same pupils as before (a snapshot taken as more results were read): their lines change in
+    // place, so that the table keeps its current line and where it was scrolled to.
+    const bool samePupils = summaries.size() == m_summaries.size()
+        && std::equal(summaries.cbegin(), summaries.cend(), m_summaries.cbegin(),
+                      [](const PupilSummary::Summary& a, const PupilSummary::Summary& b) {
+                          return a.pupil == b.pupil;
+                      });
+    if (samePupils && !m_summaries.isEmpty()) {
+        m_summaries = std::move(summaries);
+        m_notSince = notSince;
+        emit dataChanged(index(0, 0), index(int(m_summaries.size()) - 1, Columns - 1));
+        return;
+    }
     beginResetModel();
     m_summaries = std::move(summaries);
     m_notSince = notSince;

@@ -37,6 +37,8 @@ void ResultsModel::addResults(const QList<Result>& results)
         return;
     beginInsertRows({}, int(m_results.size()), int(m_results.size() + results.size() - 1));
     m_results << results;
+    for (const Result& r : results)
+        m_keys.emplace_back(PupilNames::key(r.pupil), PupilNames::searchKey(r.pupil));
     endInsertRows();
 }
 
@@ -54,6 +56,7 @@ void ResultsModel::removeResults(const QStringList& keys)
             --first;
         beginRemoveRows({}, first, last);
         m_results.remove(first, last - first + 1);
+        m_keys.remove(first, last - first + 1);
         endRemoveRows();
         last = first;
     }
@@ -113,14 +116,20 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 
 void ResultsFilter::setPupil(const QString& text)
 {
-    m_pupil = text.trimmed();
+    m_filters.search = PupilNames::searchKey(text);
+    invalidateFilter();
+}
+
+void ResultsFilter::setChosenPupil(const QString& key)
+{
+    m_filters.pupil = key;
     invalidateFilter();
 }
 
 void ResultsFilter::setDates(QDate from, QDate to)
 {
-    m_from = from;
-    m_to = to;
+    m_filters.from = from;
+    m_filters.to = to;
     invalidateFilter();
 }
 
@@ -144,12 +153,5 @@ bool ResultsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) 
 bool ResultsFilter::filterAcceptsRow(int row, const QModelIndex&) const
 {
     const auto* results = static_cast<const ResultsModel*>(sourceModel());
-    const Result& r = results->result(row);
-    if (!m_pupil.isEmpty() && !r.pupil.contains(m_pupil, Qt::CaseInsensitive))
-        return false;
-    if (m_from.isValid() && r.date < m_from)
-        return false;
-    if (m_to.isValid() && r.date > m_to)
-        return false;
-    return true;
+    return m_filters.accepts(results->result(row), results->pupilKey(row), results->pupilSearchKey(row));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Every result read, as the table "Every result" shows it, and the filter of pupils and dates that
 // every view of the overview follows.
+#include "teacher/reading/ClassSnapshot.h"
 #include "teacher/reading/ResultsReader.h"
 
 #include <QAbstractTableModel>
@@ -20,6 +21,11 @@ public:
     void addResults(const QList<ResultsReader::Result>& results);
     void removeResults(const QStringList& keys);
     const ResultsReader::Result& result(int row) const { return m_results[row]; }
+    // Every result, in the order taken in (a copy shares them).
+    const QList<ResultsReader::Result>& results() const { return m_results; }
+    // The row's pupil as the overview groups them (PupilNames::key) and finds them (searchKey).
+    const QString& pupilKey(int row) const { return m_keys[row].first; }
+    const QString& pupilSearchKey(int row) const { return m_keys[row].second; }
     // The words of a result's cells: "Timed test" or "Review"; "2026-12-11 10:00"; "13 / 15".
     static QString kindText(ResultsReader::Kind kind);
     static QString whenText(const ResultsReader::Result& result);
@@ -31,15 +37,21 @@ public:
 
 private:
     QList<ResultsReader::Result> m_results;
+    QList<std::pair<QString, QString>> m_keys; // each row's pupilKey() and pupilSearchKey()
 };
 
-// Keeps the results of pupils whose name holds the filter text, taken between two dates.
+// Keeps the results of the pupil chosen, or of pupils whose name holds the letters searched for,
+// taken between two dates (ClassSnapshot::Filters::accepts).
 class ResultsFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
+    // Letters a name holds, however accented or capitalised.
     void setPupil(const QString& text);
+    // One pupil alone, by PupilNames::key; empty for the whole class.
+    void setChosenPupil(const QString& key);
     void setDates(QDate from, QDate to);
+    const ClassSnapshot::Filters& filters() const { return m_filters; }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
@@ -47,7 +59,5 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    QString m_pupil;
-    QDate m_from;
-    QDate m_to;
+    ClassSnapshot::Filters m_filters;
 };

@@ -3,6 +3,7 @@
 #include "teacher/reading/PupilNames.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -57,13 +58,42 @@ double slowSeconds(double usualSeconds)
     return std::max(2 * usualSeconds, SlowestUsualSeconds);
 }
 
-QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results)
+QString sourceText(Source source)
 {
+    return source == Source::TimedTest ? QStringLiteral("Timed test") : QStringLiteral("Review");
+}
+
+int operationOf(const QString& fact)
+{
+    static const QStringList signs{QStringLiteral(" + "), QStringLiteral(" - "), QStringLiteral(" \u00D7 "),
+                                   QStringLiteral(" \u00F7 ")};
+    for (int op = 0; op < int(signs.size()); ++op)
+        if (fact.contains(signs[op]))
+            return op;
+    return -1;
+}
+
+namespace {
+
+// The larger share wrong first (compared without division), then the more answers.
+template <typename Counted> bool worseFirst(const Counted& a, const Counted& b)
+{
+    const qint64 left = qint64(a.wrong) * b.answers, right = qint64(b.wrong) * a.answers;
+    if (left != right)
+        return left > right;
+    return a.answers > b.answers;
+}
+
+} // namespace
+
+Facts analyse(const QList<ResultsReader::Result>& results)
+{
+    using Key = std::pair<Source, QString>;
     struct Pupil {
         QString name;
         QDate first;
         QTime firstTime;
-        std::map<QString, Answers> facts;
+        std::map<Key, Answers> facts;
         QList<int> rightSeconds;
     };
     std::map<QString, Pupil> pupils;
@@ -83,43 +113,74 @@ QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results)
             pupil.first = r.date;
             pupil.firstTime = r.time;
         }
-        for (const ResultsReader::Row& row : r.rows) {
-            Answers& a = pupil.facts[factOf(row.question)];
+        const Source source = r.kind == ResultsReader::Kind::Test ? Source::TimedTest : Source::Review;
+        // From a result's rows, or from the answers kept in their place.
+        const auto answered = [&](const QString& question, bool correct, int seconds) {
+            Answers& a = pupil.facts[Key{source, factOf(question)}];
             ++a.fact.answers;
-            (row.correct ? a.fact.right : a.fact.wrong) += 1;
-            if (row.correct && row.seconds >= 0) {
-                a.rightSeconds << row.seconds;
-                pupil.rightSeconds << row.seconds;
+            (correct ? a.fact.right : a.fact.wrong) += 1;
+            if (correct && seconds >= 0) {
+                a.rightSeconds << seconds;
+                pupil.rightSeconds << seconds;
             }
-        }
+        };
+        for (const ResultsReader::Row& row : r.rows)
+            answered(row.question, row.correct, row.seconds);
+        for (const ResultsReader::Answer& answer : r.answers)
+            answered(answer.question, answer.correct, answer.seconds);
     }
-    QList<PupilFacts> out;
+    Facts out;
+    std::map<Key, ClassFact> classFacts;
     for (auto& [key, pupil] : pupils) {
         PupilFacts p;
         p.pupil = pupil.name;
         p.usualSeconds = median(pupil.rightSeconds);
         const double slow = slowSeconds(p.usualSeconds);
-        for (auto& [text, answers] : pupil.facts) {
+        for (auto& [factKey, answers] : pupil.facts) {
             Fact fact = answers.fact;
-            fact.fact = text;
+            fact.source = factKey.first;
+            fact.fact = factKey.second;
             fact.medianRightSeconds = median(answers.rightSeconds);
             if (fact.answers >= EnoughAnswers && fact.wrong > 0)
                 p.toPractise << fact;
             else if (fact.medianRightSeconds >= slow)
                 p.slowButRight << fact;
+            ClassFact& c = classFacts[factKey];
+            c.answers += fact.answers;
+            c.wrong += fact.wrong;
+            if (fact.wrong > 0)
+                c.missedBy << Miss{pupil.name, fact.answers, fact.wrong};
         }
         std::stable_sort(p.toPractise.begin(), p.toPractise.end(), [](const Fact& a, const Fact& b) {
-            // The larger share wrong first (compared without division), then the more answers.
-            const qint64 left = qint64(a.wrong) * b.answers, right = qint64(b.wrong) * a.answers;
-            if (left != right)
-                return left > right;
-            return a.answers > b.answers;
+            if (a.source != b.source)
+                return a.source < b.source;
+            return worseFirst(a, b);
         });
         std::stable_sort(p.slowButRight.begin(), p.slowButRight.end(),
                          [](const Fact& a, const Fact& b) { return a.medianRightSeconds > b.medianRightSeconds; });
-        out << p;
+        out.pupils << p;
     }
+    for (auto& [factKey, c] : classFacts) {
+        if (c.answers < EnoughAnswers || c.wrong == 0)
+            continue;
+        c.source = factKey.first;
+        c.fact = factKey.second;
+        c.operation = operationOf(c.fact);
+        std::stable_sort(c.missedBy.begin(), c.missedBy.end(), worseFirst<Miss>);
+        out.classFacts << c;
+    }
+    std::stable_sort(out.classFacts.begin(), out.classFacts.end(), worseFirst<ClassFact>);
     return out;
+}
+
+QList<PupilFacts> forPupils(const QList<ResultsReader::Result>& results)
+{
+    return analyse(results).pupils;
+}
+
+QList<ClassFact> forClass(const QList<ResultsReader::Result>& results)
+{
+    return analyse(results).classFacts;
 }
 
 } // namespace FactsToPractise

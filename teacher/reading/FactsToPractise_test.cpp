@@ -1,6 +1,6 @@
 // The facts each pupil should practise: one fact however it was spaced or signed, ranked by the
-// share answered wrong once there are enough answers, timed tests counted too, and the facts
-// answered right but slowly kept apart.
+// share answered wrong once there are enough answers, timed tests and reviews counted apart, the
+// facts answered right but slowly kept apart, and the facts the whole class gets wrong.
 #include "teacher/reading/FactsToPractise.h"
 
 #include <QTest>
@@ -44,7 +44,8 @@ Result test(const QString& pupil, int day, const QStringList& rows)
 
 QString describe(const FactsToPractise::Fact& f)
 {
-    return QStringLiteral("%1 %2/%3").arg(f.fact).arg(f.wrong).arg(f.answers);
+    const QString fact = QStringLiteral("%1 %2/%3").arg(f.fact).arg(f.wrong).arg(f.answers);
+    return f.source == FactsToPractise::Source::TimedTest ? fact + QStringLiteral(" (test)") : fact;
 }
 
 } // namespace
@@ -101,11 +102,24 @@ private slots:
                                     {"7  x  8|wrong|8", "2  x  2|right|1", "9  x  9|wrong|4", "5  x  5|wrong|2"}),
                              review("Anna", 3, {"7  x  8|wrong|9", "2  x  2|right|1", "9  x  9|right|3"})}
             << QStringList{QStringLiteral("Anna: 7 \u00D7 8 3/3, 9 \u00D7 9 1/3")} << QStringList{"Anna: "};
-        // The test's "7  X 8 =" and the review's "7  x  8" are one fact.
-        QTest::newRow("timed tests count too")
+        // The test's "7  X 8 =" and the review's "7  x  8" are one fact, counted in tests and in
+        // reviews apart: the review's facts first, each kind worst first.
+        QTest::newRow("timed tests and reviews apart")
+            << QList<Result>{test("Ben", 1, {"7  X 8 =|wrong", "6  X 6 =|wrong"}),
+                             test("Ben", 2, {"7  X 8 =|right", "6  X 6 =|wrong"}),
+                             test("Ben", 4, {"7  X 8 =|wrong", "6  X 6 =|right"}),
+                             review("Ben", 3, {"7  x  8|wrong|6"}),
+                             review("Ben", 5, {"7  x  8|right|2", "12  -  5|wrong|3"}),
+                             review("Ben", 6, {"7  x  8|right|2", "12  -  5|right|3"}),
+                             review("Ben", 7, {"12  -  5|right|3"})}
+            << QStringList{QStringLiteral(
+                   "Ben: 12 - 5 1/3, 7 \u00D7 8 1/3, 6 \u00D7 6 2/3 (test), 7 \u00D7 8 2/3 (test)")}
+            << QStringList{"Ben: "};
+        // Fewer than three answers in tests and in reviews, though three in all: not yet.
+        QTest::newRow("tests and reviews not added up")
             << QList<Result>{test("Ben", 1, {"7  X 8 =|wrong"}), test("Ben", 2, {"7  X 8 =|right"}),
                              review("Ben", 3, {"7  x  8|wrong|6"})}
-            << QStringList{QStringLiteral("Ben: 7 \u00D7 8 2/3")} << QStringList{"Ben: "};
+            << QStringList{"Ben: "} << QStringList{"Ben: "};
         // Usual time: the median of right answers, 2 s, so slow is from 5 s (the floor).
         QTest::newRow("slow but right, apart")
             << QList<Result>{review("Cy", 1,
@@ -147,6 +161,64 @@ private slots:
         }
         QCOMPARE(practise, toPractise);
         QCOMPARE(slow, slowButRight);
+        // The same from the answers a window keeps in place of the rows.
+        QList<Result> kept = results;
+        for (Result& r : kept)
+            ResultsReader::keepAnswersOnly(r);
+        const QList<FactsToPractise::PupilFacts> fromRows = FactsToPractise::forPupils(results);
+        const QList<FactsToPractise::PupilFacts> fromAnswers = FactsToPractise::forPupils(kept);
+        QCOMPARE(fromAnswers.size(), fromRows.size());
+        for (qsizetype i = 0; i < fromRows.size(); ++i) {
+            QCOMPARE(fromAnswers[i].toPractise.size(), fromRows[i].toPractise.size());
+            for (qsizetype f = 0; f < fromRows[i].toPractise.size(); ++f)
+                QCOMPARE(describe(fromAnswers[i].toPractise[f]), describe(fromRows[i].toPractise[f]));
+            QCOMPARE(fromAnswers[i].slowButRight.size(), fromRows[i].slowButRight.size());
+            QCOMPARE(fromAnswers[i].usualSeconds, fromRows[i].usualSeconds);
+        }
+    }
+
+    // The class's facts: every pupil's answers together, the larger share wrong first, tests and
+    // reviews apart, each with its operation and the pupils who got it wrong (worst first).
+    void theClassesFacts_data()
+    {
+        QTest::addColumn<QList<Result>>("results");
+        QTest::addColumn<QStringList>("facts"); // "fact wrong/answers source operation: pupil w/a, …"
+        QTest::newRow("nothing") << QList<Result>{} << QStringList{};
+        QTest::newRow("the class's worst first, spellings grouped")
+            << QList<Result>{review("Anna", 1, {"6  x  9|wrong|4", "8  x  6|wrong|4", "2  +  2|right|1"}),
+                             review("anna ", 2, {"6  x  9|wrong|4", "8  x  6|right|4", "2  +  2|right|1"}),
+                             review("Hannah", 3, {"6  x  9|right|4", "8  x  6|right|4", "2  +  2|right|1"}),
+                             review("Leon", 4, {"6  x  9|wrong|4", "8  x  6|right|4", "18  \u00F7  3|wrong|5"}),
+                             review("Leonie", 4, {"18  \u00F7  3|wrong|5", "18  \u00F7  3|right|5"})}
+            << QStringList{QStringLiteral("6 \u00D7 9 3/4 review 2: Anna 2/2, Leon 1/1"),
+                           QStringLiteral("18 \u00F7 3 2/3 review 3: Leon 1/1, Leonie 1/2"),
+                           QStringLiteral("8 \u00D7 6 1/4 review 2: Anna 1/2")};
+        QTest::newRow("a timed-test fact apart from the same fact reviewed")
+            << QList<Result>{test("Finn", 1, {"9  X 9 =|wrong", "7  - 3 =|right"}),
+                             test("Finn", 2, {"9  X 9 =|wrong", "7  - 3 =|right"}),
+                             test("Gus", 2, {"9  X 9 =|right", "7  - 3 =|wrong"}),
+                             review("Finn", 3, {"9  x  9|wrong|3"})}
+            << QStringList{QStringLiteral("9 \u00D7 9 2/3 test 2: Finn 2/2"),
+                           QStringLiteral("7 - 3 1/3 test 1: Gus 1/1")};
+    }
+    void theClassesFacts()
+    {
+        QFETCH(QList<Result>, results);
+        QFETCH(QStringList, facts);
+        QStringList got;
+        for (const FactsToPractise::ClassFact& f : FactsToPractise::forClass(results)) {
+            QStringList who;
+            for (const FactsToPractise::Miss& m : f.missedBy)
+                who << QStringLiteral("%1 %2/%3").arg(m.pupil).arg(m.wrong).arg(m.answers);
+            got << QStringLiteral("%1 %2/%3 %4 %5: %6")
+                       .arg(f.fact)
+                       .arg(f.wrong)
+                       .arg(f.answers)
+                       .arg(f.source == FactsToPractise::Source::TimedTest ? "test" : "review")
+                       .arg(f.operation)
+                       .arg(who.join(QStringLiteral(", ")));
+        }
+        QCOMPARE(got, facts);
     }
 };
 

@@ -1,9 +1,15 @@
 #include "teacher/reading/OverviewCsv.h"
 
+#include "teacher/reading/PupilNames.h"
 #include "teacher/reading/ResultsFolder.h"
 #include "teacher/reading/ResultsReader.h"
 
+#include <QDate>
+#include <QTime>
 #include <QFileInfo>
+#include <QHash>
+
+#include <tuple>
 
 namespace {
 void writeLine(std::FILE* file, const QString& line)
@@ -14,6 +20,19 @@ void writeLine(std::FILE* file, const QString& line)
 
 int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err, bool missingIsFine)
 {
+    // Each line waits for the pupil as grouped, the first spelling of all folders: kept is its text
+    // and its pupil's key, not the result.
+    struct Line {
+        QString text;
+        QString key;
+    };
+    QList<Line> lines;
+    struct Spelling {
+        QString name;
+        QDate date;
+        QTime time;
+    };
+    QHash<QString, Spelling> first;
     int status = 0;
     bool headed = false;
     const auto head = [&] {
@@ -27,11 +46,16 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
         const ResultsFolder::Listing listing = ResultsFolder::list(folder);
         if (listing.readable)
             head();
-        // One file read, one line written: nothing of a result is kept.
+        // One file read at a time: of a result, only its line is kept.
         for (const ResultsFolder::ListedFile& file : listing.files) {
             const ResultsReader::Reading reading = ResultsReader::readFile(folder + QLatin1Char('/') + file.name);
             if (reading.ok) {
-                writeLine(out, ResultsReader::csvLine(reading.result) + QStringLiteral("\r\n"));
+                const ResultsReader::Result& r = reading.result;
+                const QString key = PupilNames::key(r.pupil);
+                const auto known = first.constFind(key);
+                if (known == first.cend() || std::tie(r.date, r.time) < std::tie(known->date, known->time))
+                    first.insert(key, Spelling{r.pupil.trimmed(), r.date, r.time});
+                lines << Line{ResultsReader::csvLine(r, {}), key};
                 ++results;
             } else {
                 skipped << ResultsFolder::shownName(file.name) + QStringLiteral(": ") + reading.why;
@@ -63,6 +87,8 @@ int writeOverviewCsv(const QStringList& folders, std::FILE* out, std::FILE* err,
     }
     if (status == 0)
         head(); // no folder there yet: an empty table
+    for (const Line& line : std::as_const(lines))
+        writeLine(out, line.text + ResultsReader::csvCell(first.value(line.key).name) + QStringLiteral("\r\n"));
     std::fflush(out);
     return status;
 }

@@ -10,6 +10,18 @@ QString key(const QString& name)
     return name.trimmed().toCaseFolded();
 }
 
+QString searchKey(const QString& name)
+{
+    // Letters split from their accents, and the accents left out.
+    const QString split = key(name).normalized(QString::NormalizationForm_D);
+    QString bare;
+    bare.reserve(split.size());
+    for (const QChar c : split)
+        if (c.category() != QChar::Mark_NonSpacing)
+            bare += c;
+    return bare.normalized(QString::NormalizationForm_C);
+}
+
 int compare(const QString& a, const QString& b)
 {
     // A desktop with no language set (the "C" locale) still sorts accented letters among the

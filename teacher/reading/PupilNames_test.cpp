@@ -31,6 +31,31 @@ private slots:
         QCOMPARE(PupilNames::key(a) == PupilNames::key(b), same);
     }
 
+    // Typed to find a pupil, accents and case do not count; the grouping key still tells them apart.
+    void aPupilFoundWithoutAccents_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("no accent") << "elodie"
+                                   << "\u00C9lodie" << true;
+        QTest::newRow("decomposed accent") << "Elodie"
+                                           << "E\u0301lodie" << true;
+        QTest::newRow("blanks and case") << " ZOE "
+                                         << "Zo\u00EB" << true;
+        QTest::newRow("Cyrillic kept") << "\u0434\u0438\u043C\u0430"
+                                       << "\u0414\u0438\u043C\u0430" << true;
+        QTest::newRow("another name") << "leon"
+                                      << "Leonie" << false;
+    }
+    void aPupilFoundWithoutAccents()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        QCOMPARE(PupilNames::searchKey(typed) == PupilNames::searchKey(name), found);
+    }
+
     void namesInTheDesktopsOrder_data()
     {
         QTest::addColumn<QString>("locale");

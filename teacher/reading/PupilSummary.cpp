@@ -52,13 +52,17 @@ const QStringList& operationNames()
 
 int reviewLevel(const Result& review)
 {
-    if (review.kind != Kind::Review || review.rows.isEmpty())
+    if (review.kind != Kind::Review || (review.rows.isEmpty() && review.answers.isEmpty()))
         return 0;
     for (int level = 1; level <= 5; ++level) {
         const QSet<QString>& known = questionsByLevel()[std::size_t(level - 1)];
-        const bool all = std::all_of(review.rows.begin(), review.rows.end(), [&known](const ResultsReader::Row& row) {
-            return known.contains(row.question) || known.contains(FactsToPractise::normalFact(row.question));
-        });
+        const auto inLevel = [&known](const QString& question) {
+            return known.contains(question) || known.contains(FactsToPractise::normalFact(question));
+        };
+        const bool all = std::all_of(review.rows.begin(), review.rows.end(),
+                                     [&inLevel](const ResultsReader::Row& row) { return inLevel(row.question); })
+            && std::all_of(review.answers.begin(), review.answers.end(),
+                           [&inLevel](const ResultsReader::Answer& answer) { return inLevel(answer.question); });
         if (all)
             return level;
     }
@@ -84,9 +88,8 @@ QList<Summary> summarise(const QList<Result>& results)
         ++s.sessions;
         s.lastPractised = s.lastPractised.isValid() ? std::max(s.lastPractised, r->date) : r->date;
         if (r->kind == Kind::Test) {
-            if (s.tests > 0)
-                s.trend = r->score > s.latestTest ? Trend::Up : r->score < s.latestTest ? Trend::Down : Trend::Same;
             ++s.tests;
+            s.testScores << r->score;
             s.latestTest = r->score;
             s.bestTest = std::max(s.bestTest, r->score);
             s.testTotal = r->total;
@@ -103,17 +106,41 @@ QList<Summary> summarise(const QList<Result>& results)
     std::sort(keys.begin(), keys.end());
     QList<Summary> out;
     out.reserve(keys.size());
-    for (const QString& key : keys)
-        out << pupils[key];
+    for (const QString& key : keys) {
+        Summary& s = pupils[key];
+        s.trend = trendOf(s.testScores);
+        out << s;
+    }
     return out;
+}
+
+Trend trendOf(const QList<int>& scores)
+{
+    const qsizetype n = std::min<qsizetype>(TrendTests, scores.size() / 2);
+    if (n == 0)
+        return Trend::NotYet;
+    double recent = 0, before = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        recent += scores[scores.size() - 1 - i];
+        before += scores[scores.size() - 1 - n - i];
+    }
+    const double change = (recent - before) / double(n);
+    return change >= TrendPoints ? Trend::Up : change <= -TrendPoints ? Trend::Down : Trend::Same;
+}
+
+QString trendRule()
+{
+    return QStringLiteral("Trend: the mean of a pupil's last %1 timed tests against the %1 before (the later half "
+                          "against the earlier with fewer tests); rising or falling by a point or more")
+        .arg(TrendTests);
 }
 
 QString trendText(Trend trend)
 {
     switch (trend) {
-    case Trend::Up: return QStringLiteral("\u2191 up");
-    case Trend::Same: return QStringLiteral("\u2192 same");
-    case Trend::Down: return QStringLiteral("\u2193 down");
+    case Trend::Up: return QStringLiteral("\u2191 rising");
+    case Trend::Same: return QStringLiteral("\u2192 steady");
+    case Trend::Down: return QStringLiteral("\u2193 falling");
     case Trend::NotYet: break;
     }
     return {};
@@ -122,9 +149,9 @@ QString trendText(Trend trend)
 QString trendWords(Trend trend)
 {
     switch (trend) {
-    case Trend::Up: return QStringLiteral("better than the test before");
-    case Trend::Same: return QStringLiteral("the same as the test before");
-    case Trend::Down: return QStringLiteral("lower than the test before");
+    case Trend::Up: return QStringLiteral("rising: the latest tests are better than the ones before");
+    case Trend::Same: return QStringLiteral("steady: the latest tests are about as good as the ones before");
+    case Trend::Down: return QStringLiteral("falling: the latest tests are lower than the ones before");
     case Trend::NotYet: break;
     }
     return QStringLiteral("only one timed test or none");

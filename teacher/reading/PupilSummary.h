@@ -21,8 +21,15 @@ const QStringList& operationNames();
 // level holds them all (a file made by hand, or banks changed since).
 int reviewLevel(const ResultsReader::Result& review);
 
-// The latest timed-test score against the one before it.
+// Where a pupil's timed tests are heading: the mean of their last three tests against the mean of
+// the three before (with fewer than six tests, the later half against the earlier half; one test
+// alone has none). A point or more up is rising, a point or more down is falling.
 enum class Trend { NotYet, Up, Same, Down };
+inline constexpr int TrendTests = 3;
+inline constexpr double TrendPoints = 1;
+Trend trendOf(const QList<int>& scores); // oldest first
+// The rule in a teacher's words, as the window says it.
+QString trendRule();
 
 struct Summary {
     QString pupil; // the first spelling met, oldest result first
@@ -30,7 +37,8 @@ struct Summary {
     int latestTest = -1; // the score of the latest timed test, -1 without one
     int bestTest = -1;
     int testTotal = 0; // the questions of a timed test (the latest one's total)
-    Trend trend = Trend::NotYet;
+    Trend trend = Trend::NotYet; // trendOf(testScores)
+    QList<int> testScores; // every timed test's score, oldest first
     std::array<int, 4> levels{}; // the highest review level per operation, in operationNames()' order; 0 none
     int sessions = 0; // timed tests and review levels together
     QDate lastPractised;
@@ -39,7 +47,8 @@ struct Summary {
 // One summary per pupil of `results` (in any order), ordered by their key.
 QList<Summary> summarise(const QList<ResultsReader::Result>& results);
 
-// "↑ up", "→ same", "↓ down", or empty before a second timed test; and the words a screen reader says.
+// "↑ rising", "→ steady", "↓ falling", or empty before a second timed test; and the words a screen
+// reader says.
 QString trendText(Trend trend);
 QString trendWords(Trend trend);
 

@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("nothing") << QList<Result>{} << QStringList{};
         QTest::newRow("one test") << QList<Result>{timedTest("Ann", d1, 9)}
                                   << QStringList{"Ann 9/9 - 0000 1 2026-11-02"};
-        // Given newest first: the trend still compares the latest test with the one before it.
+        // Given newest first: the trend still compares the latest tests with the ones before them.
         QTest::newRow("up, spellings grouped, the first one kept")
             << QList<Result>{timedTest("MIA ", d3, 12), timedTest(" mia", d2, 7), timedTest("Mia", d1, 10)}
             << QStringList{"Mia 12/12 up 0000 3 2026-11-16"};
@@ -125,6 +125,29 @@ private slots:
                               << QStringList{"Ben 8/11 down 0000 2 2026-11-09"};
         QTest::newRow("same") << QList<Result>{timedTest("Ben", d1, 11), timedTest("Ben", d2, 11)}
                               << QStringList{"Ben 11/11 same 0000 2 2026-11-09"};
+        // Six tests and more: the last three against the three before, whatever the last two did.
+        QTest::newRow("falling, the last two equal") << QList<Result>{timedTest("Finn", d1, 11),
+                                                                      timedTest("Finn", d1.addDays(7), 10),
+                                                                      timedTest("Finn", d1.addDays(14), 9),
+                                                                      timedTest("Finn", d2.addDays(14), 7),
+                                                                      timedTest("Finn", d3.addDays(14), 5),
+                                                                      timedTest("Finn", d3.addDays(21), 5)}
+                                                     << QStringList{"Finn 5/11 down 0000 6 2026-12-07"};
+        QTest::newRow("steady, though the last test is lower") << QList<Result>{timedTest("Gus", d1, 8),
+                                                                                timedTest("Gus", d1.addDays(1), 9),
+                                                                                timedTest("Gus", d1.addDays(2), 10),
+                                                                                timedTest("Gus", d1.addDays(3), 10),
+                                                                                timedTest("Gus", d1.addDays(4), 9),
+                                                                                timedTest("Gus", d1.addDays(5), 8)}
+                                                               << QStringList{"Gus 8/10 same 0000 6 2026-11-07"};
+        QTest::newRow("four tests: two against two")
+            << QList<Result>{timedTest("Hal", d1, 5), timedTest("Hal", d2, 9), timedTest("Hal", d3, 6),
+                             timedTest("Hal", d3.addDays(1), 8)}
+            << QStringList{"Hal 8/9 same 0000 4 2026-11-17"};
+        QTest::newRow("rising by the means")
+            << QList<Result>{timedTest("Ida", d1, 4), timedTest("Ida", d2, 5), timedTest("Ida", d3, 7),
+                             timedTest("Ida", d3.addDays(1), 6)}
+            << QStringList{"Ida 6/7 up 0000 4 2026-11-17"};
         // The highest level per operation; an all-facts level counts for all four.
         const banks::AllFactsBank& two = banks::allFactsBank(2);
         QTest::newRow("review levels, no test")
@@ -162,8 +185,9 @@ private slots:
     // The arrow is shown; a screen reader says words.
     void theTrendInWords()
     {
-        QCOMPARE(PupilSummary::trendText(Trend::Up), QStringLiteral("\u2191 up"));
-        QCOMPARE(PupilSummary::trendWords(Trend::Down), QStringLiteral("lower than the test before"));
+        QCOMPARE(PupilSummary::trendText(Trend::Up), QStringLiteral("\u2191 rising"));
+        QCOMPARE(PupilSummary::trendText(Trend::Down), QStringLiteral("\u2193 falling"));
+        QVERIFY(PupilSummary::trendWords(Trend::Down).startsWith(QStringLiteral("falling")));
         QVERIFY(PupilSummary::trendText(Trend::NotYet).isEmpty());
     }
 };

@@ -463,9 +463,17 @@ Reading readFile(const QString& path, StringPool* pool, const std::atomic<bool>*
     return readBytes(bytes, fileName, pool, stop);
 }
 
+void keepAnswersOnly(Result& result)
+{
+    result.answers.reserve(result.rows.size());
+    for (const Row& row : std::as_const(result.rows))
+        result.answers.append(Answer{row.question, row.seconds, row.correct});
+    result.rows = {};
+}
+
 QString csvHeader()
 {
-    return QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file");
+    return QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file,pupil_grouped");
 }
 
 QString csvCell(const QString& text)
@@ -483,7 +491,7 @@ QString csvCell(const QString& text)
     return QLatin1Char('"') + cell + QLatin1Char('"');
 }
 
-QString csvLine(const Result& r)
+QString csvLine(const Result& r, const QString& grouped)
 {
     const QStringList fields{
         r.kind == Kind::Test ? QStringLiteral("test") : QStringLiteral("review"),
@@ -495,6 +503,7 @@ QString csvLine(const Result& r)
         QString::number(r.total),
         QString::number(r.seconds),
         csvCell(ResultsFolder::shownName(r.fileName)),
+        csvCell(grouped),
     };
     return fields.join(QLatin1Char(','));
 }

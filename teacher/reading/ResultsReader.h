@@ -28,6 +28,14 @@ struct Row {
     int seconds = -1; // seconds the answer took (review files only)
 };
 
+// A row as a window over thousands of results keeps it: the question and how it went. The answers
+// themselves are read again from the file when a result is opened.
+struct Answer {
+    QString question; // as the file shows it
+    int seconds = -1;
+    bool correct = false;
+};
+
 struct Result {
     Kind kind = Kind::Test;
     QString pupil; // as typed
@@ -38,6 +46,7 @@ struct Result {
     int total = 0;
     int seconds = 0; // time to complete
     QList<Row> rows;
+    QList<Answer> answers; // in place of the rows, once keepAnswersOnly() took them
     QString fileName; // the file's name, without its folder
     QString folder; // the folder it was read from
 };
@@ -58,6 +67,9 @@ QTime parseTime(const QString& text);
 // Equal texts share one copy: the same questions and answers come back in thousands of files.
 using StringPool = QSet<QString>;
 
+// Leaves `result` with its answers in place of its rows: a fraction of the memory.
+void keepAnswersOnly(Result& result);
+
 // Reading takes time linear in the file's size. `stop`, when given, is looked at as the reading
 // goes: once it is set the reading gives up at once, with the reason Stopped.
 Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool = nullptr,
@@ -73,10 +85,12 @@ inline constexpr QLatin1String Stopped("the reading was stopped");
 QString nameFromFileName(const QString& name, const QString& fileName, Kind kind);
 
 // One line of comma-separated values for a result, in the columns
-// kind,pupil,date,time,operations,score,total,seconds,file (RFC 4180 quoting; a cell a
-// spreadsheet would take for a formula starts with an apostrophe); and that header.
+// kind,pupil,date,time,operations,score,total,seconds,file,pupil_grouped (RFC 4180 quoting; a cell
+// a spreadsheet would take for a formula starts with an apostrophe); and that header. The pupil is
+// the name as typed; pupil_grouped the pupil as the overview groups them (`grouped`, the first
+// spelling met of PupilNames::key), so that a spreadsheet's pivot table counts "anna" with "Anna ".
 QString csvHeader();
-QString csvLine(const Result& result);
+QString csvLine(const Result& result, const QString& grouped);
 QString csvCell(const QString& text);
 
 } // namespace ResultsReader

@@ -423,15 +423,17 @@ private slots:
         r.total = 39;
         r.seconds = 412;
         r.fileName = QStringLiteral("Radezo Ruda REVIEW Test Lee, \"Jo\"- x.txt");
-        QCOMPARE(csvHeader(), QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file"));
-        QCOMPARE(csvLine(r),
+        QCOMPARE(csvHeader(), QStringLiteral("kind,pupil,date,time,operations,score,total,seconds,file,pupil_grouped"));
+        QCOMPARE(csvLine(r, QStringLiteral("Lee, \"Jo\"")),
                  QStringLiteral("review,\"Lee, \"\"Jo\"\"\",2026-12-11,15:05,Addition+Division,35,39,412,"
-                                "\"Radezo Ruda REVIEW Test Lee, \"\"Jo\"\"- x.txt\""));
+                                "\"Radezo Ruda REVIEW Test Lee, \"\"Jo\"\"- x.txt\",\"Lee, \"\"Jo\"\"\""));
         r.kind = Kind::Test;
         r.pupil = QStringLiteral("Anna");
         r.operations.clear();
         r.fileName = QStringLiteral("a.txt");
-        QCOMPARE(csvLine(r), QStringLiteral("test,Anna,2026-12-11,15:05,,35,39,412,a.txt"));
+        r.pupil = QStringLiteral("anna ");
+        QCOMPARE(csvLine(r, QStringLiteral("Anna")),
+                 QStringLiteral("test,anna ,2026-12-11,15:05,,35,39,412,a.txt,Anna"));
     }
     // Line 1 crafted to hold many name ends, many blanks or both: each read in time linear in its
     // size, a file of the largest size a results file may have well under a second (the bound
