@@ -109,7 +109,8 @@ inline QString guarded(const QString& text)
 // A result's CSV line reads back as its cells, none a formula.
 inline void checkCsvLine(const ResultsReader::Result& r, const QString& shownFileName)
 {
-    const QString line = ResultsReader::csvLine(r);
+    // The pupil as grouped, for the last cell, is the name itself here: a name may come from the file.
+    const QString line = ResultsReader::csvLine(r, r.pupil);
     const std::optional<QStringList> cells = readCsvLine(line);
     require(cells.has_value(), "the CSV line reads back");
     require(cells->size() == ResultsReader::csvHeader().count(QLatin1Char(',')) + 1, "a cell for every column");
@@ -120,6 +121,7 @@ inline void checkCsvLine(const ResultsReader::Result& r, const QString& shownFil
             "the figures read back");
     require(cells->at(8) == guarded(shownFileName), "the file's cell reads back");
     require(!holdsControls(cells->at(8)), "no control character in the file's cell");
+    require(cells->at(9) == guarded(r.pupil), "the grouped pupil's cell reads back");
     for (const QString& cell : *cells)
         require(!startsFormula(cell), "no cell starts a formula");
 }

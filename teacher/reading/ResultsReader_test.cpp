@@ -535,8 +535,9 @@ private slots:
         const Reading reading = readFile(dir.filePath(listing.files[0].name));
         QVERIFY2(reading.ok, qPrintable(reading.why));
         QCOMPARE(reading.result.pupil, QStringLiteral("Zo\u00EB"));
-        QVERIFY(csvLine(reading.result)
-                    .endsWith(QStringLiteral(",Radezo Ruda Test Zo\u00EB- Thursday December 10 2026- 03-45 PM.txt")));
+        QVERIFY(csvLine(reading.result, reading.result.pupil)
+                    .endsWith(QStringLiteral(
+                        ",Radezo Ruda Test Zo\u00EB- Thursday December 10 2026- 03-45 PM.txt,Zo\u00EB")));
     }
 
     // A file's name cannot forge a line of --csv's messages or of its table.
