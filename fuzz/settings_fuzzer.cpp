@@ -1,7 +1,6 @@
 // The settings parser on any settings file, under a command line chosen by the input's first
 // byte: the same file and command line read the same twice, and no mistake's report breaks its
-// line (a line feed never; a carriage return inside a line of the file still reaches the report
-// as it is: corpus/settings_fuzzer/carriage-return-in-a-line).
+// line (neither a line feed nor a carriage return reaches one).
 #include "app/ClassroomOptions.h"
 #include "fuzz/FuzzChecks.h"
 
@@ -20,6 +19,7 @@ const QList<QStringList>& commandLines()
         {QStringLiteral("--sound"), QStringLiteral("--windowed"), QStringLiteral("--check-settings")},
         {QStringLiteral("--unknown")},
         {QStringLiteral("--version")},
+        {QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--check-settings")},
     };
     return lines;
 }
@@ -32,9 +32,9 @@ struct Outcome {
         return options.mute == o.options.mute && options.fullScreen == o.options.fullScreen
             && options.resultsFolder == o.options.resultsFolder && options.overview == o.options.overview
             && options.overviewFolder == o.options.overviewFolder && options.csv == o.options.csv
-            && reading.action == o.reading.action && reading.exitStatus == o.reading.exitStatus
-            && reading.output == o.reading.output && reading.error == o.reading.error
-            && reading.warnings == o.reading.warnings;
+            && options.language == o.options.language && reading.action == o.reading.action
+            && reading.exitStatus == o.reading.exitStatus && reading.output == o.reading.output
+            && reading.error == o.reading.error && reading.warnings == o.reading.warnings;
     }
 };
 
@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome first = read(arguments, file);
     require(first == read(arguments, file), "the same settings read the same twice");
     for (const QString& warning : first.reading.warnings)
-        require(!warning.contains(QLatin1Char('\n')), "a mistake reported on one line");
+        require(!warning.contains(QLatin1Char('\n')) && !warning.contains(QLatin1Char('\r')),
+                "a mistake reported on one line");
     return 0;
 }

@@ -226,6 +226,29 @@
     </message>
 </context>
 <context>
+    <name>notices/savewaiting_background</name>
+    <message>
+        <source>Saved For Now!</source>
+        <translation>Vorerst gespeichert!</translation>
+    </message>
+    <message>
+        <source>The school&apos;s folder could not be reached.</source>
+        <translation>Der Schulordner war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Your results are kept on this computer</source>
+        <translation>Deine Ergebnisse bleiben auf diesem</translation>
+    </message>
+    <message>
+        <source>and will be sent to the folder below.</source>
+        <translation>Computer und gehen später in den Ordner unten.</translation>
+    </message>
+    <message>
+        <source>Please press OK to continue.</source>
+        <translation>Drücke OK, um weiterzumachen.</translation>
+    </message>
+</context>
+<context>
     <name>notices/version_plate</name>
     <message>
         <source>Version</source>

@@ -226,6 +226,29 @@
     </message>
 </context>
 <context>
+    <name>notices/savewaiting_background</name>
+    <message>
+        <source>Saved For Now!</source>
+        <translation>¡Guardado por ahora!</translation>
+    </message>
+    <message>
+        <source>The school&apos;s folder could not be reached.</source>
+        <translation>No se pudo llegar a la carpeta del colegio.</translation>
+    </message>
+    <message>
+        <source>Your results are kept on this computer</source>
+        <translation>Tus resultados se quedan en este ordenador</translation>
+    </message>
+    <message>
+        <source>and will be sent to the folder below.</source>
+        <translation>y se enviarán a la carpeta de abajo.</translation>
+    </message>
+    <message>
+        <source>Please press OK to continue.</source>
+        <translation>Pulsa OK para continuar.</translation>
+    </message>
+</context>
+<context>
     <name>notices/version_plate</name>
     <message>
         <source>Version</source>

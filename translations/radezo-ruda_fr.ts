@@ -226,6 +226,29 @@
     </message>
 </context>
 <context>
+    <name>notices/savewaiting_background</name>
+    <message>
+        <source>Saved For Now!</source>
+        <translation>Enregistré pour l’instant !</translation>
+    </message>
+    <message>
+        <source>The school&apos;s folder could not be reached.</source>
+        <translation>Le dossier de l’école est injoignable.</translation>
+    </message>
+    <message>
+        <source>Your results are kept on this computer</source>
+        <translation>Tes résultats restent sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>and will be sent to the folder below.</source>
+        <translation>et seront envoyés dans le dossier ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Please press OK to continue.</source>
+        <translation>Appuie sur OK pour continuer.</translation>
+    </message>
+</context>
+<context>
     <name>notices/version_plate</name>
     <message>
         <source>Version</source>

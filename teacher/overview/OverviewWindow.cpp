@@ -120,8 +120,8 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     , pdfButton(new QPushButton(QStringLiteral("Save As P&DF"), this))
     , csvButton(new QPushButton(QStringLiteral("Save As &CSV"), this))
     , pupilPageButton(new QPushButton(QStringLiteral("Pupil Pa&ge"), this))
-    , allPagesButton(new QPushButton(QStringLiteral("&All Pupils' Pages"), this))
-    , classPageButton(new QPushButton(QStringLiteral("C&lass Page"), this))
+    , allPagesButton(new QPushButton(QStringLiteral("E&very Pupil's Page"), this))
+    , classPageButton(new QPushButton(QStringLiteral("&Whole Class Page"), this))
     , m_watcher(new QFileSystemWatcher(this))
     , m_settle(new QTimer(this))
     , m_cancelled(std::make_shared<std::atomic<bool>>(false))
@@ -611,7 +611,7 @@ void OverviewWindow::describeReading()
         status += QStringLiteral("; %1 files could not be read").arg(m_unreadable.size());
         QStringList lines;
         for (const ResultsFolder::Unreadable& file : m_unreadable)
-            lines << file.fileName + QStringLiteral(": ") + file.why;
+            lines << ResultsFolder::shownName(file.fileName) + QStringLiteral(": ") + file.why;
         statusLine->setToolTip(lines.join(QLatin1Char('\n')));
     } else {
         statusLine->setToolTip({});
@@ -1127,7 +1127,7 @@ void OverviewWindow::saveAllPupilPages()
         pupils << PupilNames::key(m_pupilsModel->summary(row).pupil);
     const PrintedPages::Source source =
         pagesSource(shownResults(), pupils, fromDate->date(), toDate->date(), m_folderNames);
-    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save All Pupils' Pages"),
+    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save Every Pupil's Page"),
                                                        QStringLiteral("pdf"), QStringLiteral("PDF files (*.pdf)"),
                                                        PrintedPages::pupilPagesFile(Clock::now().date()));
     if (path.isEmpty())

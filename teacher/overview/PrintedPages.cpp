@@ -202,7 +202,13 @@ QString namesFitting(const Sheet& sheet, const QFont& font, const QStringList& n
 void drawPupilPage(Sheet& sheet, const Source& source, const QList<Result>& theirs)
 {
     const PupilSummary::Summary summary = PupilSummary::summarise(theirs).value(0);
-    const FactsToPractise::PupilFacts facts = FactsToPractise::forPupils(theirs).value(0);
+    FactsToPractise::PupilFacts facts = FactsToPractise::forPupils(theirs).value(0);
+    // On paper one list, the facts most often wrong first, whether a review or a timed test asked
+    // them (the screen keeps the two apart).
+    std::stable_sort(facts.toPractise.begin(), facts.toPractise.end(),
+                     [](const FactsToPractise::Fact& a, const FactsToPractise::Fact& b) {
+                         return qint64(a.wrong) * b.answers > qint64(b.wrong) * a.answers;
+                     });
     const double w = sheet.width;
 
     sheet.text(QRectF(0, 0, w, 30), Sheet::type(20, true), Qt::AlignLeft, summary.pupil);

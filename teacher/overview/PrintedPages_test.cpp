@@ -473,6 +473,7 @@ private slots:
             window.findChild<QDateEdit*>(QStringLiteral("notSinceDate"))->setDate(QDate(2026, 11, 1));
             window.findChild<QCheckBox*>(QStringLiteral("notSince"))->setChecked(true);
         }
+        QVERIFY(window.waitUntilShown()); // the filters are applied off the window's thread
         for (int row = 0; row < pupils->model()->rowCount(); ++row)
             if (pupils->model()->index(row, 0).data().toString() == chosen)
                 pupils->setCurrentIndex(pupils->model()->index(row, 0));
@@ -516,6 +517,7 @@ private slots:
         QVERIFY(window.waitUntilRead());
         // "anna" shows Anna and Hannah; Hannah is chosen.
         QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("pupilFilter")), QStringLiteral("anna"));
+        QVERIFY(window.waitUntilShown());
         auto* pupils = window.findChild<QTableView*>(QStringLiteral("pupilsView"));
         QCOMPARE(pupils->model()->rowCount(), 2);
         pupils->setCurrentIndex(pupils->model()->index(1, 0));

@@ -1,6 +1,7 @@
 #include "teacher/overview/ResultsModel.h"
 
 #include "teacher/reading/PupilNames.h"
+#include "teacher/reading/ResultsFolder.h"
 #include "teacher/reading/ResultsFolderReader.h"
 
 #include <QSet>
@@ -100,7 +101,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::ToolTipRole)
-        return r.fileName;
+        return ResultsFolder::shownName(r.fileName); // a name from the folder is never trusted
     if (role == Qt::TextAlignmentRole && (index.column() == Score || index.column() == Seconds))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};

@@ -564,7 +564,7 @@ private slots:
         QVERIFY2(errLines[1].startsWith("radezo-ruda: read 1 results from "), err.constData());
         QCOMPARE(out.count('\n'), 2); // the header and Anna's line
         QCOMPARE(out.count('\r'), 2);
-        QVERIFY2(out.contains(",Anna\xEF\xBF\xBD\xEF\xBF\xBD=1+1.txt\r\n"), out.constData());
+        QVERIFY2(out.contains(",Anna\xEF\xBF\xBD\xEF\xBF\xBD=1+1.txt,Anna\r\n"), out.constData());
     }
 };
 
