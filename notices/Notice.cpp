@@ -106,6 +106,8 @@ void Notice::setFolder(const QString& folder)
     m_folder->setToolTip(QDir::toNativeSeparators(folder));
     m_folder->setAccessibleName(folderWords(folder));
     m_folder->show();
+    // Said with the notice's words as it opens: the folder is what the pupil reads out.
+    markAsDialog(QString::fromUtf8(m_look->words) + QLatin1Char(' ') + folderWords(folder));
 }
 
 void Notice::onCreated()
