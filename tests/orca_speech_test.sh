@@ -119,7 +119,7 @@ timed_test() {
         # Typed at once, before the boxes show: kept for the first box.
         xdotool type --delay 20 20
     fi
-    expect "^notification 60 seconds$" $((run - 1))
+    expect "^notification 60 seconds\\.?$" $((run - 1))
     expect "^Question 1: [0-9]+ . [0-9]+" $((run - 1))
     answers=(20 7 54 7 6 0 5 48 4 36 9 54 1 81 7)
     if [ "$how" = all ]; then
@@ -129,10 +129,10 @@ timed_test() {
             [ "$n" -lt 15 ] && xdotool key Return
         done
         # The time left, called out at half time and ten seconds, and on demand.
-        expect "^notification 30 seconds left$" 0 40
+        expect "^notification 30 seconds left\\.?$" 0 40
         xdotool key ctrl+t
-        expect "^notification 2[0-9] seconds left$" 0 5
-        expect "^notification 10 seconds left$" 0 30
+        expect "^notification 2[0-9] seconds left\\.?$" 0 5
+        expect "^notification 10 seconds left\\.?$" 0 30
         expected=15
     elif [ "$how" = early ]; then
         # The 20 typed before the boxes is the first answer; Enter goes on as in a box.
@@ -202,7 +202,7 @@ xdotool key Return           # Enter in the name box is Start
 target_pattern="^Target: click for a question, (top|bottom) (left|middle|right) push button"
 expect "$target_pattern"
 # The level, with the target the practice opens on.
-expect "^Level 1$" "$levels"
+expect "^Level 1\\.?$" "$levels"
 question_pattern="^([0-9]+) (-) ([0-9]+)\\. (Tens|Ones)"
 for n in $(seq 1 38); do
     asked=$(count "$question_pattern")
