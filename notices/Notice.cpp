@@ -106,8 +106,9 @@ void Notice::setFolder(const QString& folder)
     m_folder->setToolTip(QDir::toNativeSeparators(folder));
     m_folder->setAccessibleName(folderWords(folder));
     m_folder->show();
-    // Said with the notice's words as it opens: the folder is what the pupil reads out.
-    markAsDialog(QString::fromUtf8(m_look->words) + QLatin1Char(' ') + folderWords(folder));
+    // Said with the notice's words as it opens: the folder is what the pupil reads out. (Its words
+    // as text stay the picture's: flat review finds the folder in its label.)
+    setAccessibleDescription(QString::fromUtf8(m_look->words) + QLatin1Char(' ') + folderWords(folder));
 }
 
 void Notice::onCreated()

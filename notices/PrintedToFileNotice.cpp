@@ -40,8 +40,8 @@ void PrintedToFileNotice::setFilePath(const QString& path)
     fileLabel->setText(file.fileName() + QLatin1Char('\n') + folderWords(fileLabel, file.path(), 1));
     fileLabel->setToolTip(QDir::toNativeSeparators(path));
     // Said with the notice's words as it opens: the file and its folder, whole.
-    markAsDialog(QString::fromLatin1(Words) + QStringLiteral(" File: ") + file.fileName() + QStringLiteral(". ")
-                 + folderWords(file.path()));
+    setAccessibleDescription(QString::fromLatin1(Words) + QStringLiteral(" File: ") + file.fileName()
+                             + QStringLiteral(". ") + folderWords(file.path()));
 }
 
 void PrintedToFileNotice::dismiss()

@@ -130,8 +130,9 @@ timed_test() {
         done
         # The time left, called out at half time and ten seconds, and on demand.
         expect "^notification 30 seconds left\\.?$" 0 40
+        told=$(count "^notification [0-9]+ seconds left")
         xdotool key ctrl+t
-        expect "^notification 2[0-9] seconds left\\.?$" 0 5
+        expect "^notification [23][0-9] seconds left\\.?$" "$told" 5
         expect "^notification 10 seconds left\\.?$" 0 30
         expected=15
     elif [ "$how" = early ]; then
