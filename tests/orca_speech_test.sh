@@ -25,7 +25,8 @@ fail() {
     echo "FAIL: $*"
     echo "--- what Orca said last:"
     spoken | tail -n 25
-    # ORCA_DEBUG_COPY=FILE keeps Orca's whole debug file for a look at what went wrong.
+    # ORCA_DEBUG_COPY=FILE keeps Orca's whole debug file for a look at what went wrong (or, on a
+    # pass, for bench/key_to_speech.sh).
     [ -n "${ORCA_DEBUG_COPY:-}" ] && cp "$speech" "$ORCA_DEBUG_COPY"
     exit 1
 }
@@ -236,4 +237,6 @@ done
 expect "^Here are your results frame"
 expect "^Zoe: 38 out of 38 correct, in [0-9]+ seconds"
 echo "Orca said: $(count "^Question [0-9]+:") timed-test questions, $(count "$question_pattern") review questions, $(count "^notification (Correct|Sorry)!") verdicts"
+# Kept on a pass too, for bench/key_to_speech.sh.
+[ -n "${ORCA_DEBUG_COPY:-}" ] && cp "$speech" "$ORCA_DEBUG_COPY"
 echo "1 passed, 0 failed"
