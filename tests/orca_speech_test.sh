@@ -162,13 +162,14 @@ timed_test two 2
 # Saved: the notice names the folder; after its OK the score is not said again.
 buttons=$(count "^(Save|Print) Results push button")
 xdotool key Return
-expect "^Results Saved dialog.*Folder: "
+# (Orca says the dialog's title only when its activation comes before the focus on OK.)
+expect "Save Complete! Your results have been saved .*Folder: /"
 xdotool key Return
 expect "^(Save|Print) Results push button" "$buttons"
 # Printed without a printer: the notice names the PDF and its folder.
 buttons=$(count "^Print Results push button")
 xdotool key Tab Return
-expect "^Saved As A File dialog.*File: .*\.pdf\. Folder: "
+expect "No printer was found.* File: Radezo Ruda Test Kim .*\.pdf\. Folder: /"
 xdotool key Return
 expect "^Print Results push button" "$buttons"
 sleep 1
