@@ -240,11 +240,13 @@ void TimedTestWindow::showQuestions()
     }
     // The clock starts now: the pupil types the first answer at once. Whatever was typed since
     // START goes into the boxes, as if they had been there.
+    // The focus first: a screen reader says the question before what the box holds (a box that
+    // changes before it takes the focus, it says only the change).
     const int typedBoxes = std::min(int(typedAhead.size()), int(TimedTest::Rows));
+    answerBoxes[std::max(typedBoxes, 1)]->setFocus(Qt::TabFocusReason);
     for (int n = 1; n <= typedBoxes; ++n)
         answerBoxes[n]->setText(typedAhead.at(n - 1));
     typedAhead.clear();
-    answerBoxes[std::max(typedBoxes, 1)]->setFocus(Qt::TabFocusReason);
 }
 
 void TimedTestWindow::popInTick()
