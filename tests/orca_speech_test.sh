@@ -150,7 +150,8 @@ timed_test() {
         expected="[0-9]+"
     fi
     # No I'm Done!: the clock runs out, and the results say so with the score, once.
-    expect "^Time is up! Kim: $expected out of 15 correct, in 60 seconds" "$scores" 80
+    expect "^Time is up! Kim: $expected out of 15 correct, in 60 seconds" \
+        "$(count "^Time is up! Kim: $expected out of 15 correct")" 80
     expect "^Save Results push button" $((run - 1))
     sleep 1
     [ "$(count "^Time is up! Kim: ")" -eq $((scores + 1)) ] || fail "the score was said more than once (run $run)"
