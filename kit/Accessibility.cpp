@@ -4,11 +4,13 @@
 #include "kit/Pictures.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 
 namespace {
 
 const char* const AnnouncedProperty = "rrAccessibleAnnounced";
+const char* const StatusLineProperty = "rrStatusLine";
 
 // The interface of a widget is made the first time anything asks, which may be before its
 // constructor has said what it is: the role is read when it is asked for.
@@ -35,6 +37,18 @@ public:
     }
 };
 
+class WordsInterface : public QAccessibleWidget {
+public:
+    explicit WordsInterface(QWidget* words)
+        : QAccessibleWidget(words)
+    { }
+    QAccessible::Role role() const override
+    {
+        // A status line is found by a screen reader's command for it, as well as by flat review.
+        return widget()->property(StatusLineProperty).toBool() ? QAccessible::StatusBar : QAccessible::StaticText;
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& classname, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -44,7 +58,7 @@ QAccessibleInterface* interfaceFor(const QString& classname, QObject* object)
     if (auto* form = qobject_cast<Form*>(object))
         return new WindowInterface(form);
     if (qobject_cast<SpokenWords*>(object))
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+        return new WordsInterface(widget);
     if (qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (qobject_cast<Picture*>(object))
@@ -85,6 +99,53 @@ QString spokenQuestion(const QString& shown)
 QString spokenScore(const QString& name, const QString& score, const QString& total, const QString& seconds)
 {
     return QStringLiteral("%1: %2 out of %3 correct, in %4 seconds.").arg(name.trimmed(), score, total, seconds);
+}
+
+namespace {
+
+// Describes `controls` by `words` until the focus leaves one of them, then each by `after` (a
+// control's own description when empty, as before).
+void describeUntilLeft(const QList<QWidget*>& controls, const QString& words, const QStringList& after)
+{
+    if (controls.isEmpty())
+        return;
+    for (QWidget* control : controls) {
+        // Each change is an event; one for the focused control makes Orca 43 fail.
+        if (control->accessibleDescription() != words)
+            control->setAccessibleDescription(words);
+    }
+    // Lives with the first control; goes the first time the focus leaves any of them.
+    auto* leave = new QObject(controls.first());
+    QObject::connect(qApp, &QApplication::focusChanged, leave, [controls, words, after, leave](QWidget* old, QWidget*) {
+        if (!controls.contains(old))
+            return;
+        // A description set meanwhile (the next question) stays.
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            if (controls[i]->accessibleDescription() == words)
+                controls[i]->setAccessibleDescription(after.value(i));
+        }
+        leave->deleteLater();
+    });
+}
+
+} // namespace
+
+void sayWithFocus(const QList<QWidget*>& controls, const QString& words)
+{
+    QStringList before;
+    for (QWidget* control : controls)
+        before << control->accessibleDescription();
+    describeUntilLeft(controls, words, before);
+}
+
+void sayWithFocus(QWidget* control, const QString& words)
+{
+    sayWithFocus(QList<QWidget*>{control}, words);
+}
+
+void forgetOnLeaving(QWidget* control)
+{
+    describeUntilLeft({control}, control->accessibleDescription(), {});
 }
 
 void markAsAnnounced(QWidget* widget)

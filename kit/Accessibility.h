@@ -26,6 +26,17 @@ QString spokenQuestion(const QString& shown);
 // seconds."
 QString spokenScore(const QString& name, const QString& score, const QString& total, const QString& seconds);
 
+// Words said with `control` as it takes the focus next (a window that opens on it says them
+// whether its activation reaches the screen reader before or after the focus), and for "where am
+// I" while it keeps the focus; once the focus has left it, it describes itself as before. With
+// several controls, the one the focus lands on says them, and leaving it silences all of them.
+void sayWithFocus(QWidget* control, const QString& words);
+void sayWithFocus(const QList<QWidget*>& controls, const QString& words);
+
+// What `control` describes now is not said again once the focus has left it (a question already
+// judged); a description set meanwhile stays.
+void forgetOnLeaving(QWidget* control);
+
 // A picture that is announced (a verdict banner, a countdown step) is a notification, not an
 // image, so a screen reader says its words each time it shows; set before it is shown.
 void markAsAnnounced(QWidget* widget);

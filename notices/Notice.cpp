@@ -118,6 +118,9 @@ void Notice::setFolder(const QString& folder, const QString& note)
                                     + QString(note).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     m_folder->show();
+    // Said with the notice's words as it opens: the folder is what the pupil reads out. (Its words
+    // as text stay the picture's: flat review finds the folder in its label.)
+    setAccessibleDescription(QString::fromUtf8(m_look->words) + QLatin1Char(' ') + folderWords(folder));
 }
 
 void Notice::onCreated()

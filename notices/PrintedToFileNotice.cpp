@@ -9,6 +9,7 @@
 #include <QLabel>
 
 namespace {
+const char* const Words = "No printer was found, so the page was saved as a PDF file in the results folder.";
 const layout::Place Layout[] = {
     {"fileLabel", 450, 3000, 6855, 1350},
     {"okButton", 2640, 4560},
@@ -20,7 +21,7 @@ PrintedToFileNotice::PrintedToFileNotice()
            QStringLiteral("notices/printedtofile_background"))
 {
     useLayout(Layout);
-    markAsDialog(QStringLiteral("No printer was found, so the page was saved as a PDF file in the results folder."));
+    markAsDialog(QString::fromLatin1(Words));
     fileLabel = place(new QLabel(this), "fileLabel");
     fileLabel->setAlignment(Qt::AlignCenter);
     fileLabel->setWordWrap(true);
@@ -38,6 +39,9 @@ void PrintedToFileNotice::setFilePath(const QString& path)
     // The file name wraps at its blanks; the folder takes one line under it.
     fileLabel->setText(file.fileName() + QLatin1Char('\n') + folderWords(fileLabel, file.path(), 1));
     fileLabel->setToolTip(QDir::toNativeSeparators(path));
+    // Said with the notice's words as it opens: the file and its folder, whole.
+    setAccessibleDescription(QString::fromLatin1(Words) + QStringLiteral(" File: ") + file.fileName()
+                             + QStringLiteral(". ") + folderWords(file.path()));
 }
 
 void PrintedToFileNotice::dismiss()

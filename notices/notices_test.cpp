@@ -276,12 +276,13 @@ private slots:
         QCOMPARE(notice->background(), QString::fromLatin1(look.background));
         const QString words = QString::fromUtf8(look.words);
         QCOMPARE(words.contains(QStringLiteral("to the program folder")), programWords);
-        QCOMPARE(notice->accessibleDescription(), words);
         QCOMPARE(child<QWidget>(notice, "SpokenWords")->accessibleName(), words);
 
         auto* folder = child<QLabel>(notice, "folderLabel");
         QVERIFY(folder->isVisible());
         const QString whole = QStringLiteral("Folder: ") + QDir::toNativeSeparators(root.filePath(shown));
+        // Said as the notice opens: its words, then the folder.
+        QCOMPARE(notice->accessibleDescription(), words + QLatin1Char(' ') + whole);
         QCOMPARE(folder->accessibleName(), whole);
         // Whole on the notice: only the breaks that fit it to the label's lines are added.
         QCOMPARE(folder->text().remove(QLatin1Char('\n')), whole);
@@ -309,7 +310,9 @@ private slots:
                  QStringLiteral("Folder: ") + QDir::toNativeSeparators(root.filePath(QStringLiteral("school"))));
         showSaveOutcome(savedAt(root.filePath(QStringLiteral("program/DovuveDedoVedod/c.txt"))));
         QCOMPARE(first->background(), QStringLiteral("notices/savecomplete_background"));
-        QCOMPARE(first->accessibleDescription(), QString::fromUtf8(notices::SaveCompleteNotice.words));
+        QVERIFY2(first->accessibleDescription().startsWith(QString::fromUtf8(notices::SaveCompleteNotice.words)
+                                                           + QStringLiteral(" Folder: ")),
+                 qPrintable(first->accessibleDescription()));
     }
 
     // A school's folder out of reach (here a folder above it is missing): the result waits on this

@@ -1,5 +1,6 @@
 #include "review/LevelOfferWindow.h"
 
+#include "core/LevelOffer.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 
@@ -50,6 +51,15 @@ void LevelOfferWindow::offer(const review::ReviewChoice& levelLeft, Choices choi
     const int level = levelLeft.levelPractised();
     for (int n = 1; n <= 5; ++n)
         levelPlates[n]->setHidden(n != level);
+    // The plate shows the level left; a screen reader hears it, and the level offered, with the offer.
+    QString words = QString::fromUtf8(m_look.words) + QStringLiteral(" You are at Level %1.").arg(level);
+    const bool harder = QLatin1String(m_look.kind) == QLatin1String(levelOffers::Harder.kind);
+    const int offered = harder ? review::harderLevel(level) : review::easierLevel(level);
+    if (m_choices.goOn && offered >= 1) {
+        words += QStringLiteral(" %1 is Level %2.").arg(QString::fromUtf8(m_look.goWords)).arg(offered);
+        goButton->setAccessibleName(QString::fromUtf8(m_look.goWords) + QStringLiteral(", Level %1").arg(offered));
+    }
+    markAsDialog(words);
     announce();
 }
 

@@ -174,9 +174,9 @@ void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
     scoreLabel->setText(m_record.score);
     // Every level fills exactly its own rows, whatever its length.
     showRows(ReviewResultsFile::rowsForTotal(m_record.total));
-    // Said with the window's name as it opens.
-    setAccessibleDescription(
-        Accessibility::spokenScore(m_record.name, m_record.score, m_record.total, m_record.timeTaken));
+    // Said once, with Save Results as the window opens on it.
+    Accessibility::sayWithFocus(
+        saveButton, Accessibility::spokenScore(m_record.name, m_record.score, m_record.total, m_record.timeTaken));
     // The report opens on Save Results, never on Exit: a held Enter must not close it unsaved.
     saveButton->setFocus(Qt::TabFocusReason);
 }

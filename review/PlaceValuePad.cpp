@@ -2,8 +2,6 @@
 
 #include "kit/Twips.h"
 
-#include <QKeyEvent>
-
 #include <initializer_list>
 
 namespace {
@@ -23,22 +21,6 @@ int digitLeft(int digit)
 {
     return 3840 + 720 * digit;
 }
-
-// A digit of the pad: Space chooses it; Enter goes on to the window, which checks the answer.
-class DigitButton : public PictureButton {
-public:
-    using PictureButton::PictureButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            event->ignore();
-            return;
-        }
-        PictureButton::keyPressEvent(event);
-    }
-};
 
 QString partName(int place, const char* part, int digit = -1)
 {
@@ -86,8 +68,8 @@ void PlaceValuePad::createRow(Place place)
     for (int digit = 0; digit <= 9; ++digit) {
         const QString text = QString::number(digit);
         PictureButton* button =
-            new DigitButton(row, partName(place, "Digit", digit), QStringLiteral("review/digit_tile"), tile,
-                            text + QLatin1Char(' ') + QString::fromLatin1(PlaceNames[place]), text);
+            new PictureButton(row, partName(place, "Digit", digit), QStringLiteral("review/digit_tile"), tile,
+                              text + QLatin1Char(' ') + QString::fromLatin1(PlaceNames[place]), text);
         button->move(twips::px(digitLeft(digit) - digitLeft(0)), 0);
         connect(button, &QAbstractButton::clicked, this, [this, place, digit] { emit digitClicked(place, digit); });
         digitButtons[place][digit] = button;

@@ -155,6 +155,15 @@ void PracticeWindow::createControls()
             addButton(name.constData(), QStringLiteral("review/target"), QStringLiteral("Target: click for a question"),
                       [this, target] { presentQuestion(target); });
     }
+    // The five targets look alike; a screen reader tells them apart by where they stand.
+    const char* const targetPlaces[] = {"", "top left", "top middle", "bottom left", "bottom right", "top right"};
+    for (int target = 1; target <= 5; ++target) {
+        const QString named =
+            targets[target]->accessibleName() + QStringLiteral(", ") + QString::fromLatin1(targetPlaces[target]);
+        targets[target]->setAccessibleName(named);
+        // Not the tooltip, which would be said after the name.
+        targets[target]->setAccessibleDescription(named);
+    }
 
     for (int level = 1; level <= 5; ++level) {
         const QString words = QStringLiteral("Level %1").arg(level);
@@ -246,6 +255,10 @@ void PracticeWindow::begin(review::ReviewSession session)
         levelPlates[n]->setHidden(n != level);
     showQuestionArea(false);
     setTargetsEnabled(true);
+    // The level the plate shows, said with the target the level opens on (a new level after a
+    // change too, as it opens in a new window).
+    Accessibility::sayWithFocus(QList<QWidget*>(targets.begin() + 1, targets.end()),
+                                levelPlates[level]->accessibleName());
     const QString total = QString::number(m_session.total());
     correctTotalLabel->setText(total);
     incorrectTotalLabel->setText(total);
@@ -322,6 +335,11 @@ void PracticeWindow::judgeAnswer()
     const review::ReviewSession::Outcome outcome = m_session.judge(m_entry.answer());
     if (!outcome.judged)
         return;
+    // The pad goes away: a digit of it with the focus would hand it on to Exit. The focus waits on
+    // Check Answer, which no longer says the question just judged (nor after an offer).
+    if (placeValuePad->isAncestorOf(focusWidget()))
+        checkAnswerButton->setFocus(Qt::TabFocusReason);
+    Accessibility::forgetOnLeaving(checkAnswerButton);
     showVerdict(outcome.right);
     showCounts();
     m_entry = {};
@@ -426,6 +444,8 @@ void PracticeWindow::goBack()
     goBackButton->hide();
     putPadAway();
     followClocks();
+    // Back to the target the question came from, never to Exit.
+    focusTarget();
 }
 
 void PracticeWindow::eraseAnswer()

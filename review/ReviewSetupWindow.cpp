@@ -2,6 +2,7 @@
 
 #include "core/PupilName.h"
 #include "kit/NameBox.h"
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
@@ -12,6 +13,12 @@
 #include <QLineEdit>
 
 namespace {
+// What the three step panels say.
+const char* const StepWords[] = {
+    "Step 1: Choose the facts you want to review",
+    "Step 2: Enter your name, or play as a class",
+    "Step 3: Choose your level. 1 is easiest, 5 is difficult",
+};
 
 using review::OperationFace;
 
@@ -53,12 +60,9 @@ ReviewSetupWindow::ReviewSetupWindow()
     setAccessibleDescription(QStringLiteral("Practise Your Mental Math Facts"));
 
     // Panels first so every face lies on top of them.
-    addPicture("factsPanel", QStringLiteral("review/facts_panel"),
-               QStringLiteral("Step 1: Choose the facts you want to review"));
-    addPicture("namePanel", QStringLiteral("review/name_panel"),
-               QStringLiteral("Step 2: Enter your name, or play as a class"));
-    addPicture("levelPanel", QStringLiteral("review/level_panel"),
-               QStringLiteral("Step 3: Choose your level. 1 is easiest, 5 is difficult"));
+    addPicture("factsPanel", QStringLiteral("review/facts_panel"), QString::fromLatin1(StepWords[0]));
+    addPicture("namePanel", QStringLiteral("review/name_panel"), QString::fromLatin1(StepWords[1]));
+    addPicture("levelPanel", QStringLiteral("review/level_panel"), QString::fromLatin1(StepWords[2]));
     createFaces();
 
     nameBox = place(new QLineEdit(this), "nameBox");
@@ -129,6 +133,14 @@ void ReviewSetupWindow::onCreated()
     m_choice = {};
     showChoice();
     nameBox->clear();
+    // Each step's panel is said with the first of its controls the focus reaches, once a window.
+    const QList<QList<QWidget*>> steps = {
+        QList<QWidget*>(operationFaces.begin(), operationFaces.end()),
+        {nameBox, eraseNameButton, playAsClassButton},
+        QList<QWidget*>(levelFaces.begin() + 1, levelFaces.end()),
+    };
+    for (int step = 0; step < 3; ++step)
+        Accessibility::sayWithFocus(steps[step], QString::fromLatin1(StepWords[step]));
 }
 
 void ReviewSetupWindow::showChoice()

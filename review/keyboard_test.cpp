@@ -14,6 +14,7 @@
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -197,20 +198,52 @@ private slots:
         QCOMPARE(window->session().incorrectCount(), right ? 0 : 1);
     }
 
-    // With the focus on a digit of the pad, Space chooses that digit and Enter is Check Answer:
-    // Enter never chooses the digit it stands on.
-    void enterOnAPadDigitIsCheckAnswer()
+    // With the focus on a digit of the pad, Space or Enter chooses that digit, as they press every
+    // focused button; Enter on Check Answer then checks.
+    void enterOrSpaceOnAPadDigitChoosesIt_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterOrSpaceOnAPadDigitChoosesIt()
+    {
+        QFETCH(int, key);
         PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
         presentByKeys(window);
         part(window, QStringLiteral("tensDigit1"))->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Space);
+        press(key);
         part(window, QStringLiteral("onesDigit2"))->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Space);
-        part(window, QStringLiteral("onesDigit7"))->setFocus(Qt::TabFocusReason);
+        press(key);
+        QVERIFY(window->session().awaitingAnswer());
+        QCOMPARE(placesShown(window), QStringLiteral("12"));
+        part(window, QStringLiteral("checkAnswerButton"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         QVERIFY(window->session().inFeedbackPause());
         QCOMPARE(window->session().correctCount(), 1);
+    }
+
+    // The focus never falls to Exit: not when the pad it stood on goes with the verdict (Check
+    // Answer keeps it through the pause), nor after Go Back (back on the target used).
+    void theFocusNeverFallsToExit()
+    {
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")});
+        presentByKeys(window);
+        typeDigits(QStringLiteral("12"));
+        part(window, QStringLiteral("onesDigit2"))->setFocus(Qt::TabFocusReason);
+        static_cast<QAbstractButton*>(part(window, QStringLiteral("checkAnswerButton")))->click();
+        QVERIFY(window->session().inFeedbackPause());
+        QCOMPARE(focusName(), QStringLiteral("checkAnswerButton"));
+        endPause(window);
+        QCOMPARE(focusName(), QStringLiteral("target1"));
+
+        target(window, 3)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        part(window, QStringLiteral("goBackButton"))->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QVERIFY(!window->session().awaitingAnswer());
+        QCOMPARE(focusName(), QStringLiteral("target3"));
     }
 
     // The pause holds for keys as for clicks: nothing is judged, put up, erased or typed.

@@ -352,10 +352,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("levels"); // the level left and the level offered, said last
         QTest::newRow("harder") << "12"
-                                << "Hi There! Would you like to try a more challenging level?";
+                                << "Hi There! Would you like to try a more challenging level?"
+                                << "You are at Level 2. Go To Next Level is Level 3.";
         QTest::newRow("easier") << "13"
-                                << "Hi There! Would you like to try an easier level?";
+                                << "Hi There! Would you like to try an easier level?"
+                                << "You are at Level 2. Go To Easier Level is Level 1.";
     }
     void levelChangeOffersAreAnnouncedAsAlerts()
     {
@@ -377,6 +380,74 @@ private slots:
         }
         QCOMPARE(alerts.size(), 2); // the verdict, then the offer
         QVERIFY2(alerts.last().startsWith(words), qPrintable(alerts.last()));
+        QFETCH(QString, levels);
+        QVERIFY2(alerts.last().endsWith(levels), qPrintable(alerts.last()));
+    }
+
+    // The level is said with the target a level opens on, once; each target says where it is.
+    void theLevelIsSaidAsPracticeStarts()
+    {
+        PracticeWindow* window = reviewWith({QStringLiteral("3  x  4 = 12"), QStringLiteral("3  x  4 = 12")}, 3);
+        const char* const places[] = {"top left", "top middle", "bottom left", "bottom right", "top right"};
+        for (int n = 1; n <= 5; ++n) {
+            QWidget* target = part(window, QByteArray("target" + QByteArray::number(n)).constData());
+            QCOMPARE(reader(target)->text(QAccessible::Name),
+                     QStringLiteral("Target: click for a question, ") + QLatin1String(places[n - 1]));
+            QCOMPARE(reader(target)->text(QAccessible::Description), QStringLiteral("Level 3"));
+        }
+        // The focus moves only in the active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        part(window, "target2")->setFocus(Qt::TabFocusReason);
+        part(window, "target1")->setFocus(Qt::TabFocusReason);
+        // Said once: then each describes itself by its name, as a button does.
+        for (const char* name : {"target1", "target2"}) {
+            QAccessibleInterface* target = reader(part(window, name));
+            QCOMPARE(target->text(QAccessible::Description), target->text(QAccessible::Name));
+        }
+    }
+
+    // Each step of the set-up is said with the first of its controls the focus reaches; a notice
+    // about a file says the file and its folder with its words.
+    void theStepsAndTheFilesAreSaid()
+    {
+        ReviewSetupWindow* setup = ReviewFlow::openSetup();
+        const QList<QPair<const char*, QString>> steps = {
+            {"nameBox", QStringLiteral("Step 2: Enter your name, or play as a class")},
+            {"playAsClassButton", QStringLiteral("Step 2: Enter your name, or play as a class")},
+            {"levelFace5", QStringLiteral("Step 3: Choose your level. 1 is easiest, 5 is difficult")},
+        };
+        for (const auto& [name, words] : steps)
+            QCOMPARE(reader(part(setup, name))->text(QAccessible::Description), words);
+        setup->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(setup));
+        part(setup, "nameBox")->setFocus(Qt::TabFocusReason);
+        part(setup, "eraseNameButton")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(reader(part(setup, "playAsClassButton"))->text(QAccessible::Description),
+                 QStringLiteral("Play As A Class"));
+        QCOMPARE(reader(part(setup, "levelFace5"))->text(QAccessible::Description), steps.last().second);
+        Forms::close(setup);
+
+        auto* printed = Forms::show<PrintedToFileNotice>();
+        printed->setFilePath(QStringLiteral("/srv/results/Kim Lee.pdf"));
+        QVERIFY2(printed->accessibleDescription().endsWith(QStringLiteral(" File: Kim Lee.pdf. Folder: /srv/results")),
+                 qPrintable(printed->accessibleDescription()));
+        Forms::close(printed);
+    }
+
+    // A blank answer is heard as "no answer", not as nothing beside a verdict.
+    void aBlankAnswerReadsNoAnswer()
+    {
+        TimedTestWindow* test = answering();
+        FormsTesting::child<QLineEdit>(test, "answerBoxes", 1)->setText(QStringLiteral("20"));
+        FormsTesting::child<QLineEdit>(test, "answerBoxes", 2)->setText(QStringLiteral(" "));
+        for (int tick = 0; tick < 70 && Forms::isOpen(test); ++tick)
+            TimersTesting::fire(test, "clockTimer");
+        Form* results = openOf<TimedTestResultsWindow>();
+        QVERIFY(results);
+        QCOMPARE(reader(part(results, "answerLabels1"))->text(QAccessible::Name), QStringLiteral("20"));
+        QCOMPARE(reader(part(results, "answerLabels2"))->text(QAccessible::Name), QStringLiteral("no answer"));
+        QCOMPARE(reader(part(results, "answerLabels3"))->text(QAccessible::Name), QStringLiteral("no answer"));
     }
 
     // The question is said with Check Answer, which takes the focus, with the pad's places; each
@@ -440,12 +511,64 @@ private slots:
     {
         TimedTestWindow* test = answering();
         QCOMPARE(notificationsShown(),
-                 (QStringList{"Relax and Good Luck! Test will begin in..", "3", "2", "1", "START"}));
+                 (QStringList{"Relax and Good Luck! Test will begin in..", "3", "2", "1", "START", "60 seconds"}));
         QCOMPARE(test->focusWidget(), FormsTesting::child<QLineEdit>(test, "answerBoxes", 1));
     }
 
-    // The results say their summary with the window's name as it opens: Orca reads a window's
-    // description when it becomes active.
+    // The clock is a status line that always reads the time left; the window calls the time out at
+    // the start, half time and ten seconds, and Ctrl+T says it at any moment.
+    void theTimeLeftIsReadAndCalledOut()
+    {
+        TimedTestWindow* test = answering();
+        QWidget* clock = part(test, "clockWords");
+        QCOMPARE(int(reader(clock)->role()), int(QAccessible::StatusBar));
+        QCOMPARE(reader(clock)->text(QAccessible::Name), QStringLiteral("Time left: 60 seconds"));
+        sent.clear();
+        struct Moment {
+            int secondsLeft;
+            QStringList calledOut;
+        };
+        const Moment moments[] = {{31, {}}, {30, {"30 seconds left"}}, {11, {}}, {10, {"10 seconds left"}}};
+        for (const Moment& moment : moments) {
+            while (reader(clock)->text(QAccessible::Name)
+                   != QStringLiteral("Time left: %1 seconds").arg(moment.secondsLeft))
+                TimersTesting::fire(test, "clockTimer");
+            QCOMPARE(notificationsShown(), moment.calledOut);
+            sent.clear();
+        }
+        QTest::keyClick(FormsTesting::child<QLineEdit>(test, "answerBoxes", 1), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(notificationsShown(), QStringList{"10 seconds left"});
+        QVERIFY(FormsTesting::child<QLineEdit>(test, "answerBoxes", 1)->text().isEmpty());
+    }
+
+    // Keys typed between START and the boxes showing are kept for the boxes, Enter going on to the
+    // next one, as if the boxes had been there.
+    void keysTypedBeforeTheBoxesAreKept()
+    {
+        TimedTestWindow* test = Forms::show<TimedTestWindow>();
+        test->begin(QStringLiteral("Kim"));
+        QWidget* start = part(test, "startBanner");
+        while (!start->isVisible()) {
+            TimersTesting::fire(test, "popInTimer");
+            TimersTesting::fire(test, "clockTimer");
+        }
+        QVERIFY(!FormsTesting::child<QLineEdit>(test, "answerBoxes", 1)->isVisible());
+        QTest::keyClicks(test, QStringLiteral("20"));
+        QTest::keyClick(test, Qt::Key_Return);
+        QTest::keyClicks(test, QStringLiteral("78"));
+        QTest::keyClick(test, Qt::Key_Backspace);
+        TimersTesting::fire(test, "clockTimer");
+        auto* first = FormsTesting::child<QLineEdit>(test, "answerBoxes", 1);
+        auto* second = FormsTesting::child<QLineEdit>(test, "answerBoxes", 2);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), QStringLiteral("20"));
+        QCOMPARE(second->text(), QStringLiteral("7"));
+        QCOMPARE(test->focusWidget(), second);
+        QCOMPARE(test->session().answer(1), QStringLiteral("20"));
+    }
+
+    // The results say their summary with Save Results, where they open, whichever of the window's
+    // activation and the focus reaches Orca first; once the focus has left it, not again.
     void theResultsSayTheScoreAsTheyOpen_data()
     {
         QTest::addColumn<QString>("how");
@@ -472,8 +595,15 @@ private slots:
             results = finishedTest(how == QLatin1String("time"));
         }
         QVERIFY(results);
-        QCOMPARE(reader(results)->text(QAccessible::Description), said);
-        QCOMPARE(results->focusWidget(), part(results, "saveButton"));
+        QWidget* save = part(results, "saveButton");
+        QCOMPARE(results->focusWidget(), save);
+        QCOMPARE(reader(save)->text(QAccessible::Description), said);
+        QVERIFY(!reader(results)->text(QAccessible::Description).contains(said));
+        results->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        part(results, "printButton")->setFocus(Qt::TabFocusReason);
+        save->setFocus(Qt::TabFocusReason);
+        QCOMPARE(reader(save)->text(QAccessible::Description), QStringLiteral("Save Results"));
     }
 
     // The set-up's choices: check boxes for the operations, radio buttons for the levels, checked

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Listens to the real program as a blind pupil would: Orca, the desktop's screen reader, runs with
 # its speech going to its debug file only (no speech-dispatcher), on a private accessibility bus and
-# a virtual display, while a whole timed test (left to run out of time) and a whole review level are
-# done by keys alone. The test passes when Orca said every question, every verdict, the countdown,
-# "Time is up!", the offer of a harder level and both scores. Orca's words are its debug file's "SPEECH OUTPUT" lines; the
+# a virtual display, while three timed tests (each left to run out of time, so that a score lost to
+# the order of Orca's events shows) and a whole review level are done by keys alone. The test
+# passes when Orca said the rules, every question, the countdown, the time left (with START, at 30
+# and 10 seconds, and on Ctrl+T), "Time is up!" and the score once each time, the notices with
+# their file and folder, the set-up's steps, the level, every verdict, the offer of a harder level
+# with the levels, and both scores. Orca's words are its debug file's "SPEECH OUTPUT" lines; the
 # practice answers are worked out from what Orca said, so nothing is read behind its back.
 #
 # Run through screen_reader_session.sh, which starts the private buses and the display.
@@ -22,7 +25,8 @@ fail() {
     echo "FAIL: $*"
     echo "--- what Orca said last:"
     spoken | tail -n 25
-    # ORCA_DEBUG_COPY=FILE keeps Orca's whole debug file for a look at what went wrong.
+    # ORCA_DEBUG_COPY=FILE keeps Orca's whole debug file for a look at what went wrong (or, on a
+    # pass, for bench/key_to_speech.sh).
     [ -n "${ORCA_DEBUG_COPY:-}" ] && cp "$speech" "$ORCA_DEBUG_COPY"
     exit 1
 }
@@ -90,47 +94,119 @@ program_pid=$!
 expect "^Kelbo Radezo Ruda Brightway frame"
 expect "^Start Radezo Ruda Practice Assessment push button"
 
-# --- A whole timed test, left to run out of time ---
-xdotool key Return
-expect "^Next push button"
-xdotool key Return
-expect "^Your name"
-xdotool type --delay 20 Kim
-xdotool key Return
-# The countdown as it shows, then the first question as the clock starts.
-expect "^notification Relax and Good Luck"
-for step in 3 2 1 START; do expect "^notification $step\\.?$"; done
-answers=(20 7 54 7 6 0 5 48 4 36 9 54 1 81 7)
-for n in $(seq 1 15); do
-    expect "^Question $n: [0-9]+ . [0-9]+"
-    xdotool type --delay 20 "${answers[$((n - 1))]}"
-    [ "$n" -lt 15 ] && xdotool key Return
-done
-# No I'm Done!: the clock runs out, and the results window says so with the score.
-expect "^Time is up! Kim: 15 out of 15 correct, in [0-9]+ seconds" 0 75
-expect "^Save Results push button"
+# --- Timed tests left to run out of time: the score must be said every time ---
+# One timed test from the main menu to the results; $1 is what is typed once the first question is
+# said: "all" answers all fifteen, "two" answers two and then, as a pupil might, steps back to the
+# buttons with Shift+Tab and on with Tab and keypad Enter (the order of the results window's
+# activation and focus then varies from run to run).
+timed_test() {
+    local how=$1 run=$2
+    local scores starts
+    scores=$(count "^Time is up! Kim: ")
+    starts=$(count "^notification START")
+    xdotool key Return
+    expect "^Next push button" $((run - 1))
+    # The rules, once, whole, as the page is complete.
+    expect "^notification How This Test Works: - You will be given 15 questions\. .*Hint: Please answer" $((run - 1))
+    xdotool key Return
+    expect "^Your name" $((run - 1))
+    xdotool type --delay 20 Kim
+    xdotool key Return
+    # The countdown as it shows, the whole minute with START, then the first question.
+    expect "^notification Relax and Good Luck" $((run - 1))
+    for step in 3 2 1; do expect "^notification $step\.?$" $((run - 1)); done
+    expect "^notification START\.?$" "$starts"
+    if [ "$how" = early ]; then
+        # Typed at once, before the boxes show: kept for the first box.
+        xdotool type --delay 20 20
+    fi
+    expect "^notification 60 seconds\\.?$" $((run - 1))
+    expect "^Question 1: [0-9]+ . [0-9]+" $((run - 1))
+    answers=(20 7 54 7 6 0 5 48 4 36 9 54 1 81 7)
+    if [ "$how" = all ]; then
+        for n in $(seq 1 15); do
+            expect "^Question $n: [0-9]+ . [0-9]+" $((run - 1))
+            xdotool type --delay 20 "${answers[$((n - 1))]}"
+            [ "$n" -lt 15 ] && xdotool key Return
+        done
+        # The time left, called out at half time and ten seconds, and on demand.
+        expect "^notification 30 seconds left\\.?$" 0 40
+        told=$(count "^notification [0-9]+ seconds left")
+        xdotool key ctrl+t
+        expect "^notification [23][0-9] seconds left\\.?$" "$told" 5
+        expect "^notification 10 seconds left\\.?$" 0 30
+        expected=15
+    elif [ "$how" = early ]; then
+        # The 20 typed before the boxes is the first answer; Enter goes on as in a box.
+        xdotool key Return
+        expect "^Question 2: " $((run - 1))
+        expected=1
+    else
+        xdotool type --delay 20 20
+        xdotool key Return
+        expect "^Question 2: " $((run - 1))
+        xdotool type --delay 20 7
+        xdotool key shift+Tab shift+Tab Tab KP_Enter
+        expected="[0-9]+"
+    fi
+    # No I'm Done!: the clock runs out, and the results say so with the score, once.
+    expect "^Time is up! Kim: $expected out of 15 correct, in 60 seconds" \
+        "$(count "^Time is up! Kim: $expected out of 15 correct")" 80
+    expect "^Save Results push button" $((run - 1))
+    sleep 1
+    [ "$(count "^Time is up! Kim: ")" -eq $((scores + 1)) ] || fail "the score was said more than once (run $run)"
+}
+timed_test all 1
 xdotool key Tab Tab Return   # Print Results, Exit: back to the main menu
 expect "^Start Radezo Ruda Practice Assessment push button" 1
+timed_test two 2
+# Saved: the notice names the folder; after its OK the score is not said again.
+buttons=$(count "^(Save|Print) Results push button")
+xdotool key Return
+# (Orca says the dialog's title only when its activation comes before the focus on OK.)
+expect "Save Complete! Your results have been saved .*Folder: /"
+xdotool key Return
+expect "^(Save|Print) Results push button" "$buttons"
+# Printed without a printer: the notice names the PDF and its folder.
+buttons=$(count "^Print Results push button")
+xdotool key Tab Return
+expect "No printer was found.* File: Radezo Ruda Test Kim .*\.pdf\. Folder: /"
+xdotool key Return
+expect "^Print Results push button" "$buttons"
+sleep 1
+[ "$(count "^Time is up! Kim: ")" -eq 2 ] || fail "the score was said again after a notice's OK"
+xdotool key Tab Return
+expect "^Start Radezo Ruda Practice Assessment push button" 2
+timed_test early 3
+xdotool key Tab Tab Return
+expect "^Start Radezo Ruda Practice Assessment push button" 3
 
 # --- A whole review level: subtraction at level 1, the shortest level (38 questions) ---
 xdotool key Tab Return
 expect "^Addition check box"
+expect "^Step 1: Choose the facts you want to review"
 xdotool key Tab
 expect "^Subtraction check box"
 xdotool key space
 expect "^checked"
 xdotool key Tab Tab Tab Tab
 expect "^Student Name"
+expect "^Step 2: Enter your name, or play as a class"
 xdotool type --delay 20 Zoe
 xdotool key Tab Tab Tab
 expect "^Level 1\\.?$"
 expect "^not selected radio button"
+expect "^Step 3: Choose your level"
 xdotool key space
 expect "^selected"
 xdotool key shift+Tab shift+Tab shift+Tab
 expect "^Student Name" 1
+levels=$(count "^Level 1\\.?$")
 xdotool key Return           # Enter in the name box is Start
-expect "^Target: click for a question push button"
+target_pattern="^Target: click for a question, (top|bottom) (left|middle|right) push button"
+expect "$target_pattern"
+# The level, with the target the practice opens on.
+expect "^Level 1\\.?$" "$levels"
 question_pattern="^([0-9]+) (-) ([0-9]+)\\. (Tens|Ones)"
 for n in $(seq 1 38); do
     asked=$(count "$question_pattern")
@@ -146,21 +222,23 @@ for n in $(seq 1 38); do
     xdotool type --delay 20 "$answer"
     heard "$filled" "$before" || fail "Orca did not say the pad holding $answer"
     offers=$(count "^What Would You Like To Do\\? dialog")
-    targets=$(count "^Target: click for a question push button")
+    targets=$(count "$target_pattern")
     xdotool key Return       # Check Answer
     [ "$n" -eq 38 ] && break
     heard "^notification Correct!" "$verdicts" || fail "Orca did not say the verdict on \"$question\" answered $answer"
     # The twentieth right answer offers a harder level, said as its dialog opens; Escape stays.
     if [ "$n" -eq 20 ]; then
-        heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try a more challenging level" "$offers" \
-            || fail "Orca did not say the offer of a harder level"
+        heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try a more challenging level.* You are at Level 1\\. Go To Next Level is Level 2\\." "$offers" \
+            || fail "Orca did not say the offer of a harder level, with the levels"
         expect "^Stay At This Level push button"
         xdotool key Escape
     fi
-    heard "^Target: click for a question push button" "$targets" 5 \
+    heard "$target_pattern" "$targets" 5 \
         || fail "the focus did not come back to a target after question $n"
 done
 expect "^Here are your results frame"
 expect "^Zoe: 38 out of 38 correct, in [0-9]+ seconds"
 echo "Orca said: $(count "^Question [0-9]+:") timed-test questions, $(count "$question_pattern") review questions, $(count "^notification (Correct|Sorry)!") verdicts"
+# Kept on a pass too, for bench/key_to_speech.sh.
+[ -n "${ORCA_DEBUG_COPY:-}" ] && cp "$speech" "$ORCA_DEBUG_COPY"
 echo "1 passed, 0 failed"

@@ -205,7 +205,7 @@ expect_focus "$setup_caption" "Student Name"
 xdotool key Return       # Enter in the name box is Start
 practice_caption="Begin Radezo Ruda Review"
 check_window "$practice_caption" frame
-target="Target: click for a question"
+target="Target: click for a question, top left"   # the first target, by its place
 expect_focus "$practice_caption" "$target"
 offers=0
 for question in $(seq 1 45); do

@@ -2,6 +2,7 @@
 
 #include "core/PupilName.h"
 #include "kit/NameBox.h"
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 #include "notices/NoNameNotice.h"
@@ -90,6 +91,7 @@ TimedTestIntro::TimedTestIntro()
     startTestButton = addButton("startTestButton", QStringLiteral("timedtest/start_test_button"),
                                 QStringLiteral("Start Test"), &TimedTestIntro::startTest);
 
+    rulesWords = new Announcer(this);
     animationTimer = makeTimer("animationTimer", 50);
     connect(animationTimer, &QTimer::timeout, this, &TimedTestIntro::animationTick);
 }
@@ -137,7 +139,13 @@ void TimedTestIntro::animationTick()
     using TimedTest::IntroStep;
     for (const IntroStep& step : m_animation.tick()) {
         switch (step.what) {
-        case IntroStep::ShowPage: showPage(step.value); break;
+        case IntroStep::ShowPage:
+            showPage(step.value);
+            // The rules are said once, whole, as the page is complete: a line at a time, each
+            // would cut the one before short.
+            if (step.value == 5)
+                rulesWords->say(rulesPages[5]->accessibleName());
+            break;
         case IntroStep::ShowMarker:
             marker(step.marker)->move(twips::pos(step.left, step.top));
             marker(step.marker)->show();

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Announcer;
 class QLineEdit;
 class QTimer;
 
@@ -38,6 +39,8 @@ private:
 
     // The rules page at its five stages, rulesPages[1] … rulesPages[5].
     std::array<Picture*, 6> rulesPages{};
+    // Says the rules as the page is complete.
+    Announcer* rulesWords;
     Picture* purpleMarker;
     Picture* greenMarker;
     Picture* yellowMarker;

@@ -123,10 +123,12 @@ QLabel* TimedTestResultsWindow::makeLabel(const QString& caption)
 
 void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool timeRanOut)
 {
-    // Said with the window's name as it opens.
-    setAccessibleDescription(
+    // Said once, with Save Results as the window opens on it; the focus back on it after a notice
+    // says the button alone, so the score is not repeated after each OK.
+    Accessibility::sayWithFocus(
+        saveButton,
         (timeRanOut ? QStringLiteral("Time is up! ") : QString())
-        + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
+            + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
     m_results = results;
     m_saving.forget();
     FittedWords::show(pupilNameLabel, QStringLiteral("Student Name: ") + results.name);
@@ -138,6 +140,8 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool
         const TimedTest::Row& row = results.rows.at(n - 1);
         questionLabels[n]->setText(row.question);
         answerLabels[n]->setText(row.answer);
+        // A blank answer shows nothing; heard as nothing, the row would sound answered.
+        answerLabels[n]->setAccessibleName(row.answer.trimmed().isEmpty() ? QStringLiteral("no answer") : QString());
         correctAnswerLabels[n]->setText(row.correct);
         verdictLabels[n]->setText(row.verdict);
     }

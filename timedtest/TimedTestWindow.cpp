@@ -49,6 +49,15 @@ layout::Place rowPlace(int n, RowPart part)
     return place;
 }
 
+// The moments the window calls out the time left by itself: half time, and the last call to finish
+// the answer being typed. A sighted pupil glances at the clock about as often; more would talk
+// over the questions the pupil is hearing. The start ("60 seconds") and the end ("Time is up!",
+// said by the results) are called out too.
+bool calledOut(int secondsLeft)
+{
+    return secondsLeft == 30 || secondsLeft == 10;
+}
+
 } // namespace
 
 TimedTestWindow::TimedTestWindow()
@@ -67,6 +76,8 @@ TimedTestWindow::TimedTestWindow()
     for (int n = 1; n < TimedTest::Rows; ++n)
         setTabOrder(answerBoxes[n], answerBoxes[n + 1]);
     setTabOrder(eraseAllButton, doneButton);
+
+    timeWords = new Announcer(this);
 
     popInTimer = makeTimer("popInTimer", 25);
     connect(popInTimer, &QTimer::timeout, this, &TimedTestWindow::popInTick);
@@ -139,6 +150,33 @@ void TimedTestWindow::createPictures()
                                     value < 0 ? QStringLiteral("time is up") : text, text);
         clockFaces[i]->move(placeOf("clockFaces").pos());
     }
+    // The clock's pictures come and go each second; this status line over them stays, so flat
+    // review and the status-line command always find the time left.
+    clockWords = new SpokenWords(this, {});
+    clockWords->setObjectName(QStringLiteral("clockWords"));
+    clockWords->setProperty("rrStatusLine", true);
+    clockWords->setGeometry(QRect(placeOf("clockFaces").pos(), Pictures::naturalSize(face)));
+}
+
+QString TimedTestWindow::timeLeftWords() const
+{
+    const int left = m_clockShown;
+    if (m_session.finished() || left <= 0)
+        return QStringLiteral("Time is up!");
+    return left == 1 ? QStringLiteral("1 second left") : QStringLiteral("%1 seconds left").arg(left);
+}
+
+QString TimedTestWindow::clockStatus() const
+{
+    const int left = m_clockShown;
+    if (m_session.finished() || left <= 0)
+        return QStringLiteral("Time is up!");
+    return QStringLiteral("Time left: %1 %2").arg(left).arg(left == 1 ? "second" : "seconds");
+}
+
+void TimedTestWindow::sayTimeLeft()
+{
+    timeWords->say(timeLeftWords());
 }
 
 Picture* TimedTestWindow::clockPicture(int value) const
@@ -161,6 +199,9 @@ void TimedTestWindow::begin(const QString& name)
 void TimedTestWindow::restart(const QString& name)
 {
     m_session = TimedTest::Session(name);
+    typedAhead.clear();
+    m_clockShown = TimedTest::Session::Seconds;
+    clockWords->setAccessibleName(clockStatus());
     for (Picture* clock : clockFaces)
         clock->hide();
     hideRows();
@@ -197,8 +238,15 @@ void TimedTestWindow::showQuestions()
         answerBoxes[n]->setEnabled(true);
         answerBoxes[n]->show();
     }
-    // The clock starts now: the pupil types the first answer at once.
-    answerBoxes[1]->setFocus(Qt::TabFocusReason);
+    // The clock starts now: the pupil types the first answer at once. Whatever was typed since
+    // START goes into the boxes, as if they had been there.
+    // The focus first: a screen reader says the question before what the box holds (a box that
+    // changes before it takes the focus, it says only the change).
+    const int typedBoxes = std::min(int(typedAhead.size()), int(TimedTest::Rows));
+    answerBoxes[std::max(typedBoxes, 1)]->setFocus(Qt::TabFocusReason);
+    for (int n = 1; n <= typedBoxes; ++n)
+        answerBoxes[n]->setText(typedAhead.at(n - 1));
+    typedAhead.clear();
 }
 
 void TimedTestWindow::popInTick()
@@ -242,6 +290,9 @@ void TimedTestWindow::draw(const TimedTest::Steps& steps)
         case Step::ShowStartBanner:
             startBanner->move(placeOf("startBanner").pos());
             startBanner->show();
+            // The whole minute ahead, said with START (before the first question).
+            typedAhead.clear();
+            timeWords->say(QStringLiteral("%1 seconds").arg(TimedTest::Session::Seconds));
             break;
         case Step::StartBannerToTop: startBanner->move(StartBannerAtTop.pos()); break;
         case Step::HideGetReady: getReadyBanner->hide(); break;
@@ -250,7 +301,13 @@ void TimedTestWindow::draw(const TimedTest::Steps& steps)
             doneButton->show();
             eraseAllButton->show();
             break;
-        case Step::ShowClock: clockPicture(step.value)->show(); break;
+        case Step::ShowClock:
+            clockPicture(step.value)->show();
+            m_clockShown = step.value;
+            clockWords->setAccessibleName(clockStatus());
+            if (calledOut(step.value))
+                sayTimeLeft();
+            break;
         case Step::CountSecond: break; // counted by the session
         case Step::StopClock: clockTimer->stop(); break;
         case Step::TimeOut:
@@ -308,6 +365,27 @@ void TimedTestWindow::returnFocus()
 
 void TimedTestWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+T says the time left, whatever has the focus (a box or a button passes it on to here).
+    if (event->key() == Qt::Key_T && event->modifiers() == Qt::ControlModifier) {
+        if (!event->isAutoRepeat())
+            sayTimeLeft();
+        return;
+    }
+    // From START until the boxes show (one tick), what the pupil types is kept for the boxes: Enter
+    // goes on to the next one, as it will in the boxes.
+    if (startBanner->isVisible() && !answerBoxes[1]->isVisible() && !event->isAutoRepeat()) {
+        if (typedAhead.isEmpty())
+            typedAhead.append(QString());
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            typedAhead.append(QString());
+        else if (event->key() == Qt::Key_Backspace)
+            typedAhead.last().chop(1);
+        else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+            typedAhead.last() += event->text();
+        else
+            Form::keyPressEvent(event);
+        return;
+    }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         Form::keyPressEvent(event);
         return;

@@ -6,8 +6,11 @@
 #include "kit/Form.h"
 #include "kit/Pictures.h"
 
+#include <QStringList>
+
 #include <array>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -47,6 +50,12 @@ private:
     // whether the time ran out.
     void finishTest(bool timeRanOut);
     Picture* clockPicture(int value) const;
+    // The time left as a screen reader hears it, and says it now (the time key, or a moment the
+    // window calls out by itself).
+    QString timeLeftWords() const;
+    // What the clock reads as a status line: "Time left: 42 seconds".
+    QString clockStatus() const;
+    void sayTimeLeft();
 
     // Rows 1 … 15 at index 1 … 15.
     std::array<Picture*, TimedTest::Rows + 1> rowBars{};
@@ -61,6 +70,11 @@ private:
     Picture* startBanner;
     // The clock, one picture per value it shows: "60" … "1" at index 0 … 59, "00" at 60, "--" at 61.
     std::array<Picture*, TimedTest::Session::Seconds + 2> clockFaces{};
+    // The clock for assistive technology: a status line that always reads the time left.
+    QWidget* clockWords;
+    Announcer* timeWords;
+    // What was typed between START and the answer boxes showing, box by box, kept for the boxes.
+    QStringList typedAhead;
     PictureButton* doneButton;
     PictureButton* eraseAllButton;
 
@@ -68,4 +82,6 @@ private:
     QTimer* clockTimer;
 
     TimedTest::Session m_session;
+    // The seconds the clock shows (60 until it starts; 0 and less when the time is up).
+    int m_clockShown = TimedTest::Session::Seconds;
 };
