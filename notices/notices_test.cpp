@@ -342,7 +342,10 @@ private slots:
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->windowTitle(), QStringLiteral("Results Saved"));
         QCOMPARE(notice->background(), QString::fromLatin1(notices::SaveWaitingNotice.background));
-        QCOMPARE(notice->accessibleDescription(), QString::fromUtf8(notices::SaveWaitingNotice.words));
+        // The words, then the folder they name, for a screen reader.
+        QVERIFY2(notice->accessibleDescription().startsWith(QString::fromUtf8(notices::SaveWaitingNotice.words)
+                                                            + QStringLiteral(" Folder: ")),
+                 qPrintable(notice->accessibleDescription()));
         auto* folder = child<QLabel>(notice, "folderLabel");
         QVERIFY(folder->accessibleName().startsWith(QStringLiteral("Folder: ") + QDir::toNativeSeparators(school)));
         QVERIFY(folder->accessibleName().contains(
