@@ -16,19 +16,6 @@
 
 namespace {
 
-QList<ReviewResultsFile::Row> facts(int rows, int slowest)
-{
-    QList<ReviewResultsFile::Row> list;
-    for (int n = 0; n < rows; ++n) {
-        const QString right = QString::number(n + 2);
-        const QString question =
-            n % 2 ? QStringLiteral("%1 \u00F7  2 ").arg(2 * (n + 2)) : QStringLiteral("1  x  %1 ").arg(n + 2);
-        const QString answer = n % 7 == 3 ? QStringLiteral("No Answer") : n % 4 == 1 ? QString::number(n + 3) : right;
-        list << SampleRecords::reviewRow(question, answer, right, n == 0 ? slowest : n % 13);
-    }
-    return list;
-}
-
 bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -61,9 +48,9 @@ int main(int argc, char** argv)
                                                   return (n + i) % 4 == 0 ? right + QLatin1Char('1') : right;
                                               }))
                      .path;
-        const ReviewResultsFile::Record level =
-            SampleRecords::review(name, dates[2], QStringLiteral("12-05 AM"), {i % 2 == 0, true, i % 3 == 0, false},
-                                  QStringLiteral("612"), facts(i % 2 ? 40 : 12, i == 1 ? 2000000000 : 9));
+        const ReviewResultsFile::Record level = SampleRecords::review(
+            name, dates[2], QStringLiteral("12-05 AM"), {i % 2 == 0, true, i % 3 == 0, false}, QStringLiteral("612"),
+            SampleRecords::mixedReviewRows(i % 2 ? 40 : 12, i == 1 ? 2000000000 : 9));
         paths << SampleRecords::writeReview(folder.path(), level).path;
         // The 40-question layout swaps the time and facts lines.
         const QString forty = folder.filePath(QStringLiteral("forty %1.txt").arg(i));

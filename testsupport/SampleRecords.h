@@ -47,6 +47,24 @@ inline ReviewResultsFile::Row reviewRow(const QString& question, const QString& 
     return {question, answer, right, QString::number(seconds), ResultsFormat::verdict(answer == right)};
 }
 
+// `rows` facts of a review level, halves and ones alternately (spaced as the level writes them);
+// every fourth answer wrong, every seventh not answered; the first takes `firstSeconds`, the others
+// 0 … 12 seconds.
+inline QList<ReviewResultsFile::Row> mixedReviewRows(int rows, int firstSeconds = 0)
+{
+    QList<ReviewResultsFile::Row> list;
+    for (int n = 0; n < rows; ++n) {
+        const QString right = QString::number(n + 2);
+        const QString question =
+            n % 2 ? QStringLiteral("%1 \u00F7  2 ").arg(2 * (n + 2)) : QStringLiteral("1  x  %1 ").arg(n + 2);
+        const QString answer = n % 7 == 3 ? QString(ResultsFormat::NoAnswer)
+            : n % 4 == 1                  ? QString::number(n + 3)
+                                          : right;
+        list << reviewRow(question, answer, right, n == 0 ? firstSeconds : n % 13);
+    }
+    return list;
+}
+
 // A review level of `rows` in the order asked, its score counted from their verdicts. Operations
 // in the file's order: addition, subtraction, multiplication, division.
 inline ReviewResultsFile::Record review(const QString& name, const QString& dateText, const QString& timeText,

@@ -38,16 +38,8 @@ TimedTest::Results timedTest(const QString& name)
 // Halves and ones alternately; every fourth answer wrong, every seventh not answered.
 ReviewResultsFile::Record review(const QString& name, int rows, std::array<bool, 4> operations)
 {
-    QList<ReviewResultsFile::Row> facts;
-    for (int n = 0; n < rows; ++n) {
-        const QString right = QString::number(n + 2);
-        const QString question =
-            n % 2 ? QStringLiteral("%1 \u00F7  2 ").arg(2 * (n + 2)) : QStringLiteral("1  x  %1 ").arg(n + 2);
-        const QString answer = n % 7 == 3 ? QStringLiteral("No Answer") : n % 4 == 1 ? QString::number(n + 3) : right;
-        facts << SampleRecords::reviewRow(question, answer, right, n % 13);
-    }
     return SampleRecords::review(name, QStringLiteral("Friday December 11 2026"), QStringLiteral("12-05 AM"),
-                                 operations, QStringLiteral("612"), facts);
+                                 operations, QStringLiteral("612"), SampleRecords::mixedReviewRows(rows));
 }
 
 // What `write` puts on a stream, as text.
