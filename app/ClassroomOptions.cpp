@@ -276,9 +276,9 @@ FileSettings readFileSettings(const ClassroomOptions::SettingsFile& file, const 
             readOk = readFolder(value, QString(), &settings.values.resultsFolder, &why);
             if (!readOk)
                 keeps = QStringLiteral("%1=%2 %3; the results folder stays %4")
-                            .arg(key, visible(value), why,
+                            .arg(key, visible(value), visible(why),
                                  settings.values.resultsFolder.isEmpty() ? QStringLiteral("the program's own choice")
-                                                                         : settings.values.resultsFolder);
+                                                                         : visible(settings.values.resultsFolder));
         } else if (key == LanguageKey) {
             readOk = readLanguage(value, &settings.values.language);
             if (!readOk)
