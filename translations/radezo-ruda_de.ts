@@ -2,6 +2,1079 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FactsToPractise</name>
+    <message>
+        <source>Timed test</source>
+        <translation>Zeittest</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholung</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewFiles</name>
+    <message>
+        <source>Class Overview %1</source>
+        <translation>Klassenübersicht %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>Class Overview</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Folder: %1&lt;br/&gt;Filter: %2&lt;br/&gt;Dates: %3 to %4&lt;br/&gt;Printed: %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ordner: %1&lt;br/&gt;Filter: %2&lt;br/&gt;Zeitraum: %3 bis %4&lt;br/&gt;Gedruckt: %5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>%1 over time</source>
+        <translation>%1 im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <translation>Aufgaben zum Üben</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Richtig, aber langsam</translation>
+    </message>
+    <message>
+        <source>Every result</source>
+        <translation>Alle Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewTable</name>
+    <message>
+        <source>Sort: click a heading, or Ctrl+Up / Ctrl+Down</source>
+        <translation>Sortieren: auf eine Überschrift klicken oder Strg+Hoch / Strg+Runter</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Sortiert nach %1, aufsteigend</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Sortiert nach %1, absteigend</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWindow</name>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Not practised &amp;since</source>
+        <translation>Nicht geübt &amp;seit</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Save As P&amp;DF</source>
+        <translation>Als &amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save As &amp;CSV</source>
+        <translation>Als &amp;CSV speichern</translation>
+    </message>
+    <message>
+        <source>Pupil Pa&amp;ge</source>
+        <translation>&amp;Einzelblatt</translation>
+    </message>
+    <message>
+        <source>E&amp;very Pupil&apos;s Page</source>
+        <translation>Blatt für &amp;jedes Kind</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Class Page</source>
+        <translation>Blatt der &amp;ganzen Klasse</translation>
+    </message>
+    <message>
+        <source>Class Overview - %1</source>
+        <translation>Klassenübersicht – %1</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Every result</source>
+        <translation>Alle Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <translation>Aufgaben zum Üben</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Richtig, aber langsam</translation>
+    </message>
+    <message>
+        <source>Review facts the class gets wrong most</source>
+        <translation>Aufgaben der Wiederholung, die die Klasse am häufigsten falsch löst</translation>
+    </message>
+    <message>
+        <source>Timed-test facts the class gets wrong most</source>
+        <translation>Aufgaben aus Zeittests, die die Klasse am häufigsten falsch löst</translation>
+    </message>
+    <message>
+        <source>Pupils who miss the fact</source>
+        <translation>Kinder, die die Aufgabe falsch lösen</translation>
+    </message>
+    <message>
+        <source>Every operation</source>
+        <translation>Alle Rechenarten</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Show one pupil alone</source>
+        <translation>Nur ein Kind zeigen</translation>
+    </message>
+    <message>
+        <source>the whole class</source>
+        <translation>die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Letters of any name</source>
+        <translation>Buchstaben eines Namens</translation>
+    </message>
+    <message>
+        <source>Search: show the pupils whose names hold</source>
+        <translation>Suche: die Kinder zeigen, deren Name dies enthält</translation>
+    </message>
+    <message>
+        <source>any score</source>
+        <translation>jede Punktzahl</translation>
+    </message>
+    <message>
+        <source>Only pupils whose latest timed test scored below</source>
+        <translation>Nur Kinder, deren letzter Zeittest unter diesem Wert lag</translation>
+    </message>
+    <message>
+        <source>From the date</source>
+        <translation>Vom Datum</translation>
+    </message>
+    <message>
+        <source>To the date</source>
+        <translation>Bis zum Datum</translation>
+    </message>
+    <message>
+        <source>Not practised since the date</source>
+        <translation>Nicht geübt seit dem Datum</translation>
+    </message>
+    <message>
+        <source>The chosen pupil&apos;s page, on one sheet, as a PDF</source>
+        <translation>Das Blatt des gewählten Kindes, auf einer Seite, als PDF</translation>
+    </message>
+    <message>
+        <source>A page for each pupil shown, one sheet each, in one PDF</source>
+        <translation>Ein Blatt für jedes gezeigte Kind, je eine Seite, in einer PDF-Datei</translation>
+    </message>
+    <message>
+        <source>A line for each pupil shown and the class&apos;s most-missed facts, as a PDF</source>
+        <translation>Eine Zeile für jedes gezeigte Kind und die Aufgaben, die die Klasse am häufigsten falsch löst, als PDF</translation>
+    </message>
+    <message>
+        <source>Pupi&amp;l:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>Search &amp;names:</source>
+        <translation>&amp;Namen suchen:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Latest test &amp;below:</source>
+        <translation>Letzter Test &amp;unter:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Facts to practise&lt;/b&gt;: each pupil&apos;s review facts, then their timed-test facts, most often wrong first, among facts answered %1 times or more in reviews or in timed tests</source>
+        <translation>&lt;b&gt;Aufgaben zum Üben&lt;/b&gt;: für jedes Kind zuerst die Aufgaben der Wiederholung, dann die aus Zeittests, die am häufigsten falschen zuerst, unter den Aufgaben, die %1-mal oder öfter in Wiederholungen oder Zeittests beantwortet wurden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Right but slow&lt;/b&gt;: answered right, but taking twice the pupil&apos;s usual time or more (and at least %1 seconds)</source>
+        <translation>&lt;b&gt;Richtig, aber langsam&lt;/b&gt;: richtig gelöst, aber mit doppelt so viel Zeit wie sonst oder mehr (und mindestens %1 Sekunden)</translation>
+    </message>
+    <message>
+        <source>P&amp;upils</source>
+        <translation>K&amp;inder</translation>
+    </message>
+    <message>
+        <source>Every &amp;result</source>
+        <translation>&amp;Alle Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Facts to practise</source>
+        <translation>Au&amp;fgaben zum Üben</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Rechenart:</translation>
+    </message>
+    <message>
+        <source>Every pupil shown together: the larger share of wrong answers first, among facts the class answered %1 times or more</source>
+        <translation>Alle gezeigten Kinder zusammen: der größte Anteil falscher Antworten zuerst, unter den Aufgaben, die die Klasse %1-mal oder öfter beantwortet hat</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review facts&lt;/b&gt; the class gets wrong most</source>
+        <translation>&lt;b&gt;Aufgaben der Wiederholung&lt;/b&gt;, die die Klasse am häufigsten falsch löst</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Timed-test facts&lt;/b&gt; the class gets wrong most (asked at every timed test, so counted apart)</source>
+        <translation>&lt;b&gt;Aufgaben aus Zeittests&lt;/b&gt;, die die Klasse am häufigsten falsch löst (bei jedem Zeittest gestellt, darum getrennt gezählt)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass&apos;s facts</source>
+        <translation>Aufgaben der K&amp;lasse</translation>
+    </message>
+    <message>
+        <source>In a table: Enter opens the line · Ctrl+Up / Ctrl+Down sorts by the current column · Tab moves on</source>
+        <translation>In einer Tabelle: Eingabe öffnet die Zeile · Strg+Hoch / Strg+Runter sortiert nach der aktuellen Spalte · Tab geht weiter</translation>
+    </message>
+    <message>
+        <source>Reading %L1 of %L2 files…</source>
+        <translation>Lese %L1 von %L2 Dateien …</translation>
+    </message>
+    <message>
+        <source>Reading… %L1 files read</source>
+        <translation>Wird gelesen … %L1 Dateien gelesen</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 Ergebnisse</translation>
+    </message>
+    <message>
+        <source>%1 results in %2</source>
+        <translation>%1 Ergebnisse in %2</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read</source>
+        <translation>%1 Dateien konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Asked in</source>
+        <translation>Gestellt in</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Share wrong</source>
+        <translation>Anteil falsch</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Richtige Antworten</translation>
+    </message>
+    <message>
+        <source>Median seconds</source>
+        <translation>Sekunden (Median)</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s usual seconds</source>
+        <translation>Übliche Sekunden des Kindes</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>Pupils who miss it</source>
+        <translation>Kinder mit Fehlern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss a fact&lt;/b&gt;: choose a fact above</source>
+        <translation>&lt;b&gt;Kinder, die eine Aufgabe falsch lösen&lt;/b&gt;: oben eine Aufgabe wählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss %1&lt;/b&gt; (timed test), the larger share wrong first</source>
+        <translation>&lt;b&gt;Kinder, die %1 falsch lösen&lt;/b&gt; (Zeittest), der größte Anteil falsch zuerst</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss %1&lt;/b&gt; (review), the larger share wrong first</source>
+        <translation>&lt;b&gt;Kinder, die %1 falsch lösen&lt;/b&gt; (Wiederholung), der größte Anteil falsch zuerst</translation>
+    </message>
+    <message>
+        <source>%1. Shown: %2 pupils, %3 of %4 results, %5 facts to practise, %6 right but slow</source>
+        <translation>%1. Gezeigt: %2 Kinder, %3 von %4 Ergebnissen, %5 Aufgaben zum Üben, %6 richtig, aber langsam</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>nur %1</translation>
+    </message>
+    <message>
+        <source>no results of “%1” yet</source>
+        <translation>noch keine Ergebnisse von „%1“</translation>
+    </message>
+    <message>
+        <source>every pupil</source>
+        <translation>alle Kinder</translation>
+    </message>
+    <message>
+        <source>pupils whose name holds “%1”</source>
+        <translation>Kinder, deren Name „%1“ enthält</translation>
+    </message>
+    <message>
+        <source>%1 alone, among %2</source>
+        <translation>nur %1, unter: %2</translation>
+    </message>
+    <message>
+        <source>, only those whose latest timed test is below %1</source>
+        <translation>, nur die, deren letzter Zeittest unter %1 liegt</translation>
+    </message>
+    <message>
+        <source>, only those not practised since %1</source>
+        <translation>, nur die, die seit %1 nicht geübt haben</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the page: check that it is switched on and ready, or choose another.</source>
+        <translation>Der Drucker hat die Seite nicht angenommen: Ist er eingeschaltet und bereit? Oder wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>The printer “%1” did not take the page: check that it is switched on and ready, or choose another.</source>
+        <translation>Der Drucker „%1“ hat die Seite nicht angenommen: Ist er eingeschaltet und bereit? Oder wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class Overview</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Pupil Page</source>
+        <translation>Einzelblatt</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table of pupils first.</source>
+        <translation>Wähle zuerst ein Kind in der Tabelle der Kinder.</translation>
+    </message>
+    <message>
+        <source>Save Pupil Page</source>
+        <translation>Einzelblatt speichern</translation>
+    </message>
+    <message>
+        <source>Save Every Pupil&apos;s Page</source>
+        <translation>Blatt für jedes Kind speichern</translation>
+    </message>
+    <message>
+        <source>Save Class Page</source>
+        <translation>Klassenblatt speichern</translation>
+    </message>
+    <message>
+        <source>Save As CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>The class overview was saved as %1 in the file:
+%2</source>
+        <translation>Die Klassenübersicht wurde als %1 in dieser Datei gespeichert:
+%2</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The class overview could not be printed.
+%1</source>
+        <translation>Die Klassenübersicht konnte nicht gedruckt werden.
+%1</translation>
+    </message>
+    <message>
+        <source>The class overview could not be saved as %1.
+%2</source>
+        <translation>Die Klassenübersicht konnte nicht als %1 gespeichert werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPages</name>
+    <message>
+        <source>Results from %1 to %2</source>
+        <translation>Ergebnisse vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>printed %1</source>
+        <translation>gedruckt %1</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 pupils</source>
+        <translation>%1 Kinder</translation>
+    </message>
+    <message>
+        <source>Pupil page</source>
+        <translation>Einzelblatt</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Sessions: %1 (%2 timed tests, %3 review levels) · last practised: %4</source>
+        <translation>Übungen: %1 (%2 Zeittests, %3 Wiederholungsstufen) · zuletzt geübt: %4</translation>
+    </message>
+    <message>
+        <source>Timed tests: none in this period</source>
+        <translation>Zeittests: keine in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Timed tests: latest %1 · best %2 · trend: %3</source>
+        <translation>Zeittests: letzter %1 · bester %2 · Verlauf: %3</translation>
+    </message>
+    <message>
+        <source>Levels reached in the review</source>
+        <translation>Erreichte Stufen in der Wiederholung</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <translation>%1: Stufe %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet</source>
+        <translation>%1: noch nicht</translation>
+    </message>
+    <message>
+        <source>Facts to practise first</source>
+        <translation>Diese Aufgaben zuerst üben</translation>
+    </message>
+    <message>
+        <source>Most often wrong first, of facts answered %1 times or more; right but slow: taking twice the usual time or more</source>
+        <translation>Die am häufigsten falschen zuerst, unter Aufgaben, die %1-mal oder öfter beantwortet wurden; richtig, aber langsam: doppelt so viel Zeit wie sonst oder mehr</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Share wrong</source>
+        <translation>Anteil falsch</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Richtig, aber langsam</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Median s</source>
+        <translation>Median s</translation>
+    </message>
+    <message>
+        <source>Usual s</source>
+        <translation>Üblich s</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Class overview of %1</source>
+        <translation>Klassenübersicht von %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Latest test</source>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>Best test</source>
+        <translation>Bester Test</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bester</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Add.</source>
+        <translation>Add.</translation>
+    </message>
+    <message>
+        <source>Sub.</source>
+        <translation>Subtr.</translation>
+    </message>
+    <message>
+        <source>Mult.</source>
+        <translation>Mult.</translation>
+    </message>
+    <message>
+        <source>Div.</source>
+        <translation>Div.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Class page</source>
+        <translation>Klassenblatt</translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation>Keine Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Facts the class gets wrong most in timed tests</source>
+        <translation>Aufgaben, die die Klasse in Zeittests am häufigsten falsch löst</translation>
+    </message>
+    <message>
+        <source>Facts the class gets wrong most in review levels</source>
+        <translation>Aufgaben, die die Klasse in der Wiederholung am häufigsten falsch löst</translation>
+    </message>
+    <message>
+        <source>None answered wrong %1 times or more.</source>
+        <translation>Keine Aufgabe, die %1-mal oder öfter beantwortet und dabei falsch gelöst wurde.</translation>
+    </message>
+    <message>
+        <source>Wrong of answers</source>
+        <translation>Falsch von Antworten</translation>
+    </message>
+    <message>
+        <source>Pupils who miss it</source>
+        <translation>Kinder mit Fehlern</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 – pupil page %2.pdf</source>
+        <translation>%1 – Einzelblatt %2.pdf</translation>
+    </message>
+    <message>
+        <source>Pupil pages %1.pdf</source>
+        <translation>Einzelblätter %1.pdf</translation>
+    </message>
+    <message>
+        <source>Class page %1.pdf</source>
+        <translation>Klassenblatt %1.pdf</translation>
+    </message>
+    <message>
+        <source>Pupil pages</source>
+        <translation>Einzelblätter</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
+    <name>PupilSummary</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Trend: the mean of a pupil&apos;s last %1 timed tests against the %1 before (the later half against the earlier with fewer tests); rising or falling by a point or more</source>
+        <translation>Verlauf: der Mittelwert der letzten %1 Zeittests eines Kindes gegenüber den %1 davor (bei weniger Tests die spätere Hälfte gegenüber der früheren); steigt oder sinkt um einen Punkt oder mehr</translation>
+    </message>
+    <message>
+        <source>↑ rising</source>
+        <translation>↑ steigt</translation>
+    </message>
+    <message>
+        <source>→ steady</source>
+        <translation>→ gleich</translation>
+    </message>
+    <message>
+        <source>↓ falling</source>
+        <translation>↓ sinkt</translation>
+    </message>
+    <message>
+        <source>rising: the latest tests are better than the ones before</source>
+        <translation>steigt: die letzten Tests sind besser als die davor</translation>
+    </message>
+    <message>
+        <source>steady: the latest tests are about as good as the ones before</source>
+        <translation>gleich: die letzten Tests sind etwa so gut wie die davor</translation>
+    </message>
+    <message>
+        <source>falling: the latest tests are lower than the ones before</source>
+        <translation>sinkt: die letzten Tests sind schwächer als die davor</translation>
+    </message>
+    <message>
+        <source>only one timed test or none</source>
+        <translation>nur ein Zeittest oder keiner</translation>
+    </message>
+</context>
+<context>
+    <name>PupilsModel</name>
+    <message>
+        <source>no timed test</source>
+        <translation>kein Zeittest</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, not practised since %2</source>
+        <translation>%1, nicht geübt seit %2</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>nicht wiederholt</translation>
+    </message>
+    <message>
+        <source>Not practised since %1</source>
+        <translation>Nicht geübt seit %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Latest test</source>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>Best test</source>
+        <translation>Bester Test</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Addition level</source>
+        <translation>Stufe Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction level</source>
+        <translation>Stufe Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication level</source>
+        <translation>Stufe Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division level</source>
+        <translation>Stufe Division</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsDialog</name>
+    <message>
+        <source>%1 - %2 %3: %4</source>
+        <translation>%1 – %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFolder</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>es gibt ihn nicht</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>no permission to list it</source>
+        <translation>keine Berechtigung, ihn aufzulisten</translation>
+    </message>
+    <message>
+        <source>it was removed while the folder was read</source>
+        <translation>wurde entfernt, während der Ordner gelesen wurde</translation>
+    </message>
+    <message>
+        <source>a link that leads round in a loop</source>
+        <translation>eine Verknüpfung, die im Kreis führt</translation>
+    </message>
+    <message>
+        <source>a link to a file that is not there</source>
+        <translation>eine Verknüpfung zu einer Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not a file</source>
+        <translation>eine Verknüpfung zu einem Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>eine Verknüpfung zu etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>a pipe or a device, not a file</source>
+        <translation>eine Pipe oder ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsModel</name>
+    <message>
+        <source>Timed test</source>
+        <translation>Zeittest</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsReader</name>
+    <message>
+        <source>a timed test has %1 lines, this file %2</source>
+        <translation>ein Zeittest hat %1 Zeilen, diese Datei %2</translation>
+    </message>
+    <message>
+        <source>line 1 names no pupil and date</source>
+        <translation>Zeile 1 nennt kein Kind und kein Datum</translation>
+    </message>
+    <message>
+        <source>line 2 gives no time</source>
+        <translation>Zeile 2 nennt keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>line 3 gives no time to complete</source>
+        <translation>Zeile 3 nennt keine Bearbeitungszeit</translation>
+    </message>
+    <message>
+        <source>line 4 gives no score out of %1</source>
+        <translation>Zeile 4 nennt keine Punktzahl von %1</translation>
+    </message>
+    <message>
+        <source>the table&apos;s heading is missing</source>
+        <translation>die Überschrift der Tabelle fehlt</translation>
+    </message>
+    <message>
+        <source>row %1 cannot be read</source>
+        <translation>Zeile %1 der Tabelle ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>no time line</source>
+        <translation>keine Zeile mit der Uhrzeit</translation>
+    </message>
+    <message>
+        <source>no facts line</source>
+        <translation>keine Zeile mit den Rechenarten</translation>
+    </message>
+    <message>
+        <source>the facts line names %1</source>
+        <translation>die Zeile der Rechenarten nennt %1</translation>
+    </message>
+    <message>
+        <source>the facts line names no operation</source>
+        <translation>die Zeile der Rechenarten nennt keine Rechenart</translation>
+    </message>
+    <message>
+        <source>line 4 gives no time to complete</source>
+        <translation>Zeile 4 nennt keine Bearbeitungszeit</translation>
+    </message>
+    <message>
+        <source>line 5 gives no score</source>
+        <translation>Zeile 5 nennt keine Punktzahl</translation>
+    </message>
+    <message>
+        <source>%1 rows for %2 questions: the file is cut short or run on</source>
+        <translation>%1 Zeilen für %2 Aufgaben: die Datei ist abgeschnitten oder zu lang</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>keine Berechtigung, sie zu lesen</translation>
+    </message>
+    <message>
+        <source>it was removed while the folder was read</source>
+        <translation>wurde entfernt, während der Ordner gelesen wurde</translation>
+    </message>
+    <message>
+        <source>a link that leads round in a loop</source>
+        <translation>eine Verknüpfung, die im Kreis führt</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>lässt sich nicht öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a pipe or a device, not a file</source>
+        <translation>eine Pipe oder ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>kein Text</translation>
+    </message>
+    <message>
+        <source>the last line is not ended: the file is cut short</source>
+        <translation>die letzte Zeile ist nicht beendet: die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its lines are ended in two ways</source>
+        <translation>ihre Zeilen enden auf zwei Arten</translation>
+    </message>
+    <message>
+        <source>not a results file</source>
+        <translation>keine Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>too large for a results file</source>
+        <translation>zu groß für eine Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>lässt sich nicht lesen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Results over time</source>
+        <translation>Ergebnisse im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Choose a pupil to see their results over time</source>
+        <translation>Wähle ein Kind, um seine Ergebnisse im Lauf der Zeit zu sehen</translation>
+    </message>
+    <message>
+        <source>%1: right answers over time</source>
+        <translation>%1: richtige Antworten im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Timed test</source>
+        <translation>Zeittest</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>notices/about_background</name>
     <message>
         <source>About</source>

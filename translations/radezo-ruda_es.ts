@@ -2,6 +2,1079 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>FactsToPractise</name>
+    <message>
+        <source>Timed test</source>
+        <translation>Prueba cronometrada</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewFiles</name>
+    <message>
+        <source>Class Overview %1</source>
+        <translation>Resumen de la clase %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>None.</source>
+        <translation>Ninguno.</translation>
+    </message>
+    <message>
+        <source>Class Overview</source>
+        <translation>Resumen de la clase</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Folder: %1&lt;br/&gt;Filter: %2&lt;br/&gt;Dates: %3 to %4&lt;br/&gt;Printed: %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Carpeta: %1&lt;br/&gt;Filtro: %2&lt;br/&gt;Fechas: del %3 al %4&lt;br/&gt;Impreso: %5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>%1 over time</source>
+        <translation>%1 a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <translation>Cálculos para repasar</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Correctos pero lentos</translation>
+    </message>
+    <message>
+        <source>Every result</source>
+        <translation>Todos los resultados</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewTable</name>
+    <message>
+        <source>Sort: click a heading, or Ctrl+Up / Ctrl+Down</source>
+        <translation>Ordenar: haz clic en un título, o Ctrl+Arriba / Ctrl+Abajo</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Ordenado por %1, ascendente</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Ordenado por %1, descendente</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWindow</name>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Not practised &amp;since</source>
+        <translation>Sin practicar de&amp;sde</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As P&amp;DF</source>
+        <translation>Guardar como &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Save As &amp;CSV</source>
+        <translation>Guardar como &amp;CSV</translation>
+    </message>
+    <message>
+        <source>Pupil Pa&amp;ge</source>
+        <translation>&amp;Ficha del alumno</translation>
+    </message>
+    <message>
+        <source>E&amp;very Pupil&apos;s Page</source>
+        <translation>Fichas de cada alu&amp;mno</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Class Page</source>
+        <translation>Ficha de la clase &amp;entera</translation>
+    </message>
+    <message>
+        <source>Class Overview - %1</source>
+        <translation>Resumen de la clase – %1</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Leyendo…</translation>
+    </message>
+    <message>
+        <source>Every result</source>
+        <translation>Todos los resultados</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <translation>Cálculos para repasar</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Correctos pero lentos</translation>
+    </message>
+    <message>
+        <source>Review facts the class gets wrong most</source>
+        <translation>Cálculos de repaso que la clase falla más</translation>
+    </message>
+    <message>
+        <source>Timed-test facts the class gets wrong most</source>
+        <translation>Cálculos de las pruebas cronometradas que la clase falla más</translation>
+    </message>
+    <message>
+        <source>Pupils who miss the fact</source>
+        <translation>Alumnos que fallan el cálculo</translation>
+    </message>
+    <message>
+        <source>Every operation</source>
+        <translation>Todas las operaciones</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>Show one pupil alone</source>
+        <translation>Mostrar un solo alumno</translation>
+    </message>
+    <message>
+        <source>the whole class</source>
+        <translation>toda la clase</translation>
+    </message>
+    <message>
+        <source>Letters of any name</source>
+        <translation>Letras de un nombre</translation>
+    </message>
+    <message>
+        <source>Search: show the pupils whose names hold</source>
+        <translation>Buscar: mostrar los alumnos cuyo nombre contiene</translation>
+    </message>
+    <message>
+        <source>any score</source>
+        <translation>cualquier puntuación</translation>
+    </message>
+    <message>
+        <source>Only pupils whose latest timed test scored below</source>
+        <translation>Solo los alumnos cuya última prueba cronometrada quedó por debajo de</translation>
+    </message>
+    <message>
+        <source>From the date</source>
+        <translation>Desde la fecha</translation>
+    </message>
+    <message>
+        <source>To the date</source>
+        <translation>Hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Not practised since the date</source>
+        <translation>Sin practicar desde la fecha</translation>
+    </message>
+    <message>
+        <source>The chosen pupil&apos;s page, on one sheet, as a PDF</source>
+        <translation>La ficha del alumno elegido, en una hoja, como PDF</translation>
+    </message>
+    <message>
+        <source>A page for each pupil shown, one sheet each, in one PDF</source>
+        <translation>Una ficha por cada alumno mostrado, una hoja cada uno, en un solo PDF</translation>
+    </message>
+    <message>
+        <source>A line for each pupil shown and the class&apos;s most-missed facts, as a PDF</source>
+        <translation>Una línea por cada alumno mostrado y los cálculos que la clase más falla, como PDF</translation>
+    </message>
+    <message>
+        <source>Pupi&amp;l:</source>
+        <translation>&amp;Alumno:</translation>
+    </message>
+    <message>
+        <source>Search &amp;names:</source>
+        <translation>Buscar &amp;nombres:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Latest test &amp;below:</source>
+        <translation>Última prueba por de&amp;bajo de:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Facts to practise&lt;/b&gt;: each pupil&apos;s review facts, then their timed-test facts, most often wrong first, among facts answered %1 times or more in reviews or in timed tests</source>
+        <translation>&lt;b&gt;Cálculos para repasar&lt;/b&gt;: de cada alumno, primero los cálculos de repaso y luego los de las pruebas cronometradas, los más fallados primero, entre los cálculos respondidos %1 veces o más en repasos o en pruebas cronometradas</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Right but slow&lt;/b&gt;: answered right, but taking twice the pupil&apos;s usual time or more (and at least %1 seconds)</source>
+        <translation>&lt;b&gt;Correctos pero lentos&lt;/b&gt;: respuesta correcta, pero con el doble de tiempo de lo habitual o más (y al menos %1 segundos)</translation>
+    </message>
+    <message>
+        <source>P&amp;upils</source>
+        <translation>Al&amp;umnos</translation>
+    </message>
+    <message>
+        <source>Every &amp;result</source>
+        <translation>&amp;Todos los resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Facts to practise</source>
+        <translation>Cálculos para &amp;repasar</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Operación:</translation>
+    </message>
+    <message>
+        <source>Every pupil shown together: the larger share of wrong answers first, among facts the class answered %1 times or more</source>
+        <translation>Todos los alumnos mostrados juntos: la mayor proporción de fallos primero, entre los cálculos que la clase respondió %1 veces o más</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review facts&lt;/b&gt; the class gets wrong most</source>
+        <translation>&lt;b&gt;Cálculos de repaso&lt;/b&gt; que la clase falla más</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Timed-test facts&lt;/b&gt; the class gets wrong most (asked at every timed test, so counted apart)</source>
+        <translation>&lt;b&gt;Cálculos de las pruebas cronometradas&lt;/b&gt; que la clase falla más (salen en cada prueba, por eso se cuentan aparte)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass&apos;s facts</source>
+        <translation>Cálculos de &amp;la clase</translation>
+    </message>
+    <message>
+        <source>In a table: Enter opens the line · Ctrl+Up / Ctrl+Down sorts by the current column · Tab moves on</source>
+        <translation>En una tabla: Intro abre la línea · Ctrl+Arriba / Ctrl+Abajo ordena por la columna actual · Tab pasa al siguiente</translation>
+    </message>
+    <message>
+        <source>Reading %L1 of %L2 files…</source>
+        <translation>Leyendo %L1 de %L2 archivos…</translation>
+    </message>
+    <message>
+        <source>Reading… %L1 files read</source>
+        <translation>Leyendo… %L1 archivos leídos</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 resultados</translation>
+    </message>
+    <message>
+        <source>%1 results in %2</source>
+        <translation>%1 resultados en %2</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read</source>
+        <translation>%1 archivos no se pudieron leer</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Asked in</source>
+        <translation>Salió en</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Share wrong</source>
+        <translation>Proporción de fallos</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Respuestas correctas</translation>
+    </message>
+    <message>
+        <source>Median seconds</source>
+        <translation>Segundos (mediana)</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s usual seconds</source>
+        <translation>Segundos habituales del alumno</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Pupils who miss it</source>
+        <translation>Alumnos que lo fallan</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss a fact&lt;/b&gt;: choose a fact above</source>
+        <translation>&lt;b&gt;Alumnos que fallan un cálculo&lt;/b&gt;: elige un cálculo arriba</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss %1&lt;/b&gt; (timed test), the larger share wrong first</source>
+        <translation>&lt;b&gt;Alumnos que fallan %1&lt;/b&gt; (prueba cronometrada), la mayor proporción de fallos primero</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss %1&lt;/b&gt; (review), the larger share wrong first</source>
+        <translation>&lt;b&gt;Alumnos que fallan %1&lt;/b&gt; (repaso), la mayor proporción de fallos primero</translation>
+    </message>
+    <message>
+        <source>%1. Shown: %2 pupils, %3 of %4 results, %5 facts to practise, %6 right but slow</source>
+        <translation>%1. Se muestran: %2 alumnos, %3 de %4 resultados, %5 cálculos para repasar, %6 correctos pero lentos</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>no results of “%1” yet</source>
+        <translation>todavía no hay resultados de «%1»</translation>
+    </message>
+    <message>
+        <source>every pupil</source>
+        <translation>todos los alumnos</translation>
+    </message>
+    <message>
+        <source>pupils whose name holds “%1”</source>
+        <translation>alumnos cuyo nombre contiene «%1»</translation>
+    </message>
+    <message>
+        <source>%1 alone, among %2</source>
+        <translation>solo %1, entre %2</translation>
+    </message>
+    <message>
+        <source>, only those whose latest timed test is below %1</source>
+        <translation>, solo aquellos cuya última prueba cronometrada está por debajo de %1</translation>
+    </message>
+    <message>
+        <source>, only those not practised since %1</source>
+        <translation>, solo aquellos que no han practicado desde el %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the page: check that it is switched on and ready, or choose another.</source>
+        <translation>La impresora no aceptó la página: comprueba que está encendida y lista, o elige otra.</translation>
+    </message>
+    <message>
+        <source>The printer “%1” did not take the page: check that it is switched on and ready, or choose another.</source>
+        <translation>La impresora «%1» no aceptó la página: comprueba que está encendida y lista, o elige otra.</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class Overview</source>
+        <translation>Resumen de la clase</translation>
+    </message>
+    <message>
+        <source>Pupil Page</source>
+        <translation>Ficha del alumno</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table of pupils first.</source>
+        <translation>Elige primero un alumno en la tabla de alumnos.</translation>
+    </message>
+    <message>
+        <source>Save Pupil Page</source>
+        <translation>Guardar la ficha del alumno</translation>
+    </message>
+    <message>
+        <source>Save Every Pupil&apos;s Page</source>
+        <translation>Guardar las fichas de cada alumno</translation>
+    </message>
+    <message>
+        <source>Save Class Page</source>
+        <translation>Guardar la ficha de la clase</translation>
+    </message>
+    <message>
+        <source>Save As CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>The class overview was saved as %1 in the file:
+%2</source>
+        <translation>El resumen de la clase se guardó como %1 en el archivo:
+%2</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>The class overview could not be printed.
+%1</source>
+        <translation>No se pudo imprimir el resumen de la clase.
+%1</translation>
+    </message>
+    <message>
+        <source>The class overview could not be saved as %1.
+%2</source>
+        <translation>No se pudo guardar el resumen de la clase como %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPages</name>
+    <message>
+        <source>Results from %1 to %2</source>
+        <translation>Resultados del %1 al %2</translation>
+    </message>
+    <message>
+        <source>printed %1</source>
+        <translation>impreso el %1</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 pupils</source>
+        <translation>%1 alumnos</translation>
+    </message>
+    <message>
+        <source>Pupil page</source>
+        <translation>Ficha del alumno</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Sessions: %1 (%2 timed tests, %3 review levels) · last practised: %4</source>
+        <translation>Sesiones: %1 (%2 pruebas cronometradas, %3 niveles de repaso) · última práctica: %4</translation>
+    </message>
+    <message>
+        <source>Timed tests: none in this period</source>
+        <translation>Pruebas cronometradas: ninguna en este periodo</translation>
+    </message>
+    <message>
+        <source>Timed tests: latest %1 · best %2 · trend: %3</source>
+        <translation>Pruebas cronometradas: última %1 · mejor %2 · tendencia: %3</translation>
+    </message>
+    <message>
+        <source>Levels reached in the review</source>
+        <translation>Niveles alcanzados en el repaso</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <translation>%1: nivel %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet</source>
+        <translation>%1: todavía no</translation>
+    </message>
+    <message>
+        <source>Facts to practise first</source>
+        <translation>Cálculos para repasar primero</translation>
+    </message>
+    <message>
+        <source>Most often wrong first, of facts answered %1 times or more; right but slow: taking twice the usual time or more</source>
+        <translation>Los más fallados primero, entre los cálculos respondidos %1 veces o más; correctos pero lentos: el doble de tiempo de lo habitual o más</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Share wrong</source>
+        <translation>Proporción de fallos</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Correctos pero lentos</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Median s</source>
+        <translation>Mediana s</translation>
+    </message>
+    <message>
+        <source>Usual s</source>
+        <translation>Habitual s</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Ninguno.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>Class overview of %1</source>
+        <translation>Resumen de la clase de %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Latest test</source>
+        <translation>Última prueba</translation>
+    </message>
+    <message>
+        <source>Best test</source>
+        <translation>Mejor prueba</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>Add.</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Sub.</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Mult.</source>
+        <translation>Mult.</translation>
+    </message>
+    <message>
+        <source>Div.</source>
+        <translation>Div.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Últ.</translation>
+    </message>
+    <message>
+        <source>Class page</source>
+        <translation>Ficha de la clase</translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation>No hay resultados.</translation>
+    </message>
+    <message>
+        <source>Facts the class gets wrong most in timed tests</source>
+        <translation>Cálculos que la clase falla más en las pruebas cronometradas</translation>
+    </message>
+    <message>
+        <source>Facts the class gets wrong most in review levels</source>
+        <translation>Cálculos que la clase falla más en el repaso</translation>
+    </message>
+    <message>
+        <source>None answered wrong %1 times or more.</source>
+        <translation>Ningún cálculo respondido %1 veces o más se ha fallado.</translation>
+    </message>
+    <message>
+        <source>Wrong of answers</source>
+        <translation>Fallos de respuestas</translation>
+    </message>
+    <message>
+        <source>Pupils who miss it</source>
+        <translation>Alumnos que lo fallan</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 – pupil page %2.pdf</source>
+        <translation>%1 – ficha del alumno %2.pdf</translation>
+    </message>
+    <message>
+        <source>Pupil pages %1.pdf</source>
+        <translation>Fichas de alumnos %1.pdf</translation>
+    </message>
+    <message>
+        <source>Class page %1.pdf</source>
+        <translation>Ficha de la clase %1.pdf</translation>
+    </message>
+    <message>
+        <source>Pupil pages</source>
+        <translation>Fichas de alumnos</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>No se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+</context>
+<context>
+    <name>PupilSummary</name>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Trend: the mean of a pupil&apos;s last %1 timed tests against the %1 before (the later half against the earlier with fewer tests); rising or falling by a point or more</source>
+        <translation>Tendencia: la media de las últimas %1 pruebas cronometradas de un alumno frente a las %1 anteriores (con menos pruebas, la mitad más reciente frente a la anterior); sube o baja un punto o más</translation>
+    </message>
+    <message>
+        <source>↑ rising</source>
+        <translation>↑ sube</translation>
+    </message>
+    <message>
+        <source>→ steady</source>
+        <translation>→ estable</translation>
+    </message>
+    <message>
+        <source>↓ falling</source>
+        <translation>↓ baja</translation>
+    </message>
+    <message>
+        <source>rising: the latest tests are better than the ones before</source>
+        <translation>sube: las últimas pruebas son mejores que las anteriores</translation>
+    </message>
+    <message>
+        <source>steady: the latest tests are about as good as the ones before</source>
+        <translation>estable: las últimas pruebas son más o menos como las anteriores</translation>
+    </message>
+    <message>
+        <source>falling: the latest tests are lower than the ones before</source>
+        <translation>baja: las últimas pruebas son peores que las anteriores</translation>
+    </message>
+    <message>
+        <source>only one timed test or none</source>
+        <translation>solo una prueba cronometrada o ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>PupilsModel</name>
+    <message>
+        <source>no timed test</source>
+        <translation>ninguna prueba cronometrada</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, not practised since %2</source>
+        <translation>%1, sin practicar desde el %2</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>sin repaso</translation>
+    </message>
+    <message>
+        <source>Not practised since %1</source>
+        <translation>Sin practicar desde el %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Latest test</source>
+        <translation>Última prueba</translation>
+    </message>
+    <message>
+        <source>Best test</source>
+        <translation>Mejor prueba</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Addition level</source>
+        <translation>Nivel de suma</translation>
+    </message>
+    <message>
+        <source>Subtraction level</source>
+        <translation>Nivel de resta</translation>
+    </message>
+    <message>
+        <source>Multiplication level</source>
+        <translation>Nivel de multiplicación</translation>
+    </message>
+    <message>
+        <source>Division level</source>
+        <translation>Nivel de división</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Última práctica</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsDialog</name>
+    <message>
+        <source>%1 - %2 %3: %4</source>
+        <translation>%1 – %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecta</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFolder</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>no permission to list it</source>
+        <translation>no hay permiso para ver su contenido</translation>
+    </message>
+    <message>
+        <source>it was removed while the folder was read</source>
+        <translation>se eliminó mientras se leía la carpeta</translation>
+    </message>
+    <message>
+        <source>a link that leads round in a loop</source>
+        <translation>un enlace que da vueltas en círculo</translation>
+    </message>
+    <message>
+        <source>a link to a file that is not there</source>
+        <translation>un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not a file</source>
+        <translation>un enlace a una carpeta, no a un archivo</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>a pipe or a device, not a file</source>
+        <translation>una tubería o un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation>No se puede leer la carpeta %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsModel</name>
+    <message>
+        <source>Timed test</source>
+        <translation>Prueba cronometrada</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsReader</name>
+    <message>
+        <source>a timed test has %1 lines, this file %2</source>
+        <translation>una prueba cronometrada tiene %1 líneas, este archivo %2</translation>
+    </message>
+    <message>
+        <source>line 1 names no pupil and date</source>
+        <translation>la línea 1 no da alumno ni fecha</translation>
+    </message>
+    <message>
+        <source>line 2 gives no time</source>
+        <translation>la línea 2 no da la hora</translation>
+    </message>
+    <message>
+        <source>line 3 gives no time to complete</source>
+        <translation>la línea 3 no da el tiempo empleado</translation>
+    </message>
+    <message>
+        <source>line 4 gives no score out of %1</source>
+        <translation>la línea 4 no da una puntuación sobre %1</translation>
+    </message>
+    <message>
+        <source>the table&apos;s heading is missing</source>
+        <translation>falta el encabezado de la tabla</translation>
+    </message>
+    <message>
+        <source>row %1 cannot be read</source>
+        <translation>la fila %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está cortado</translation>
+    </message>
+    <message>
+        <source>no time line</source>
+        <translation>no hay línea de hora</translation>
+    </message>
+    <message>
+        <source>no facts line</source>
+        <translation>no hay línea de operaciones</translation>
+    </message>
+    <message>
+        <source>the facts line names %1</source>
+        <translation>la línea de operaciones dice %1</translation>
+    </message>
+    <message>
+        <source>the facts line names no operation</source>
+        <translation>la línea de operaciones no indica ninguna</translation>
+    </message>
+    <message>
+        <source>line 4 gives no time to complete</source>
+        <translation>la línea 4 no da el tiempo empleado</translation>
+    </message>
+    <message>
+        <source>line 5 gives no score</source>
+        <translation>la línea 5 no da la puntuación</translation>
+    </message>
+    <message>
+        <source>%1 rows for %2 questions: the file is cut short or run on</source>
+        <translation>%1 filas para %2 preguntas: el archivo está cortado o es demasiado largo</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>no hay permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>it was removed while the folder was read</source>
+        <translation>se eliminó mientras se leía la carpeta</translation>
+    </message>
+    <message>
+        <source>a link that leads round in a loop</source>
+        <translation>un enlace que da vueltas en círculo</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>no se puede abrir (%1)</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>a pipe or a device, not a file</source>
+        <translation>una tubería o un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>no es texto</translation>
+    </message>
+    <message>
+        <source>the last line is not ended: the file is cut short</source>
+        <translation>la última línea no termina: el archivo está cortado</translation>
+    </message>
+    <message>
+        <source>its lines are ended in two ways</source>
+        <translation>sus líneas terminan de dos maneras</translation>
+    </message>
+    <message>
+        <source>not a results file</source>
+        <translation>no es un archivo de resultados</translation>
+    </message>
+    <message>
+        <source>too large for a results file</source>
+        <translation>demasiado grande para un archivo de resultados</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Results over time</source>
+        <translation>Resultados a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Choose a pupil to see their results over time</source>
+        <translation>Elige un alumno para ver sus resultados a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>%1: right answers over time</source>
+        <translation>%1: respuestas correctas a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Timed test</source>
+        <translation>Prueba cronometrada</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>notices/about_background</name>
     <message>
         <source>About</source>

@@ -2,6 +2,1079 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>FactsToPractise</name>
+    <message>
+        <source>Timed test</source>
+        <translation>Test chronométré</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewFiles</name>
+    <message>
+        <source>Class Overview %1</source>
+        <translation>Vue de la classe %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>None.</source>
+        <translation>Aucun.</translation>
+    </message>
+    <message>
+        <source>Class Overview</source>
+        <translation>Vue d’ensemble de la classe</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Folder: %1&lt;br/&gt;Filter: %2&lt;br/&gt;Dates: %3 to %4&lt;br/&gt;Printed: %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dossier&#xa0;: %1&lt;br/&gt;Filtre&#xa0;: %2&lt;br/&gt;Dates&#xa0;: du %3 au %4&lt;br/&gt;Imprimé le&#xa0;: %5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>%1 over time</source>
+        <translation>%1 au fil du temps</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <translation>Calculs à revoir</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Justes mais lents</translation>
+    </message>
+    <message>
+        <source>Every result</source>
+        <translation>Tous les résultats</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewTable</name>
+    <message>
+        <source>Sort: click a heading, or Ctrl+Up / Ctrl+Down</source>
+        <translation>Trier&#xa0;: cliquez sur un titre, ou Ctrl+Haut / Ctrl+Bas</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Trié par %1, croissant</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Trié par %1, décroissant</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWindow</name>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Not practised &amp;since</source>
+        <translation>Pas entraîné d&amp;epuis</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Save As P&amp;DF</source>
+        <translation>Enregistrer en &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Save As &amp;CSV</source>
+        <translation>Enregistrer en C&amp;SV</translation>
+    </message>
+    <message>
+        <source>Pupil Pa&amp;ge</source>
+        <translation>Fic&amp;he élève</translation>
+    </message>
+    <message>
+        <source>E&amp;very Pupil&apos;s Page</source>
+        <translation>&amp;Fiches de tous les élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Class Page</source>
+        <translation>Fiche co&amp;mplète de la classe</translation>
+    </message>
+    <message>
+        <source>Class Overview - %1</source>
+        <translation>Vue d’ensemble de la classe – %1</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lecture…</translation>
+    </message>
+    <message>
+        <source>Every result</source>
+        <translation>Tous les résultats</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <translation>Calculs à revoir</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Justes mais lents</translation>
+    </message>
+    <message>
+        <source>Review facts the class gets wrong most</source>
+        <translation>Calculs de révision que la classe rate le plus</translation>
+    </message>
+    <message>
+        <source>Timed-test facts the class gets wrong most</source>
+        <translation>Calculs des tests chronométrés que la classe rate le plus</translation>
+    </message>
+    <message>
+        <source>Pupils who miss the fact</source>
+        <translation>Élèves qui ratent ce calcul</translation>
+    </message>
+    <message>
+        <source>Every operation</source>
+        <translation>Toutes les opérations</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>Show one pupil alone</source>
+        <translation>Afficher un seul élève</translation>
+    </message>
+    <message>
+        <source>the whole class</source>
+        <translation>toute la classe</translation>
+    </message>
+    <message>
+        <source>Letters of any name</source>
+        <translation>Lettres d’un nom</translation>
+    </message>
+    <message>
+        <source>Search: show the pupils whose names hold</source>
+        <translation>Recherche&#xa0;: afficher les élèves dont le nom contient</translation>
+    </message>
+    <message>
+        <source>any score</source>
+        <translation>tout score</translation>
+    </message>
+    <message>
+        <source>Only pupils whose latest timed test scored below</source>
+        <translation>Seulement les élèves dont le dernier test chronométré est sous</translation>
+    </message>
+    <message>
+        <source>From the date</source>
+        <translation>À partir de la date</translation>
+    </message>
+    <message>
+        <source>To the date</source>
+        <translation>Jusqu’à la date</translation>
+    </message>
+    <message>
+        <source>Not practised since the date</source>
+        <translation>Pas entraîné depuis la date</translation>
+    </message>
+    <message>
+        <source>The chosen pupil&apos;s page, on one sheet, as a PDF</source>
+        <translation>La fiche de l’élève choisi, sur une feuille, en PDF</translation>
+    </message>
+    <message>
+        <source>A page for each pupil shown, one sheet each, in one PDF</source>
+        <translation>Une fiche pour chaque élève affiché, une feuille chacun, dans un seul PDF</translation>
+    </message>
+    <message>
+        <source>A line for each pupil shown and the class&apos;s most-missed facts, as a PDF</source>
+        <translation>Une ligne par élève affiché et les calculs les plus ratés de la classe, en PDF</translation>
+    </message>
+    <message>
+        <source>Pupi&amp;l:</source>
+        <translation>É&amp;lève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Search &amp;names:</source>
+        <translation>Chercher un &amp;nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation>&amp;Du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Au&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Latest test &amp;below:</source>
+        <translation>Dernier test so&amp;us&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Facts to practise&lt;/b&gt;: each pupil&apos;s review facts, then their timed-test facts, most often wrong first, among facts answered %1 times or more in reviews or in timed tests</source>
+        <translation>&lt;b&gt;Calculs à revoir&lt;/b&gt;&#xa0;: pour chaque élève, les calculs de révision puis ceux des tests chronométrés, les plus souvent faux d’abord, parmi les calculs faits %1 fois ou plus en révision ou en test chronométré</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Right but slow&lt;/b&gt;: answered right, but taking twice the pupil&apos;s usual time or more (and at least %1 seconds)</source>
+        <translation>&lt;b&gt;Justes mais lents&lt;/b&gt;&#xa0;: réponse juste, mais en deux fois plus de temps que d’habitude ou plus (et au moins %1 secondes)</translation>
+    </message>
+    <message>
+        <source>P&amp;upils</source>
+        <translation>Élè&amp;ves</translation>
+    </message>
+    <message>
+        <source>Every &amp;result</source>
+        <translation>&amp;Tous les résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Facts to practise</source>
+        <translation>Calculs à &amp;revoir</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Opération&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Every pupil shown together: the larger share of wrong answers first, among facts the class answered %1 times or more</source>
+        <translation>Tous les élèves affichés ensemble&#xa0;: la plus grande part de réponses fausses d’abord, parmi les calculs faits %1 fois ou plus par la classe</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review facts&lt;/b&gt; the class gets wrong most</source>
+        <translation>&lt;b&gt;Calculs de révision&lt;/b&gt; que la classe rate le plus</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Timed-test facts&lt;/b&gt; the class gets wrong most (asked at every timed test, so counted apart)</source>
+        <translation>&lt;b&gt;Calculs des tests chronométrés&lt;/b&gt; que la classe rate le plus (posés à chaque test, donc comptés à part)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass&apos;s facts</source>
+        <translation>&amp;Calculs de la classe</translation>
+    </message>
+    <message>
+        <source>In a table: Enter opens the line · Ctrl+Up / Ctrl+Down sorts by the current column · Tab moves on</source>
+        <translation>Dans un tableau&#xa0;: Entrée ouvre la ligne · Ctrl+Haut / Ctrl+Bas trie selon la colonne actuelle · Tab passe à la suite</translation>
+    </message>
+    <message>
+        <source>Reading %L1 of %L2 files…</source>
+        <translation>Lecture de %L1 fichiers sur %L2…</translation>
+    </message>
+    <message>
+        <source>Reading… %L1 files read</source>
+        <translation>Lecture… %L1 fichiers lus</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 résultats</translation>
+    </message>
+    <message>
+        <source>%1 results in %2</source>
+        <translation>%1 résultats dans %2</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read</source>
+        <translation>%1 fichiers n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Asked in</source>
+        <translation>Posé en</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Share wrong</source>
+        <translation>Part d’erreurs</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Bonnes réponses</translation>
+    </message>
+    <message>
+        <source>Median seconds</source>
+        <translation>Secondes (médiane)</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s usual seconds</source>
+        <translation>Secondes habituelles de l’élève</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Pupils who miss it</source>
+        <translation>Élèves qui le ratent</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss a fact&lt;/b&gt;: choose a fact above</source>
+        <translation>&lt;b&gt;Élèves qui ratent un calcul&lt;/b&gt;&#xa0;: choisissez un calcul ci-dessus</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss %1&lt;/b&gt; (timed test), the larger share wrong first</source>
+        <translation>&lt;b&gt;Élèves qui ratent %1&lt;/b&gt; (test chronométré), la plus grande part d’erreurs d’abord</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pupils who miss %1&lt;/b&gt; (review), the larger share wrong first</source>
+        <translation>&lt;b&gt;Élèves qui ratent %1&lt;/b&gt; (révision), la plus grande part d’erreurs d’abord</translation>
+    </message>
+    <message>
+        <source>%1. Shown: %2 pupils, %3 of %4 results, %5 facts to practise, %6 right but slow</source>
+        <translation>%1. Affichés&#xa0;: %2 élèves, %3 résultats sur %4, %5 calculs à revoir, %6 justes mais lents</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 seul</translation>
+    </message>
+    <message>
+        <source>no results of “%1” yet</source>
+        <translation>pas encore de résultats de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>every pupil</source>
+        <translation>tous les élèves</translation>
+    </message>
+    <message>
+        <source>pupils whose name holds “%1”</source>
+        <translation>les élèves dont le nom contient «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 alone, among %2</source>
+        <translation>%1 seul, parmi %2</translation>
+    </message>
+    <message>
+        <source>, only those whose latest timed test is below %1</source>
+        <translation>, seulement ceux dont le dernier test chronométré est sous %1</translation>
+    </message>
+    <message>
+        <source>, only those not practised since %1</source>
+        <translation>, seulement ceux qui ne se sont pas entraînés depuis le %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the page: check that it is switched on and ready, or choose another.</source>
+        <translation>L’imprimante n’a pas pris la page&#xa0;: vérifiez qu’elle est allumée et prête, ou choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>The printer “%1” did not take the page: check that it is switched on and ready, or choose another.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas pris la page&#xa0;: vérifiez qu’elle est allumée et prête, ou choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Class Overview</source>
+        <translation>Vue d’ensemble de la classe</translation>
+    </message>
+    <message>
+        <source>Pupil Page</source>
+        <translation>Fiche élève</translation>
+    </message>
+    <message>
+        <source>Choose a pupil in the table of pupils first.</source>
+        <translation>Choisissez d’abord un élève dans le tableau des élèves.</translation>
+    </message>
+    <message>
+        <source>Save Pupil Page</source>
+        <translation>Enregistrer la fiche élève</translation>
+    </message>
+    <message>
+        <source>Save Every Pupil&apos;s Page</source>
+        <translation>Enregistrer les fiches de tous les élèves</translation>
+    </message>
+    <message>
+        <source>Save Class Page</source>
+        <translation>Enregistrer la fiche de la classe</translation>
+    </message>
+    <message>
+        <source>Save As CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>The class overview was saved as %1 in the file:
+%2</source>
+        <translation>La vue de la classe a été enregistrée en %1 dans le fichier&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Pas enregistré</translation>
+    </message>
+    <message>
+        <source>The class overview could not be printed.
+%1</source>
+        <translation>La vue de la classe n’a pas pu être imprimée.
+%1</translation>
+    </message>
+    <message>
+        <source>The class overview could not be saved as %1.
+%2</source>
+        <translation>La vue de la classe n’a pas pu être enregistrée en %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPages</name>
+    <message>
+        <source>Results from %1 to %2</source>
+        <translation>Résultats du %1 au %2</translation>
+    </message>
+    <message>
+        <source>printed %1</source>
+        <translation>imprimé le %1</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 pupils</source>
+        <translation>%1 élèves</translation>
+    </message>
+    <message>
+        <source>Pupil page</source>
+        <translation>Fiche élève</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Sessions: %1 (%2 timed tests, %3 review levels) · last practised: %4</source>
+        <translation>Séances&#xa0;: %1 (%2 tests chronométrés, %3 niveaux de révision) · dernier entraînement&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Timed tests: none in this period</source>
+        <translation>Tests chronométrés&#xa0;: aucun sur cette période</translation>
+    </message>
+    <message>
+        <source>Timed tests: latest %1 · best %2 · trend: %3</source>
+        <translation>Tests chronométrés&#xa0;: dernier %1 · meilleur %2 · tendance&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Levels reached in the review</source>
+        <translation>Niveaux atteints en révision</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <translation>%1&#xa0;: niveau %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet</source>
+        <translation>%1&#xa0;: pas encore</translation>
+    </message>
+    <message>
+        <source>Facts to practise first</source>
+        <translation>Calculs à revoir en premier</translation>
+    </message>
+    <message>
+        <source>Most often wrong first, of facts answered %1 times or more; right but slow: taking twice the usual time or more</source>
+        <translation>Les plus souvent faux d’abord, parmi les calculs faits %1 fois ou plus&#xa0;; justes mais lents&#xa0;: deux fois plus de temps que d’habitude ou plus</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Share wrong</source>
+        <translation>Part d’erreurs</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <translation>Justes mais lents</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Median s</source>
+        <translation>Médiane s</translation>
+    </message>
+    <message>
+        <source>Usual s</source>
+        <translation>Habituel s</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Aucun.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 autres</translation>
+    </message>
+    <message>
+        <source>Class overview of %1</source>
+        <translation>Vue de la classe de %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Latest test</source>
+        <translation>Dernier test</translation>
+    </message>
+    <message>
+        <source>Best test</source>
+        <translation>Meilleur test</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Add.</source>
+        <translation>Add.</translation>
+    </message>
+    <message>
+        <source>Sub.</source>
+        <translation>Soustr.</translation>
+    </message>
+    <message>
+        <source>Mult.</source>
+        <translation>Mult.</translation>
+    </message>
+    <message>
+        <source>Div.</source>
+        <translation>Div.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Class page</source>
+        <translation>Fiche de la classe</translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Facts the class gets wrong most in timed tests</source>
+        <translation>Calculs que la classe rate le plus aux tests chronométrés</translation>
+    </message>
+    <message>
+        <source>Facts the class gets wrong most in review levels</source>
+        <translation>Calculs que la classe rate le plus en révision</translation>
+    </message>
+    <message>
+        <source>None answered wrong %1 times or more.</source>
+        <translation>Aucun calcul fait %1 fois ou plus n’a été raté.</translation>
+    </message>
+    <message>
+        <source>Wrong of answers</source>
+        <translation>Faux sur réponses</translation>
+    </message>
+    <message>
+        <source>Pupils who miss it</source>
+        <translation>Élèves qui le ratent</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 – pupil page %2.pdf</source>
+        <translation>%1 – fiche élève %2.pdf</translation>
+    </message>
+    <message>
+        <source>Pupil pages %1.pdf</source>
+        <translation>Fiches élèves %1.pdf</translation>
+    </message>
+    <message>
+        <source>Class page %1.pdf</source>
+        <translation>Fiche de la classe %1.pdf</translation>
+    </message>
+    <message>
+        <source>Pupil pages</source>
+        <translation>Fiches élèves</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+</context>
+<context>
+    <name>PupilSummary</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Trend: the mean of a pupil&apos;s last %1 timed tests against the %1 before (the later half against the earlier with fewer tests); rising or falling by a point or more</source>
+        <translation>Tendance&#xa0;: la moyenne des %1 derniers tests chronométrés d’un élève comparée aux %1 précédents (avec moins de tests, la seconde moitié comparée à la première)&#xa0;; en hausse ou en baisse d’un point ou plus</translation>
+    </message>
+    <message>
+        <source>↑ rising</source>
+        <translation>↑ en hausse</translation>
+    </message>
+    <message>
+        <source>→ steady</source>
+        <translation>→ stable</translation>
+    </message>
+    <message>
+        <source>↓ falling</source>
+        <translation>↓ en baisse</translation>
+    </message>
+    <message>
+        <source>rising: the latest tests are better than the ones before</source>
+        <translation>en hausse&#xa0;: les derniers tests sont meilleurs que les précédents</translation>
+    </message>
+    <message>
+        <source>steady: the latest tests are about as good as the ones before</source>
+        <translation>stable&#xa0;: les derniers tests sont à peu près aussi bons que les précédents</translation>
+    </message>
+    <message>
+        <source>falling: the latest tests are lower than the ones before</source>
+        <translation>en baisse&#xa0;: les derniers tests sont moins bons que les précédents</translation>
+    </message>
+    <message>
+        <source>only one timed test or none</source>
+        <translation>un seul test chronométré ou aucun</translation>
+    </message>
+</context>
+<context>
+    <name>PupilsModel</name>
+    <message>
+        <source>no timed test</source>
+        <translation>aucun test chronométré</translation>
+    </message>
+    <message>
+        <source>%1 out of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, not practised since %2</source>
+        <translation>%1, pas entraîné depuis le %2</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>pas de révision</translation>
+    </message>
+    <message>
+        <source>Not practised since %1</source>
+        <translation>Pas entraîné depuis le %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Latest test</source>
+        <translation>Dernier test</translation>
+    </message>
+    <message>
+        <source>Best test</source>
+        <translation>Meilleur test</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>Addition level</source>
+        <translation>Niveau addition</translation>
+    </message>
+    <message>
+        <source>Subtraction level</source>
+        <translation>Niveau soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication level</source>
+        <translation>Niveau multiplication</translation>
+    </message>
+    <message>
+        <source>Division level</source>
+        <translation>Niveau division</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Dernier entraînement</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsDialog</name>
+    <message>
+        <source>%1 - %2 %3: %4</source>
+        <translation>%1 – %2 %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFolder</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>no permission to list it</source>
+        <translation>pas le droit d’en lister le contenu</translation>
+    </message>
+    <message>
+        <source>it was removed while the folder was read</source>
+        <translation>supprimé pendant la lecture du dossier</translation>
+    </message>
+    <message>
+        <source>a link that leads round in a loop</source>
+        <translation>un lien qui tourne en boucle</translation>
+    </message>
+    <message>
+        <source>a link to a file that is not there</source>
+        <translation>un lien vers un fichier absent</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not a file</source>
+        <translation>un lien vers un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>un lien vers autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>a pipe or a device, not a file</source>
+        <translation>un tube ou un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation>Le dossier %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsModel</name>
+    <message>
+        <source>Timed test</source>
+        <translation>Test chronométré</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsReader</name>
+    <message>
+        <source>a timed test has %1 lines, this file %2</source>
+        <translation>un test chronométré a %1 lignes, ce fichier %2</translation>
+    </message>
+    <message>
+        <source>line 1 names no pupil and date</source>
+        <translation>la ligne 1 ne donne ni élève ni date</translation>
+    </message>
+    <message>
+        <source>line 2 gives no time</source>
+        <translation>la ligne 2 ne donne pas d’heure</translation>
+    </message>
+    <message>
+        <source>line 3 gives no time to complete</source>
+        <translation>la ligne 3 ne donne pas de durée</translation>
+    </message>
+    <message>
+        <source>line 4 gives no score out of %1</source>
+        <translation>la ligne 4 ne donne pas de score sur %1</translation>
+    </message>
+    <message>
+        <source>the table&apos;s heading is missing</source>
+        <translation>le titre du tableau manque</translation>
+    </message>
+    <message>
+        <source>row %1 cannot be read</source>
+        <translation>la ligne %1 du tableau est illisible</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est coupé</translation>
+    </message>
+    <message>
+        <source>no time line</source>
+        <translation>pas de ligne d’heure</translation>
+    </message>
+    <message>
+        <source>no facts line</source>
+        <translation>pas de ligne des opérations</translation>
+    </message>
+    <message>
+        <source>the facts line names %1</source>
+        <translation>la ligne des opérations indique %1</translation>
+    </message>
+    <message>
+        <source>the facts line names no operation</source>
+        <translation>la ligne des opérations n’en indique aucune</translation>
+    </message>
+    <message>
+        <source>line 4 gives no time to complete</source>
+        <translation>la ligne 4 ne donne pas de durée</translation>
+    </message>
+    <message>
+        <source>line 5 gives no score</source>
+        <translation>la ligne 5 ne donne pas de score</translation>
+    </message>
+    <message>
+        <source>%1 rows for %2 questions: the file is cut short or run on</source>
+        <translation>%1 lignes pour %2 questions&#xa0;: le fichier est coupé ou trop long</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>it was removed while the folder was read</source>
+        <translation>supprimé pendant la lecture du dossier</translation>
+    </message>
+    <message>
+        <source>a link that leads round in a loop</source>
+        <translation>un lien qui tourne en boucle</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>impossible à ouvrir (%1)</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a pipe or a device, not a file</source>
+        <translation>un tube ou un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>pas du texte</translation>
+    </message>
+    <message>
+        <source>the last line is not ended: the file is cut short</source>
+        <translation>la dernière ligne n’est pas terminée&#xa0;: le fichier est coupé</translation>
+    </message>
+    <message>
+        <source>its lines are ended in two ways</source>
+        <translation>ses lignes se terminent de deux façons</translation>
+    </message>
+    <message>
+        <source>not a results file</source>
+        <translation>pas un fichier de résultats</translation>
+    </message>
+    <message>
+        <source>too large for a results file</source>
+        <translation>trop gros pour un fichier de résultats</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>impossible à lire (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Results over time</source>
+        <translation>Résultats au fil du temps</translation>
+    </message>
+    <message>
+        <source>Choose a pupil to see their results over time</source>
+        <translation>Choisissez un élève pour voir ses résultats au fil du temps</translation>
+    </message>
+    <message>
+        <source>%1: right answers over time</source>
+        <translation>%1&#xa0;: bonnes réponses au fil du temps</translation>
+    </message>
+    <message>
+        <source>Timed test</source>
+        <translation>Test chronométré</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
     <name>notices/about_background</name>
     <message>
         <source>About</source>
@@ -229,7 +1302,7 @@
     <name>notices/savewaiting_background</name>
     <message>
         <source>Saved For Now!</source>
-        <translation>Enregistré pour l’instant !</translation>
+        <translation>Enregistré pour l’instant&#xa0;!</translation>
     </message>
     <message>
         <source>The school&apos;s folder could not be reached.</source>

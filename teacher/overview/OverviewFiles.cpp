@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,10 +33,10 @@ Seam<PrinterChooser>& printerChooser()
 QString suggestedFile(const QString& extension, const QString& name)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).filePath(
-        !name.isEmpty()
-            ? name
-            : QStringLiteral("Class Overview %1.%2").arg(Clock::now().date().toString(Qt::ISODate), extension));
+    return QDir(documents).filePath(!name.isEmpty() ? name
+                                                    : QCoreApplication::translate("OverviewFiles", "Class Overview %1")
+                                                          .arg(Clock::now().date().toString(Qt::ISODate))
+                                            + QLatin1Char('.') + extension);
 }
 
 // The name the teacher chose, with its extension added when they left it off.

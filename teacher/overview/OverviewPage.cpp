@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,7 +19,7 @@ namespace {
 QString tableHtml(const QAbstractItemModel* model)
 {
     if (model->rowCount() == 0)
-        return QStringLiteral("<p>None.</p>");
+        return QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("OverviewPage", "None."));
     QString out = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
     for (int c = 0; c < model->columnCount(); ++c)
         out += QStringLiteral("<th>%1</th>").arg(model->headerData(c, Qt::Horizontal).toString().toHtmlEscaped());
@@ -36,17 +37,24 @@ QString tableHtml(const QAbstractItemModel* model)
 
 QString html(const Contents& page)
 {
-    QString out = QStringLiteral("<h2>Class Overview</h2><p>Folder: %1<br/>Filter: %2<br/>Dates: %3 to %4<br/>"
-                                 "Printed: %5</p>")
-                      .arg(page.folder.toHtmlEscaped(), page.filter.toHtmlEscaped(), page.from.toString(Qt::ISODate),
-                           page.to.toString(Qt::ISODate), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    out += QStringLiteral("<h3>Pupils</h3>") + tableHtml(page.pupils);
+    QString out = QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("OverviewPage", "Class Overview"))
+        + QCoreApplication::translate("OverviewPage",
+                                      "<p>Folder: %1<br/>Filter: %2<br/>Dates: %3 to %4<br/>Printed: %5</p>")
+              .arg(page.folder.toHtmlEscaped(), page.filter.toHtmlEscaped(), page.from.toString(Qt::ISODate),
+                   page.to.toString(Qt::ISODate), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    out += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("OverviewPage", "Pupils"))
+        + tableHtml(page.pupils);
     if (page.chart && !page.chart->isEmpty())
-        out += QStringLiteral("<h3>%1 over time</h3><p><a name=\"%2\">%2</a></p>")
-                   .arg(page.chart->who().toHtmlEscaped(), QString::fromLatin1(ChartPlace));
-    out += QStringLiteral("<h3>Facts to practise</h3>") + tableHtml(page.facts);
-    out += QStringLiteral("<h3>Right but slow</h3>") + tableHtml(page.slowFacts);
-    out += QStringLiteral("<h3>Every result</h3>") + tableHtml(page.results);
+        out +=
+            QStringLiteral("<h3>%1</h3><p><a name=\"%2\">%2</a></p>")
+                .arg(QCoreApplication::translate("OverviewPage", "%1 over time").arg(page.chart->who()).toHtmlEscaped(),
+                     QString::fromLatin1(ChartPlace));
+    out += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("OverviewPage", "Facts to practise"))
+        + tableHtml(page.facts);
+    out += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("OverviewPage", "Right but slow"))
+        + tableHtml(page.slowFacts);
+    out += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("OverviewPage", "Every result"))
+        + tableHtml(page.results);
     return out;
 }
 

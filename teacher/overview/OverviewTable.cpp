@@ -2,6 +2,7 @@
 
 #include "teacher/overview/ResultsModel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStandardItem>
@@ -19,7 +20,8 @@ OverviewTable::OverviewTable(const QString& name, QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     // Columns fit the first lines, not every line of a large class's table.
     horizontalHeader()->setResizeContentsPrecision(100);
-    horizontalHeader()->setToolTip(QStringLiteral("Sort: click a heading, or Ctrl+Up / Ctrl+Down"));
+    horizontalHeader()->setToolTip(
+        QCoreApplication::translate("OverviewTable", "Sort: click a heading, or Ctrl+Up / Ctrl+Down"));
 }
 
 void OverviewTable::keyPressEvent(QKeyEvent* event)
@@ -33,10 +35,10 @@ void OverviewTable::keyPressEvent(QKeyEvent* event)
     const int column = currentIndex().isValid() ? currentIndex().column() : 0;
     const Qt::SortOrder order = event->key() == Qt::Key_Up ? Qt::AscendingOrder : Qt::DescendingOrder;
     sortByColumn(column, order);
-    setAccessibleDescription(
-        QStringLiteral("Sorted by %1, %2")
-            .arg(model()->headerData(column, Qt::Horizontal).toString(),
-                 order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending")));
+    setAccessibleDescription((order == Qt::AscendingOrder
+                                  ? QCoreApplication::translate("OverviewTable", "Sorted by %1, ascending")
+                                  : QCoreApplication::translate("OverviewTable", "Sorted by %1, descending"))
+                                 .arg(model()->headerData(column, Qt::Horizontal).toString()));
     scrollTo(currentIndex());
 }
 

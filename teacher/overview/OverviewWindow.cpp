@@ -82,7 +82,7 @@ OverviewWindow::OverviewWindow(const QString& folder, QWidget* parent)
 OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     : QWidget(parent)
     , m_folders(folders)
-    , m_folderNames(folders.join(QStringLiteral(" and ")))
+    , m_folderNames(folders.join(tr(" and ")))
     , m_reader(new ResultsFolderReader(this))
     , m_resultsModel(new ResultsModel(this))
     , m_resultsFilter(new ResultsFilter(this))
@@ -114,14 +114,14 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     , latestBelow(new QSpinBox(this))
     , fromDate(new DateBox(QStringLiteral("fromDate"), this))
     , toDate(new DateBox(QStringLiteral("toDate"), this))
-    , notSince(new QCheckBox(QStringLiteral("Not practised &since"), this))
+    , notSince(new QCheckBox(tr("Not practised &since"), this))
     , notSinceDate(new DateBox(QStringLiteral("notSinceDate"), this))
-    , printButton(new QPushButton(QStringLiteral("&Print"), this))
-    , pdfButton(new QPushButton(QStringLiteral("Save As P&DF"), this))
-    , csvButton(new QPushButton(QStringLiteral("Save As &CSV"), this))
-    , pupilPageButton(new QPushButton(QStringLiteral("Pupil Pa&ge"), this))
-    , allPagesButton(new QPushButton(QStringLiteral("E&very Pupil's Page"), this))
-    , classPageButton(new QPushButton(QStringLiteral("&Whole Class Page"), this))
+    , printButton(new QPushButton(tr("&Print"), this))
+    , pdfButton(new QPushButton(tr("Save As P&DF"), this))
+    , csvButton(new QPushButton(tr("Save As &CSV"), this))
+    , pupilPageButton(new QPushButton(tr("Pupil Pa&ge"), this))
+    , allPagesButton(new QPushButton(tr("E&very Pupil's Page"), this))
+    , classPageButton(new QPushButton(tr("&Whole Class Page"), this))
     , m_watcher(new QFileSystemWatcher(this))
     , m_settle(new QTimer(this))
     , m_cancelled(std::make_shared<std::atomic<bool>>(false))
@@ -131,7 +131,7 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     // A screen reader meets this as a window named by its title.
     Accessibility::install();
     setObjectName(QStringLiteral("OverviewWindow"));
-    setWindowTitle(QStringLiteral("Class Overview - ") + m_folderNames);
+    setWindowTitle(tr("Class Overview - %1").arg(m_folderNames));
     createControls();
     placeControls();
     connectHandlers();
@@ -158,7 +158,7 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     m_readRefresh->setSingleShot(true);
     m_readRefresh->setInterval(300);
     connect(m_readRefresh, &QTimer::timeout, this, &OverviewWindow::refreshViews);
-    m_progress = QStringLiteral("Reading…");
+    m_progress = tr("Reading…");
     describeReading();
     reload();
     // The pupils' table comes first, and opens on its first pupil, with the keyboard; the table of
@@ -186,7 +186,7 @@ void OverviewWindow::createControls()
     resultsView->setModel(m_resultsFilter);
     resultsView->setSortingEnabled(true);
     resultsView->sortByColumn(ResultsModel::When, Qt::DescendingOrder);
-    resultsView->setAccessibleName(QStringLiteral("Every result"));
+    resultsView->setAccessibleName(tr("Every result"));
 
     m_pupilsSorted->setSourceModel(m_pupilsModel);
     m_pupilsSorted->setSortRole(ResultsModel::SortRole);
@@ -194,7 +194,7 @@ void OverviewWindow::createControls()
     pupilsView->setModel(m_pupilsSorted);
     pupilsView->setSortingEnabled(true);
     pupilsView->sortByColumn(PupilsModel::Pupil, Qt::AscendingOrder);
-    pupilsView->setAccessibleName(QStringLiteral("Pupils"));
+    pupilsView->setAccessibleName(tr("Pupils"));
 
     for (QTableView* facts : {factsView, slowFactsView}) {
         auto* sorted = new QSortFilterProxyModel(this);
@@ -204,8 +204,8 @@ void OverviewWindow::createControls()
         facts->setSortingEnabled(true);
         facts->sortByColumn(0, Qt::AscendingOrder);
     }
-    factsView->setAccessibleName(QStringLiteral("Facts to practise"));
-    slowFactsView->setAccessibleName(QStringLiteral("Right but slow"));
+    factsView->setAccessibleName(tr("Facts to practise"));
+    slowFactsView->setAccessibleName(tr("Right but slow"));
     // The class's facts: in their rank (the larger share wrong first) until sorted otherwise.
     for (QTableView* facts : {classReviewFactsView, classTimedFactsView, missedByView}) {
         auto* sorted = new QSortFilterProxyModel(this);
@@ -217,39 +217,40 @@ void OverviewWindow::createControls()
         facts->setSortingEnabled(true);
         facts->sortByColumn(0, Qt::AscendingOrder);
     }
-    classReviewFactsView->setAccessibleName(QStringLiteral("Review facts the class gets wrong most"));
-    classTimedFactsView->setAccessibleName(QStringLiteral("Timed-test facts the class gets wrong most"));
-    missedByView->setAccessibleName(QStringLiteral("Pupils who miss the fact"));
+    classReviewFactsView->setAccessibleName(tr("Review facts the class gets wrong most"));
+    classTimedFactsView->setAccessibleName(tr("Timed-test facts the class gets wrong most"));
+    missedByView->setAccessibleName(tr("Pupils who miss the fact"));
     classOperation->setObjectName(QStringLiteral("classOperation"));
-    classOperation->addItem(QStringLiteral("Every operation"));
-    classOperation->addItems(PupilSummary::operationNames());
+    classOperation->addItem(tr("Every operation"));
+    for (int op = 0; op < int(PupilSummary::operationNames().size()); ++op)
+        classOperation->addItem(PupilSummary::operationText(op));
     missedByTitle->setObjectName(QStringLiteral("missedByTitle"));
     trendRule->setObjectName(QStringLiteral("trendRule"));
     trendRule->setWordWrap(true);
 
     // One pupil, exactly: typed with completion, chosen from the class's pupils.
     pupilChooser->setObjectName(QStringLiteral("pupilChooser"));
-    pupilChooser->setPlaceholderText(QStringLiteral("Whole class"));
-    pupilChooser->setAccessibleName(QStringLiteral("Show one pupil alone"));
+    pupilChooser->setPlaceholderText(tr("Whole class"));
+    pupilChooser->setAccessibleName(tr("Show one pupil alone"));
     pupilChooser->setClearButtonEnabled(true);
     m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     pupilChooser->setCompleter(m_completer);
     chosenNote->setObjectName(QStringLiteral("chosenNote"));
     chosenNote->setTextFormat(Qt::PlainText);
-    chosenNote->setText(QStringLiteral("the whole class"));
+    chosenNote->setText(tr("the whole class"));
     pupilFilter->setObjectName(QStringLiteral("pupilFilter"));
-    pupilFilter->setPlaceholderText(QStringLiteral("Letters of any name"));
-    pupilFilter->setAccessibleName(QStringLiteral("Search: show the pupils whose names hold"));
+    pupilFilter->setPlaceholderText(tr("Letters of any name"));
+    pupilFilter->setAccessibleName(tr("Search: show the pupils whose names hold"));
     pupilFilter->setClearButtonEnabled(true);
     latestBelow->setObjectName(QStringLiteral("latestBelow"));
     latestBelow->setRange(0, 99);
-    latestBelow->setSpecialValueText(QStringLiteral("any score"));
-    latestBelow->setAccessibleName(QStringLiteral("Only pupils whose latest timed test scored below"));
+    latestBelow->setSpecialValueText(tr("any score"));
+    latestBelow->setAccessibleName(tr("Only pupils whose latest timed test scored below"));
     notSince->setObjectName(QStringLiteral("notSince"));
-    fromDate->setAccessibleName(QStringLiteral("From the date"));
-    toDate->setAccessibleName(QStringLiteral("To the date"));
-    notSinceDate->setAccessibleName(QStringLiteral("Not practised since the date"));
+    fromDate->setAccessibleName(tr("From the date"));
+    toDate->setAccessibleName(tr("To the date"));
+    notSinceDate->setAccessibleName(tr("Not practised since the date"));
     notSinceDate->setDate(QDate::currentDate().addDays(-7));
     notSinceDate->setEnabled(false);
     printButton->setObjectName(QStringLiteral("printButton"));
@@ -258,10 +259,9 @@ void OverviewWindow::createControls()
     pupilPageButton->setObjectName(QStringLiteral("pupilPageButton"));
     allPagesButton->setObjectName(QStringLiteral("allPagesButton"));
     classPageButton->setObjectName(QStringLiteral("classPageButton"));
-    pupilPageButton->setToolTip(QStringLiteral("The chosen pupil's page, on one sheet, as a PDF"));
-    allPagesButton->setToolTip(QStringLiteral("A page for each pupil shown, one sheet each, in one PDF"));
-    classPageButton->setToolTip(
-        QStringLiteral("A line for each pupil shown and the class's most-missed facts, as a PDF"));
+    pupilPageButton->setToolTip(tr("The chosen pupil's page, on one sheet, as a PDF"));
+    allPagesButton->setToolTip(tr("A page for each pupil shown, one sheet each, in one PDF"));
+    classPageButton->setToolTip(tr("A line for each pupil shown and the class's most-missed facts, as a PDF"));
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton* button : {printButton, pdfButton, csvButton, pupilPageButton, allPagesButton, classPageButton})
         button->setAutoDefault(true);
@@ -280,19 +280,19 @@ void OverviewWindow::placeControls()
         row->addWidget(label);
         row->addWidget(buddy);
     };
-    labelled(who, QStringLiteral("Pupi&l:"), pupilChooser);
+    labelled(who, tr("Pupi&l:"), pupilChooser);
     pupilChooser->setMinimumWidth(180);
     who->addWidget(chosenNote);
     who->addSpacing(12);
-    labelled(who, QStringLiteral("Search &names:"), pupilFilter);
+    labelled(who, tr("Search &names:"), pupilFilter);
     who->addStretch(1);
     who->addWidget(printButton);
     who->addWidget(pdfButton);
     who->addWidget(csvButton);
-    labelled(filters, QStringLiteral("Fr&om:"), fromDate);
-    labelled(filters, QStringLiteral("&To:"), toDate);
+    labelled(filters, tr("Fr&om:"), fromDate);
+    labelled(filters, tr("&To:"), toDate);
     filters->addSpacing(12);
-    labelled(filters, QStringLiteral("Latest test &below:"), latestBelow);
+    labelled(filters, tr("Latest test &below:"), latestBelow);
     filters->addSpacing(12);
     filters->addWidget(notSince);
     filters->addWidget(notSinceDate);
@@ -300,13 +300,13 @@ void OverviewWindow::placeControls()
 
     auto* facts = new QWidget(this);
     auto* factsLayout = new QVBoxLayout(facts);
-    auto* wrongTitle = new QLabel(QStringLiteral("<b>Facts to practise</b>: each pupil's review facts, then their "
-                                                 "timed-test facts, most often wrong first, among facts answered %1 "
-                                                 "times or more in reviews or in timed tests")
+    auto* wrongTitle = new QLabel(tr("<b>Facts to practise</b>: each pupil's review facts, then their "
+                                     "timed-test facts, most often wrong first, among facts answered %1 "
+                                     "times or more in reviews or in timed tests")
                                       .arg(FactsToPractise::EnoughAnswers),
                                   facts);
-    auto* slowTitle = new QLabel(QStringLiteral("<b>Right but slow</b>: answered right, but taking twice the "
-                                                "pupil's usual time or more (and at least %1 seconds)")
+    auto* slowTitle = new QLabel(tr("<b>Right but slow</b>: answered right, but taking twice the "
+                                    "pupil's usual time or more (and at least %1 seconds)")
                                      .arg(FactsToPractise::SlowestUsualSeconds),
                                  facts);
     wrongTitle->setBuddy(factsView);
@@ -316,9 +316,9 @@ void OverviewWindow::placeControls()
     factsLayout->addWidget(slowTitle);
     factsLayout->addWidget(slowFactsView, 2);
 
-    views->addTab(pupilsView, QStringLiteral("P&upils"));
-    views->addTab(resultsView, QStringLiteral("Every &result"));
-    views->addTab(facts, QStringLiteral("&Facts to practise"));
+    views->addTab(pupilsView, tr("P&upils"));
+    views->addTab(resultsView, tr("Every &result"));
+    views->addTab(facts, tr("&Facts to practise"));
     // The pages for paper, at the right of the tabs.
     auto* pages = new QWidget(this);
     auto* pagesLayout = new QHBoxLayout(pages);
@@ -332,19 +332,19 @@ void OverviewWindow::placeControls()
     auto* classFacts = new QWidget(this);
     auto* classLayout = new QVBoxLayout(classFacts);
     auto* operationRow = new QHBoxLayout;
-    auto* operationLabel = new QLabel(QStringLiteral("Op&eration:"), classFacts);
+    auto* operationLabel = new QLabel(tr("Op&eration:"), classFacts);
     operationLabel->setBuddy(classOperation);
     operationRow->addWidget(operationLabel);
     operationRow->addWidget(classOperation);
-    operationRow->addWidget(new QLabel(QStringLiteral("Every pupil shown together: the larger share of wrong answers "
-                                                      "first, among facts the class answered %1 times or more")
+    operationRow->addWidget(new QLabel(tr("Every pupil shown together: the larger share of wrong answers "
+                                          "first, among facts the class answered %1 times or more")
                                            .arg(FactsToPractise::EnoughAnswers),
                                        classFacts),
                             1);
     classLayout->addLayout(operationRow);
-    auto* reviewTitle = new QLabel(QStringLiteral("<b>Review facts</b> the class gets wrong most"), classFacts);
-    auto* timedTitle = new QLabel(QStringLiteral("<b>Timed-test facts</b> the class gets wrong most (asked at every "
-                                                 "timed test, so counted apart)"),
+    auto* reviewTitle = new QLabel(tr("<b>Review facts</b> the class gets wrong most"), classFacts);
+    auto* timedTitle = new QLabel(tr("<b>Timed-test facts</b> the class gets wrong most (asked at every "
+                                     "timed test, so counted apart)"),
                                   classFacts);
     reviewTitle->setBuddy(classReviewFactsView);
     timedTitle->setBuddy(classTimedFactsView);
@@ -355,7 +355,7 @@ void OverviewWindow::placeControls()
     classLayout->addWidget(classTimedFactsView, 2);
     classLayout->addWidget(missedByTitle);
     classLayout->addWidget(missedByView, 2);
-    views->addTab(classFacts, QStringLiteral("Cl&ass's facts"));
+    views->addTab(classFacts, tr("Cl&ass's facts"));
     // A tab's letter hands the keyboard to its table, also when the tab is shown already.
     views->tabBar()->installEventFilter(this);
 
@@ -372,8 +372,8 @@ void OverviewWindow::placeControls()
     // The keys a table takes, always in sight.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLine, 1);
-    auto* keys = new QLabel(QStringLiteral("In a table: Enter opens the line \u00B7 Ctrl+Up / Ctrl+Down sorts by "
-                                           "the current column \u00B7 Tab moves on"),
+    auto* keys = new QLabel(tr("In a table: Enter opens the line \u00B7 Ctrl+Up / Ctrl+Down sorts by "
+                               "the current column \u00B7 Tab moves on"),
                             this);
     keys->setObjectName(QStringLiteral("keysHint"));
     bottom->addWidget(keys);
@@ -556,8 +556,8 @@ void OverviewWindow::takeResults(const QList<Result>& read, int done, int toRead
     }
     // The first reading shows how far it is; a reading after a change is too short to.
     if (!m_progress.isEmpty()) {
-        m_progress = toRead > 0 ? QStringLiteral("Reading %L1 of %L2 files…").arg(done).arg(toRead)
-                                : QStringLiteral("Reading… %L1 files read").arg(done);
+        m_progress = toRead > 0 ? tr("Reading %L1 of %L2 files…").arg(done).arg(toRead)
+                                : tr("Reading… %L1 files read").arg(done);
         describeReading();
     }
 }
@@ -600,15 +600,15 @@ void OverviewWindow::describeReading()
         else
             notRead << ResultsFolder::folderError(folder.folder, folder.error);
     }
-    QString status = QStringLiteral("%1 results").arg(m_resultsModel->rowCount());
-    if (!read.isEmpty())
-        status += QStringLiteral(" in ") + read.join(QStringLiteral(" and "));
+    QString status = read.isEmpty()
+        ? tr("%1 results").arg(m_resultsModel->rowCount())
+        : tr("%1 results in %2").arg(m_resultsModel->rowCount()).arg(read.join(tr(" and ")));
     if (!m_progress.isEmpty())
         status += QStringLiteral(" - ") + m_progress;
     if (!notRead.isEmpty())
         status += QStringLiteral(". ") + notRead.join(QLatin1Char(' '));
     if (!m_unreadable.isEmpty()) {
-        status += QStringLiteral("; %1 files could not be read").arg(m_unreadable.size());
+        status += QStringLiteral("; ") + tr("%1 files could not be read").arg(m_unreadable.size());
         QStringList lines;
         for (const ResultsFolder::Unreadable& file : m_unreadable)
             lines << ResultsFolder::shownName(file.fileName) + QStringLiteral(": ") + file.why;
@@ -720,13 +720,11 @@ void OverviewWindow::showFacts(const FactsToPractise::Facts& all)
 void OverviewWindow::fillFacts(const FactsToPractise::Facts& all)
 {
     m_factsModel->clear();
-    m_factsModel->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Fact"),
-                                             QStringLiteral("Asked in"), QStringLiteral("Answers"),
-                                             QStringLiteral("Wrong"), QStringLiteral("Share wrong")});
+    m_factsModel->setHorizontalHeaderLabels(
+        {tr("Pupil"), tr("Fact"), tr("Asked in"), tr("Answers"), tr("Wrong"), tr("Share wrong")});
     m_slowFactsModel->clear();
-    m_slowFactsModel->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Fact"),
-                                                 QStringLiteral("Right answers"), QStringLiteral("Median seconds"),
-                                                 QStringLiteral("Pupil's usual seconds")});
+    m_slowFactsModel->setHorizontalHeaderLabels(
+        {tr("Pupil"), tr("Fact"), tr("Right answers"), tr("Median seconds"), tr("Pupil's usual seconds")});
     QList<FactsToPractise::PupilFacts> facts = all.pupils;
     std::stable_sort(facts.begin(), facts.end(),
                      [](const FactsToPractise::PupilFacts& a, const FactsToPractise::PupilFacts& b) {
@@ -740,7 +738,7 @@ void OverviewWindow::fillFacts(const FactsToPractise::Facts& all)
                                      tableCell(FactsToPractise::sourceText(f.source), int(f.source), false),
                                      tableCell(QString::number(f.answers), f.answers),
                                      tableCell(QString::number(f.wrong), f.wrong),
-                                     tableCell(QStringLiteral("%1%").arg(percent), double(f.wrong) / f.answers)});
+                                     tableCell(tr("%1%").arg(percent), double(f.wrong) / f.answers)});
         }
         for (const FactsToPractise::Fact& f : p.slowButRight)
             m_slowFactsModel->appendRow({tableCell(p.pupil, rank++, false), tableCell(f.fact, f.fact, false),
@@ -758,9 +756,8 @@ void OverviewWindow::showClassFacts()
     const int operation = classOperation->currentIndex() - 1; // -1: every operation
     for (QStandardItemModel* model : {m_classReviewModel, m_classTimedModel}) {
         model->clear();
-        model->setHorizontalHeaderLabels({QStringLiteral("Rank"), QStringLiteral("Fact"), QStringLiteral("Operation"),
-                                          QStringLiteral("Share wrong"), QStringLiteral("Wrong"),
-                                          QStringLiteral("Answers"), QStringLiteral("Pupils who miss it")});
+        model->setHorizontalHeaderLabels({tr("Rank"), tr("Fact"), tr("Operation"), tr("Share wrong"), tr("Wrong"),
+                                          tr("Answers"), tr("Pupils who miss it")});
     }
     std::array<int, 2> ranks{};
     for (int i = 0; i < int(m_classFacts.size()); ++i) {
@@ -773,12 +770,12 @@ void OverviewWindow::showClassFacts()
         QStandardItem* first = tableCell(QString::number(rank), rank);
         first->setData(i, ResultsModel::SortRole + 1); // which fact, for its pupils
         (timed ? m_classTimedModel : m_classReviewModel)
-            ->appendRow({first, tableCell(f.fact, f.fact, false),
-                         tableCell(f.operation >= 0 ? PupilSummary::operationNames()[f.operation] : QString(),
-                                   f.operation, false),
-                         tableCell(QStringLiteral("%1%").arg(percent), double(f.wrong) / f.answers),
-                         tableCell(QString::number(f.wrong), f.wrong), tableCell(QString::number(f.answers), f.answers),
-                         tableCell(QString::number(f.missedBy.size()), int(f.missedBy.size()))});
+            ->appendRow(
+                {first, tableCell(f.fact, f.fact, false),
+                 tableCell(f.operation >= 0 ? PupilSummary::operationText(f.operation) : QString(), f.operation, false),
+                 tableCell(tr("%1%").arg(percent), double(f.wrong) / f.answers),
+                 tableCell(QString::number(f.wrong), f.wrong), tableCell(QString::number(f.answers), f.answers),
+                 tableCell(QString::number(f.missedBy.size()), int(f.missedBy.size()))});
     }
     away.reset();
     QTableView* shown = classTimedFactsView->hasFocus() ? classTimedFactsView : classReviewFactsView;
@@ -791,35 +788,35 @@ void OverviewWindow::showClassFacts()
 void OverviewWindow::showMissedBy(const QModelIndex& at)
 {
     m_missedByModel->clear();
-    m_missedByModel->setHorizontalHeaderLabels(
-        {QStringLiteral("Pupil"), QStringLiteral("Share wrong"), QStringLiteral("Wrong"), QStringLiteral("Answers")});
+    m_missedByModel->setHorizontalHeaderLabels({tr("Pupil"), tr("Share wrong"), tr("Wrong"), tr("Answers")});
     const int i = at.isValid() ? at.siblingAtColumn(0).data(ResultsModel::SortRole + 1).toInt() : -1;
     if (i < 0 || i >= m_classFacts.size() || !at.isValid()) {
-        missedByTitle->setText(QStringLiteral("<b>Pupils who miss a fact</b>: choose a fact above"));
+        missedByTitle->setText(tr("<b>Pupils who miss a fact</b>: choose a fact above"));
         return;
     }
     const FactsToPractise::ClassFact& f = m_classFacts[i];
-    missedByTitle->setText(QStringLiteral("<b>Pupils who miss %1</b> (%2), the larger share wrong first")
-                               .arg(f.fact.toHtmlEscaped(), FactsToPractise::sourceText(f.source).toLower()));
+    missedByTitle->setText((f.source == FactsToPractise::Source::TimedTest
+                                ? tr("<b>Pupils who miss %1</b> (timed test), the larger share wrong first")
+                                : tr("<b>Pupils who miss %1</b> (review), the larger share wrong first"))
+                               .arg(f.fact.toHtmlEscaped()));
     int rank = 0;
     for (const FactsToPractise::Miss& m : f.missedBy)
         m_missedByModel->appendRow(
             {tableCell(m.pupil, rank++, false),
-             tableCell(QStringLiteral("%1%").arg(qRound(100.0 * m.wrong / m.answers)), double(m.wrong) / m.answers),
+             tableCell(tr("%1%").arg(qRound(100.0 * m.wrong / m.answers)), double(m.wrong) / m.answers),
              tableCell(QString::number(m.wrong), m.wrong), tableCell(QString::number(m.answers), m.answers)});
     missedByView->resizeColumnsToContents();
 }
 
 void OverviewWindow::showStatus()
 {
-    statusLine->setText(
-        QStringLiteral("%1. Shown: %2 pupils, %3 of %4 results, %5 facts to practise, %6 right but slow")
-            .arg(m_readStatus)
-            .arg(m_shownPupils)
-            .arg(m_resultsFilter->rowCount())
-            .arg(m_resultsModel->rowCount())
-            .arg(m_factsModel->rowCount())
-            .arg(m_slowFactsModel->rowCount()));
+    statusLine->setText(tr("%1. Shown: %2 pupils, %3 of %4 results, %5 facts to practise, %6 right but slow")
+                            .arg(m_readStatus)
+                            .arg(m_shownPupils)
+                            .arg(m_resultsFilter->rowCount())
+                            .arg(m_resultsModel->rowCount())
+                            .arg(m_factsModel->rowCount())
+                            .arg(m_slowFactsModel->rowCount()));
 }
 
 void OverviewWindow::followPupil(const QString& pupil)
@@ -887,11 +884,11 @@ void OverviewWindow::applyChosenPupil()
         }
     }
     if (typed.isEmpty())
-        chosenNote->setText(QStringLiteral("the whole class"));
+        chosenNote->setText(tr("the whole class"));
     else if (known)
-        chosenNote->setText(QStringLiteral("%1 alone").arg(name));
+        chosenNote->setText(tr("%1 alone").arg(name));
     else
-        chosenNote->setText(QStringLiteral("no results of \u201C%1\u201D yet").arg(typed));
+        chosenNote->setText(tr("no results of \u201C%1\u201D yet").arg(typed));
     if (known && pupilChooser->text() != name && !pupilChooser->hasFocus()) {
         const QSignalBlocker quiet(pupilChooser);
         pupilChooser->setText(name);
@@ -982,15 +979,16 @@ void OverviewWindow::showPupilsResults(const QModelIndex& index)
 QString OverviewWindow::filterText() const
 {
     QString text = pupilFilter->text().trimmed().isEmpty()
-        ? QStringLiteral("every pupil")
-        : QStringLiteral("pupils whose name holds \u201C%1\u201D").arg(pupilFilter->text().trimmed());
+        ? tr("every pupil")
+        : tr("pupils whose name holds \u201C%1\u201D").arg(pupilFilter->text().trimmed());
     if (!m_chosen.isEmpty())
-        text = QStringLiteral("%1 alone").arg(pupilChooser->text().trimmed())
-            + (pupilFilter->text().trimmed().isEmpty() ? QString() : QStringLiteral(", among ") + text);
+        text = pupilFilter->text().trimmed().isEmpty()
+            ? tr("%1 alone").arg(pupilChooser->text().trimmed())
+            : tr("%1 alone, among %2").arg(pupilChooser->text().trimmed(), text);
     if (latestBelow->value() > 0)
-        text += QStringLiteral(", only those whose latest timed test is below %1").arg(latestBelow->value());
+        text += tr(", only those whose latest timed test is below %1").arg(latestBelow->value());
     if (notSince->isChecked())
-        text += QStringLiteral(", only those not practised since %1").arg(notSinceDate->date().toString(Qt::ISODate));
+        text += tr(", only those not practised since %1").arg(notSinceDate->date().toString(Qt::ISODate));
     return text;
 }
 
@@ -1030,11 +1028,13 @@ namespace {
 QString whyNotPrinted(const QPrinter& printer)
 {
     if (!printer.outputFileName().isEmpty())
-        return QStringLiteral("The file %1 could not be written.").arg(printer.outputFileName());
-    const QString name = printer.printerName().isEmpty()
-        ? QStringLiteral("The printer")
-        : QStringLiteral("The printer \u201C%1\u201D").arg(printer.printerName());
-    return name + QStringLiteral(" did not take the page: check that it is switched on and ready, or choose another.");
+        return OverviewWindow::tr("The file %1 could not be written.").arg(printer.outputFileName());
+    return printer.printerName().isEmpty()
+        ? OverviewWindow::tr("The printer did not take the page: check that it is switched on and ready, or choose "
+                             "another.")
+        : OverviewWindow::tr("The printer \u201C%1\u201D did not take the page: check that it is switched on and "
+                             "ready, or choose another.")
+              .arg(printer.printerName());
 }
 
 } // namespace
@@ -1052,8 +1052,8 @@ void OverviewWindow::printPage()
 
 void OverviewWindow::savePdf()
 {
-    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save As PDF"), QStringLiteral("pdf"),
-                                                       QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        OverviewFiles::askWhereToSave(this, tr("Save As PDF"), QStringLiteral("pdf"), tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     const SaveOutcome saved = OverviewFiles::saveAs(path, [this](const QString& workPath) {
@@ -1062,7 +1062,7 @@ void OverviewWindow::savePdf()
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(workPath);
-            printer.setDocName(QStringLiteral("Class Overview"));
+            printer.setDocName(tr("Class Overview"));
             drawn = printTo(printer);
         }
         return drawn && OverviewFiles::isWholePdf(workPath);
@@ -1101,9 +1101,8 @@ void OverviewWindow::savePupilPage()
 {
     const QString pupil = pagePupil();
     if (pupil.isEmpty()) {
-        auto* box =
-            new QMessageBox(QMessageBox::Information, QStringLiteral("Pupil Page"),
-                            QStringLiteral("Choose a pupil in the table of pupils first."), QMessageBox::Ok, this);
+        auto* box = new QMessageBox(QMessageBox::Information, tr("Pupil Page"),
+                                    tr("Choose a pupil in the table of pupils first."), QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("choosePupilNotice"));
         box->open();
@@ -1112,7 +1111,7 @@ void OverviewWindow::savePupilPage()
     const PrintedPages::Source source =
         pagesSource(shownResults(), {pupil}, fromDate->date(), toDate->date(), m_folderNames);
     const QString path = OverviewFiles::askWhereToSave(
-        this, QStringLiteral("Save Pupil Page"), QStringLiteral("pdf"), QStringLiteral("PDF files (*.pdf)"),
+        this, tr("Save Pupil Page"), QStringLiteral("pdf"), tr("PDF files (*.pdf)"),
         PrintedPages::pupilPageFile(PrintedPages::nameOf(source.results, pupil), Clock::now().date()));
     if (path.isEmpty())
         return;
@@ -1127,9 +1126,9 @@ void OverviewWindow::saveAllPupilPages()
         pupils << PupilNames::key(m_pupilsModel->summary(row).pupil);
     const PrintedPages::Source source =
         pagesSource(shownResults(), pupils, fromDate->date(), toDate->date(), m_folderNames);
-    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save Every Pupil's Page"),
-                                                       QStringLiteral("pdf"), QStringLiteral("PDF files (*.pdf)"),
-                                                       PrintedPages::pupilPagesFile(Clock::now().date()));
+    const QString path =
+        OverviewFiles::askWhereToSave(this, tr("Save Every Pupil's Page"), QStringLiteral("pdf"),
+                                      tr("PDF files (*.pdf)"), PrintedPages::pupilPagesFile(Clock::now().date()));
     if (path.isEmpty())
         return;
     const SaveOutcome saved =
@@ -1144,9 +1143,9 @@ void OverviewWindow::saveClassPage()
         pupils << PupilNames::key(m_pupilsModel->summary(row).pupil);
     const PrintedPages::Source source =
         pagesSource(shownResults(), pupils, fromDate->date(), toDate->date(), m_folderNames);
-    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save Class Page"), QStringLiteral("pdf"),
-                                                       QStringLiteral("PDF files (*.pdf)"),
-                                                       PrintedPages::classPageFile(Clock::now().date()));
+    const QString path =
+        OverviewFiles::askWhereToSave(this, tr("Save Class Page"), QStringLiteral("pdf"), tr("PDF files (*.pdf)"),
+                                      PrintedPages::classPageFile(Clock::now().date()));
     if (path.isEmpty())
         return;
     const SaveOutcome saved = savePages(path, PrintedPages::Pages::ClassPage, source);
@@ -1155,8 +1154,8 @@ void OverviewWindow::saveClassPage()
 
 void OverviewWindow::saveCsv()
 {
-    const QString path = OverviewFiles::askWhereToSave(this, QStringLiteral("Save As CSV"), QStringLiteral("csv"),
-                                                       QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        OverviewFiles::askWhereToSave(this, tr("Save As CSV"), QStringLiteral("csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     const QByteArray bytes = csvBytes();
@@ -1176,13 +1175,14 @@ void OverviewWindow::tellSaved(const QString& what, const QString& path, const Q
     box->setObjectName(QStringLiteral("savedNotice"));
     if (!path.isEmpty()) {
         box->setIcon(QMessageBox::Information);
-        box->setWindowTitle(QStringLiteral("Saved"));
-        box->setText(QStringLiteral("The class overview was saved as %1 in the file:\n%2").arg(what, path));
+        box->setWindowTitle(tr("Saved"));
+        box->setText(tr("The class overview was saved as %1 in the file:\n%2").arg(what, path));
     } else {
         box->setIcon(QMessageBox::Warning);
-        box->setWindowTitle(QStringLiteral("Not saved"));
-        box->setText(QStringLiteral("The class overview could not be %1.\n%2")
-                         .arg(what == QLatin1String("printed") ? what : QStringLiteral("saved as ") + what, error));
+        box->setWindowTitle(tr("Not saved"));
+        box->setText(what == QLatin1String("printed")
+                         ? tr("The class overview could not be printed.\n%1").arg(error)
+                         : tr("The class overview could not be saved as %1.\n%2").arg(what, error));
     }
     box->open();
 }

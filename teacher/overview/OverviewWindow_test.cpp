@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -39,6 +40,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTranslator>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -630,10 +632,24 @@ private slots:
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("keys.csv"))));
     }
 
-    // Alt and a letter reach one control each; the window is a window to a screen reader and opens
-    // in the middle of the screen.
+    // Alt and a letter reach one control each, in every language of the program; the window is a
+    // window to a screen reader and opens in the middle of the screen.
+    void mnemonicsRoleAndPlace_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        for (const char* language : {"de", "fr", "es"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
     void mnemonicsRoleAndPlace()
     {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        if (!language.isEmpty()) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/radezo-ruda_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        }
+        const auto uninstall = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
         OverviewWindow window(dir.path());
         QVERIFY(window.waitUntilRead());
         QStringList words;
@@ -651,10 +667,16 @@ private slots:
             QVERIFY2(!taken.contains(letter), qPrintable(taken.value(letter) + QStringLiteral(" and ") + text));
             taken.insert(letter, text);
         }
-        QCOMPARE(taken.value(QLatin1Char('p')), QStringLiteral("&Print"));
-        QCOMPARE(taken.value(QLatin1Char('n')), QStringLiteral("Search &names:"));
-        QCOMPARE(taken.value(QLatin1Char('l')), QStringLiteral("Pupi&l:"));
-        QCOMPARE(taken.value(QLatin1Char('a')), QStringLiteral("Cl&ass's facts"));
+        // Every control has its letter, whatever the language.
+        QCOMPARE(taken.size(), 17);
+        if (language.isEmpty()) {
+            QCOMPARE(taken.value(QLatin1Char('p')), QStringLiteral("&Print"));
+            QCOMPARE(taken.value(QLatin1Char('n')), QStringLiteral("Search &names:"));
+            QCOMPARE(taken.value(QLatin1Char('l')), QStringLiteral("Pupi&l:"));
+            QCOMPARE(taken.value(QLatin1Char('a')), QStringLiteral("Cl&ass's facts"));
+        } else {
+            QVERIFY2(!taken.values().contains(QStringLiteral("&Print")), qPrintable(taken.value(QLatin1Char('p'))));
+        }
         QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
         const QRect free = window.screen()->availableGeometry();
         QVERIFY(qAbs(window.geometry().center().x() - free.center().x()) <= 2);

@@ -9,6 +9,7 @@
 #include "teacher/reading/PupilNames.h"
 #include "teacher/reading/PupilSummary.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -177,12 +178,13 @@ QString periodText(const Source& source, const QList<Result>& results)
         if (!source.to.isValid() && (!to.isValid() || r.date > to))
             to = r.date;
     }
-    return QStringLiteral("Results from %1 to %2").arg(dayText(from), dayText(to));
+    return QCoreApplication::translate("PrintedPages", "Results from %1 to %2").arg(dayText(from), dayText(to));
 }
 
 QString printedText()
 {
-    return QStringLiteral("printed %1").arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    return QCoreApplication::translate("PrintedPages", "printed %1")
+        .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 // Names joined with commas as long as they fit `room` points, the rest counted: never a name cut.
@@ -192,11 +194,11 @@ QString namesFitting(const Sheet& sheet, const QFont& font, const QStringList& n
     for (qsizetype shown = names.size(); shown >= 1; --shown) {
         out = names.mid(0, shown).join(QStringLiteral(", "));
         if (shown < names.size())
-            out += QStringLiteral(" and %1 more").arg(names.size() - shown);
+            out += QCoreApplication::translate("PrintedPages", " and %1 more").arg(names.size() - shown);
         if (sheet.advance(font, out) <= room)
             return out;
     }
-    return QStringLiteral("%1 pupils").arg(names.size());
+    return QCoreApplication::translate("PrintedPages", "%1 pupils").arg(names.size());
 }
 
 void drawPupilPage(Sheet& sheet, const Source& source, const QList<Result>& theirs)
@@ -212,7 +214,8 @@ void drawPupilPage(Sheet& sheet, const Source& source, const QList<Result>& thei
     const double w = sheet.width;
 
     sheet.text(QRectF(0, 0, w, 30), Sheet::type(20, true), Qt::AlignLeft, summary.pupil);
-    sheet.text(QRectF(0, 0, w, 30), Sheet::type(9), Qt::AlignRight, QStringLiteral("Pupil page"));
+    sheet.text(QRectF(0, 0, w, 30), Sheet::type(9), Qt::AlignRight,
+               QCoreApplication::translate("PrintedPages", "Pupil page"));
     sheet.y = 32;
     sheet.text(QRectF(0, sheet.y, w, 14), Sheet::type(9.5), Qt::AlignLeft,
                periodText(source, theirs) + QStringLiteral(" \u00B7 ") + printedText());
@@ -228,10 +231,11 @@ void drawPupilPage(Sheet& sheet, const Source& source, const QList<Result>& thei
     sheet.y += chartTall + 6;
 
     const QFont body = Sheet::type(10);
-    heading(sheet, QStringLiteral("Practice"));
+    heading(sheet, QCoreApplication::translate("PrintedPages", "Practice"));
     const int reviews = summary.sessions - summary.tests;
     sheet.text(QRectF(0, sheet.y, w, 15), body, Qt::AlignLeft,
-               QStringLiteral("Sessions: %1 (%2 timed tests, %3 review levels) \u00B7 last practised: %4")
+               QCoreApplication::translate("PrintedPages",
+                                           "Sessions: %1 (%2 timed tests, %3 review levels) \u00B7 last practised: %4")
                    .arg(summary.sessions)
                    .arg(summary.tests)
                    .arg(reviews)
@@ -240,42 +244,49 @@ void drawPupilPage(Sheet& sheet, const Source& source, const QList<Result>& thei
     sheet.text(
         QRectF(0, sheet.y, w, 15), body, Qt::AlignLeft,
         summary.tests == 0
-            ? QStringLiteral("Timed tests: none in this period")
-            : QStringLiteral("Timed tests: latest %1 \u00B7 best %2 \u00B7 trend: %3")
+            ? QCoreApplication::translate("PrintedPages", "Timed tests: none in this period")
+            : QCoreApplication::translate("PrintedPages", "Timed tests: latest %1 \u00B7 best %2 \u00B7 trend: %3")
                   .arg(scoreText(summary.latestTest, summary.testTotal), scoreText(summary.bestTest, summary.testTotal),
                        summary.trend == PupilSummary::Trend::NotYet ? PupilSummary::trendWords(summary.trend)
                                                                     : PupilSummary::trendText(summary.trend)
                                + QStringLiteral(" (") + PupilSummary::trendWords(summary.trend) + QLatin1Char(')')));
     sheet.y += 15;
 
-    heading(sheet, QStringLiteral("Levels reached in the review"));
+    heading(sheet, QCoreApplication::translate("PrintedPages", "Levels reached in the review"));
     const double quarter = w / 4;
     for (int op = 0; op < 4; ++op) {
         const int level = summary.levels[std::size_t(op)];
-        sheet.text(QRectF(op * quarter, sheet.y, quarter - 6, 15), body, Qt::AlignLeft,
-                   PupilSummary::operationNames().value(op) + QStringLiteral(": ")
-                       + (level > 0 ? QStringLiteral("level %1").arg(level) : QStringLiteral("not yet")));
+        sheet.text(
+            QRectF(op * quarter, sheet.y, quarter - 6, 15), body, Qt::AlignLeft,
+            level > 0
+                ? QCoreApplication::translate("PrintedPages", "%1: level %2")
+                      .arg(PupilSummary::operationText(op))
+                      .arg(level)
+                : QCoreApplication::translate("PrintedPages", "%1: not yet").arg(PupilSummary::operationText(op)));
     }
     sheet.y += 15;
 
     // The facts most often wrong first, and beside them those right but slow.
-    heading(sheet, QStringLiteral("Facts to practise first"));
+    heading(sheet, QCoreApplication::translate("PrintedPages", "Facts to practise first"));
     const QFont small = Sheet::type(8.5);
-    sheet.text(
-        QRectF(0, sheet.y, w, 12), small, Qt::AlignLeft,
-        QStringLiteral("Most often wrong first, of facts answered %1 times or more; right but slow: taking twice "
-                       "the usual time or more")
-            .arg(FactsToPractise::EnoughAnswers));
+    sheet.text(QRectF(0, sheet.y, w, 12), small, Qt::AlignLeft,
+               QCoreApplication::translate(
+                   "PrintedPages",
+                   "Most often wrong first, of facts answered %1 times or more; right but slow: taking twice "
+                   "the usual time or more")
+                   .arg(FactsToPractise::EnoughAnswers));
     sheet.y += 16;
     const double gap = 18, half = (w - gap) / 2, tall = 14;
-    const QList<Column> wrongColumns{{QStringLiteral("Fact"), half * 0.3},
-                                     {QStringLiteral("Answers"), half * 0.22, Qt::AlignRight},
-                                     {QStringLiteral("Wrong"), half * 0.18, Qt::AlignRight},
-                                     {QStringLiteral("Share wrong"), half * 0.3, Qt::AlignRight}};
-    const QList<Column> slowColumns{{QStringLiteral("Right but slow"), half * 0.3},
-                                    {QStringLiteral("Right"), half * 0.18, Qt::AlignRight},
-                                    {QStringLiteral("Median s"), half * 0.26, Qt::AlignRight},
-                                    {QStringLiteral("Usual s"), half * 0.26, Qt::AlignRight}};
+    const QList<Column> wrongColumns{
+        {QCoreApplication::translate("PrintedPages", "Fact"), half * 0.3},
+        {QCoreApplication::translate("PrintedPages", "Answers"), half * 0.22, Qt::AlignRight},
+        {QCoreApplication::translate("PrintedPages", "Wrong"), half * 0.18, Qt::AlignRight},
+        {QCoreApplication::translate("PrintedPages", "Share wrong"), half * 0.3, Qt::AlignRight}};
+    const QList<Column> slowColumns{
+        {QCoreApplication::translate("PrintedPages", "Right but slow"), half * 0.3},
+        {QCoreApplication::translate("PrintedPages", "Right"), half * 0.18, Qt::AlignRight},
+        {QCoreApplication::translate("PrintedPages", "Median s"), half * 0.26, Qt::AlignRight},
+        {QCoreApplication::translate("PrintedPages", "Usual s"), half * 0.26, Qt::AlignRight}};
     const double top = sheet.y;
     // Room for the lines that fit above the footer, one of them saying how many more there are.
     const int room = std::max(1, int((sheet.height - 20 - top) / tall) - 2);
@@ -287,23 +298,26 @@ void drawPupilPage(Sheet& sheet, const Source& source, const QList<Result>& thei
         tableLine(sheet, left, columns, {}, Sheet::type(9, true), tall, true);
         const QList<FactsToPractise::Fact>& list = wrongOnes ? facts.toPractise : facts.slowButRight;
         if (list.isEmpty())
-            sheet.text(QRectF(left + 3, sheet.y, half, tall), Sheet::type(9), Qt::AlignLeft, QStringLiteral("None."));
+            sheet.text(QRectF(left + 3, sheet.y, half, tall), Sheet::type(9), Qt::AlignLeft,
+                       QCoreApplication::translate("PrintedPages", "None."));
         const int shown = list.size() > room ? room - 1 : int(list.size());
         for (int i = 0; i < shown; ++i) {
             const FactsToPractise::Fact& f = list[i];
             tableLine(sheet, left, columns,
                       wrongOnes ? QStringList{f.fact, QString::number(f.answers), QString::number(f.wrong),
-                                              QStringLiteral("%1%").arg(qRound(100.0 * f.wrong / f.answers))}
+                                              QCoreApplication::translate("PrintedPages", "%1%")
+                                                  .arg(qRound(100.0 * f.wrong / f.answers))}
                                 : QStringList{f.fact, QString::number(f.right), seconds(f.medianRightSeconds),
                                               seconds(facts.usualSeconds)},
                       Sheet::type(9), tall, false);
         }
         if (shown < list.size())
             sheet.text(QRectF(left + 3, sheet.y, half, tall), Sheet::type(9), Qt::AlignLeft,
-                       QStringLiteral("\u2026 and %1 more").arg(list.size() - shown));
+                       QCoreApplication::translate("PrintedPages", "\u2026 and %1 more").arg(list.size() - shown));
     }
     sheet.text(QRectF(0, sheet.height - 12, w, 12), Sheet::type(7.5), Qt::AlignLeft,
-               QStringLiteral("Class overview of %1").arg(source.folders), Rule.darker(180));
+               QCoreApplication::translate("PrintedPages", "Class overview of %1").arg(source.folders),
+               Rule.darker(180));
 }
 
 // A fact the class answered, of one kind of practice.
@@ -354,19 +368,27 @@ QList<ClassFact> classFacts(const QList<Result>& results, Kind kind, const QHash
     return out;
 }
 
-// The class table's headings, from the whole words to the shortest.
-const QList<QStringList>& classHeadings()
+// The class table's headings, from the whole words to the shortest, in the language in force.
+QList<QStringList> classHeadings()
 {
-    static const QList<QStringList> headings{
-        {QStringLiteral("Pupil"), QStringLiteral("Latest test"), QStringLiteral("Best test"), QStringLiteral("Trend"),
-         QStringLiteral("Last practised"), QStringLiteral("Addition"), QStringLiteral("Subtraction"),
-         QStringLiteral("Multiplication"), QStringLiteral("Division")},
-        {QStringLiteral("Pupil"), QStringLiteral("Latest"), QStringLiteral("Best"), QStringLiteral("Trend"),
-         QStringLiteral("Last day"), QStringLiteral("Add."), QStringLiteral("Sub."), QStringLiteral("Mult."),
-         QStringLiteral("Div.")},
-        {QStringLiteral("Pupil"), QStringLiteral("Latest"), QStringLiteral("Best"), QStringLiteral("Trend"),
-         QStringLiteral("Last"), QStringLiteral("+"), QStringLiteral("\u2212"), QStringLiteral("\u00D7"),
-         QStringLiteral("\u00F7")}};
+    const QList<QStringList> headings{
+        {QCoreApplication::translate("PrintedPages", "Pupil"),
+         QCoreApplication::translate("PrintedPages", "Latest test"),
+         QCoreApplication::translate("PrintedPages", "Best test"), QCoreApplication::translate("PrintedPages", "Trend"),
+         QCoreApplication::translate("PrintedPages", "Last practised"),
+         QCoreApplication::translate("PrintedPages", "Addition"),
+         QCoreApplication::translate("PrintedPages", "Subtraction"),
+         QCoreApplication::translate("PrintedPages", "Multiplication"),
+         QCoreApplication::translate("PrintedPages", "Division")},
+        {QCoreApplication::translate("PrintedPages", "Pupil"), QCoreApplication::translate("PrintedPages", "Latest"),
+         QCoreApplication::translate("PrintedPages", "Best"), QCoreApplication::translate("PrintedPages", "Trend"),
+         QCoreApplication::translate("PrintedPages", "Last day"), QCoreApplication::translate("PrintedPages", "Add."),
+         QCoreApplication::translate("PrintedPages", "Sub."), QCoreApplication::translate("PrintedPages", "Mult."),
+         QCoreApplication::translate("PrintedPages", "Div.")},
+        {QCoreApplication::translate("PrintedPages", "Pupil"), QCoreApplication::translate("PrintedPages", "Latest"),
+         QCoreApplication::translate("PrintedPages", "Best"), QCoreApplication::translate("PrintedPages", "Trend"),
+         QCoreApplication::translate("PrintedPages", "Last"), QStringLiteral("+"), QStringLiteral("\u2212"),
+         QStringLiteral("\u00D7"), QStringLiteral("\u00F7")}};
     return headings;
 }
 
@@ -543,14 +565,16 @@ bool printClassPage(const Source& source, QPagedPaintDevice& device)
         return false;
     const double w = sheet.width, points = fit->points, tall = lineTall(points);
     const QFont plain = Sheet::type(points), bold = Sheet::type(points, true);
-    sheet.text(QRectF(0, 0, w, 26), Sheet::type(18, true), Qt::AlignLeft, QStringLiteral("Class page"));
+    sheet.text(QRectF(0, 0, w, 26), Sheet::type(18, true), Qt::AlignLeft,
+               QCoreApplication::translate("PrintedPages", "Class page"));
     sheet.y = 28;
     sheet.text(QRectF(0, sheet.y, w, 13), Sheet::type(9), Qt::AlignLeft,
-               periodText(source, source.results) + QStringLiteral(" \u00B7 %1 pupils \u00B7 ").arg(lines.size())
-                   + printedText());
+               periodText(source, source.results) + QStringLiteral(" \u00B7 ")
+                   + QCoreApplication::translate("PrintedPages", "%1 pupils").arg(lines.size())
+                   + QStringLiteral(" \u00B7 ") + printedText());
     sheet.y += 13;
     sheet.text(QRectF(0, sheet.y, w, 13), Sheet::type(9), Qt::AlignLeft,
-               QStringLiteral("Class overview of %1").arg(source.folders));
+               QCoreApplication::translate("PrintedPages", "Class overview of %1").arg(source.folders));
     sheet.y += 20;
 
     tableLine(sheet, 0, fit->columns, {}, bold, tall, true);
@@ -562,7 +586,8 @@ bool printClassPage(const Source& source, QPagedPaintDevice& device)
         tableLine(sheet, 0, fit->columns, line, plain, tall, false);
     }
     if (lines.isEmpty()) {
-        sheet.text(QRectF(CellPad, sheet.y, w, tall), plain, Qt::AlignLeft, QStringLiteral("No results."));
+        sheet.text(QRectF(CellPad, sheet.y, w, tall), plain, Qt::AlignLeft,
+                   QCoreApplication::translate("PrintedPages", "No results."));
         sheet.y += tall;
     }
     sheet.y += 10;
@@ -574,24 +599,27 @@ bool printClassPage(const Source& source, QPagedPaintDevice& device)
         const qsizetype shown = std::min<qsizetype>(facts.size(), ClassFactsShown);
         sheet.keepTogether(30 + tall * double(shown + 1));
         heading(sheet,
-                kind == Kind::Test ? QStringLiteral("Facts the class gets wrong most in timed tests")
-                                   : QStringLiteral("Facts the class gets wrong most in review levels"),
+                kind == Kind::Test
+                    ? QCoreApplication::translate("PrintedPages", "Facts the class gets wrong most in timed tests")
+                    : QCoreApplication::translate("PrintedPages", "Facts the class gets wrong most in review levels"),
                 std::max(points + 1, 9.0));
         if (facts.isEmpty()) {
             sheet.text(QRectF(CellPad, sheet.y, w, tall), plain, Qt::AlignLeft,
-                       QStringLiteral("None answered wrong %1 times or more.").arg(FactsToPractise::EnoughAnswers));
+                       QCoreApplication::translate("PrintedPages", "None answered wrong %1 times or more.")
+                           .arg(FactsToPractise::EnoughAnswers));
             sheet.y += tall;
             continue;
         }
-        QList<Column> columns{{QStringLiteral("Fact"), 0},
-                              {QStringLiteral("Share wrong"), 0, Qt::AlignRight},
-                              {QStringLiteral("Wrong of answers"), 0, Qt::AlignRight},
-                              {QStringLiteral("Pupils who miss it"), 0}};
+        QList<Column> columns{{QCoreApplication::translate("PrintedPages", "Fact"), 0},
+                              {QCoreApplication::translate("PrintedPages", "Share wrong"), 0, Qt::AlignRight},
+                              {QCoreApplication::translate("PrintedPages", "Wrong of answers"), 0, Qt::AlignRight},
+                              {QCoreApplication::translate("PrintedPages", "Pupils who miss it"), 0}};
         QList<QStringList> cells;
         for (qsizetype i = 0; i < shown; ++i) {
             const ClassFact& f = facts[i];
-            cells << QStringList{f.fact, QStringLiteral("%1%").arg(qRound(100.0 * f.wrong / f.answers)),
-                                 QStringLiteral("%1 of %2").arg(f.wrong).arg(f.answers), QString()};
+            cells << QStringList{
+                f.fact, QCoreApplication::translate("PrintedPages", "%1%").arg(qRound(100.0 * f.wrong / f.answers)),
+                QCoreApplication::translate("PrintedPages", "%1 of %2").arg(f.wrong).arg(f.answers), QString()};
         }
         double used = 0;
         for (qsizetype c = 0; c < 3; ++c) {
@@ -635,17 +663,18 @@ QString safeFileName(QString name)
 
 QString pupilPageFile(const QString& pupil, QDate day)
 {
-    return safeFileName(QStringLiteral("%1 \u2013 pupil page %2.pdf").arg(pupil.trimmed(), day.toString(Qt::ISODate)));
+    return safeFileName(QCoreApplication::translate("PrintedPages", "%1 \u2013 pupil page %2.pdf")
+                            .arg(pupil.trimmed(), day.toString(Qt::ISODate)));
 }
 
 QString pupilPagesFile(QDate day)
 {
-    return QStringLiteral("Pupil pages %1.pdf").arg(day.toString(Qt::ISODate));
+    return QCoreApplication::translate("PrintedPages", "Pupil pages %1.pdf").arg(day.toString(Qt::ISODate));
 }
 
 QString classPageFile(QDate day)
 {
-    return QStringLiteral("Class page %1.pdf").arg(day.toString(Qt::ISODate));
+    return QCoreApplication::translate("PrintedPages", "Class page %1.pdf").arg(day.toString(Qt::ISODate));
 }
 
 QString writePdf(const QString& path, Pages pages, const Source& source, const QStringList& keys)
@@ -656,15 +685,17 @@ QString writePdf(const QString& path, Pages pages, const Source& source, const Q
             QPdfWriter writer(workPath);
             writer.setPageSize(localPageSize());
             writer.setCreator(QStringLiteral("Radezo Ruda"));
-            writer.setTitle(pages == Pages::ClassPage ? QStringLiteral("Class page") : QStringLiteral("Pupil pages"));
+            writer.setTitle(pages == Pages::ClassPage ? QCoreApplication::translate("PrintedPages", "Class page")
+                                                      : QCoreApplication::translate("PrintedPages", "Pupil pages"));
             drawn = pages == Pages::ClassPage ? printClassPage(source, writer) : printPupilPages(source, keys, writer);
         }
         return drawn && OverviewFiles::isWholePdf(workPath);
     });
     if (saved.saved)
         return {};
-    return saved.error.isEmpty() ? QStringLiteral("%1 could not be written").arg(path)
-                                 : QStringLiteral("%1 could not be written: %2").arg(path, saved.error);
+    return saved.error.isEmpty()
+        ? QCoreApplication::translate("PrintedPages", "%1 could not be written").arg(path)
+        : QCoreApplication::translate("PrintedPages", "%1 could not be written: %2").arg(path, saved.error);
 }
 
 int run(const QStringList& folders, const Command& command, std::FILE* err, bool missingIsFine)
@@ -698,7 +729,7 @@ int run(const QStringList& folders, const Command& command, std::FILE* err, bool
             source.results << std::move(reading.result);
         }
     }
-    source.folders = shownFolders.join(QStringLiteral(" and "));
+    source.folders = shownFolders.join(QCoreApplication::translate("PrintedPages", " and "));
     if (!command.pupilPages.isEmpty()) {
         QStringList keys = pupilKeys(source.results);
         if (!command.pupil.isEmpty()) {

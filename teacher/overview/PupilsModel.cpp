@@ -77,17 +77,16 @@ QVariant PupilsModel::data(const QModelIndex& index, int role) const
         case LatestTest:
         case BestTest: {
             const int score = column == LatestTest ? s.latestTest : s.bestTest;
-            return score < 0 ? QStringLiteral("no timed test")
-                             : QStringLiteral("%1 out of %2").arg(score).arg(s.testTotal);
+            return score < 0 ? tr("no timed test") : tr("%1 out of %2").arg(score).arg(s.testTotal);
         }
         case Trend: return PupilSummary::trendWords(s.trend);
         case LastPractised:
-            return notSince ? QStringLiteral("%1, not practised since %2")
+            return notSince ? tr("%1, not practised since %2")
                                   .arg(s.lastPractised.toString(Qt::ISODate), m_notSince.toString(Qt::ISODate))
                             : s.lastPractised.toString(Qt::ISODate);
         default:
             if (level)
-                return levelReached > 0 ? QStringLiteral("level %1").arg(levelReached) : QStringLiteral("not reviewed");
+                return levelReached > 0 ? tr("level %1").arg(levelReached) : tr("not reviewed");
             return data(index, Qt::DisplayRole);
         }
     }
@@ -103,7 +102,7 @@ QVariant PupilsModel::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::ToolTipRole && column == LastPractised && notSince)
-        return QStringLiteral("Not practised since %1").arg(m_notSince.toString(Qt::ISODate));
+        return tr("Not practised since %1").arg(m_notSince.toString(Qt::ISODate));
     if (role == Qt::BackgroundRole && column == LastPractised && notSince)
         return QColor(0xFF, 0xE0, 0xD6);
     if (role == Qt::TextAlignmentRole && column != Pupil)
@@ -115,17 +114,17 @@ QVariant PupilsModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const names[Columns] = {"Pupil",
-                                               "Latest test",
-                                               "Best test",
-                                               "Trend",
-                                               "Addition level",
-                                               "Subtraction level",
-                                               "Multiplication level",
-                                               "Division level",
-                                               "Sessions",
-                                               "Last practised"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[Columns] = {QT_TR_NOOP("Pupil"),
+                                               QT_TR_NOOP("Latest test"),
+                                               QT_TR_NOOP("Best test"),
+                                               QT_TR_NOOP("Trend"),
+                                               QT_TR_NOOP("Addition level"),
+                                               QT_TR_NOOP("Subtraction level"),
+                                               QT_TR_NOOP("Multiplication level"),
+                                               QT_TR_NOOP("Division level"),
+                                               QT_TR_NOOP("Sessions"),
+                                               QT_TR_NOOP("Last practised")};
+    return section >= 0 && section < Columns ? tr(names[section]) : QVariant();
 }
 
 bool PupilsSorter::lessThan(const QModelIndex& left, const QModelIndex& right) const

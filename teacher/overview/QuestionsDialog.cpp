@@ -15,20 +15,23 @@ QuestionsDialog::QuestionsDialog(const ResultsReader::Result& r, QWidget* parent
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("resultQuestions"));
-    setWindowTitle(QStringLiteral("%1 - %2 %3: %4")
+    setWindowTitle(tr("%1 - %2 %3: %4")
                        .arg(r.pupil.trimmed(), ResultsModel::kindText(r.kind), ResultsModel::whenText(r),
                             ResultsModel::scoreText(r)));
     auto* questions = new QStandardItemModel(this);
-    questions->setHorizontalHeaderLabels({QStringLiteral("Question"), QStringLiteral("Answer"),
-                                          QStringLiteral("Right answer"), QStringLiteral("Verdict"),
-                                          QStringLiteral("Seconds")});
+    questions->setHorizontalHeaderLabels(
+        {tr("Question"), tr("Answer"), tr("Right answer"), tr("Verdict"), tr("Seconds")});
     for (qsizetype n = 0; n < r.rows.size(); ++n) {
         const ResultsReader::Row& row = r.rows[n];
-        const QString answer = row.answer.isEmpty() ? QStringLiteral("(none)") : row.answer;
+        // A file writes "No Answer" where the pupil gave none: said in the window's words.
+        const QString answer = row.answer.trimmed().isEmpty()
+                || row.answer.trimmed().compare(QLatin1String("No Answer"), Qt::CaseInsensitive) == 0
+            ? tr("(none)")
+            : row.answer;
         questions->appendRow(
             {tableCell(FactsToPractise::normalFact(row.question), int(n), false), tableCell(answer, answer),
              tableCell(row.rightAnswer, row.rightAnswer),
-             tableCell(row.correct ? QStringLiteral("Right") : QStringLiteral("Wrong"), row.correct),
+             tableCell(row.correct ? tr("Right") : tr("Wrong"), row.correct),
              tableCell(row.seconds < 0 ? QStringLiteral("\u2013") : QString::number(row.seconds), row.seconds)});
         // A wrong answer stands out, in words and in dark red.
         if (!row.correct)
@@ -37,7 +40,7 @@ QuestionsDialog::QuestionsDialog(const ResultsReader::Result& r, QWidget* parent
     }
     auto* view = new OverviewTable(QStringLiteral("questionsView"), this);
     view->setModel(questions);
-    view->setAccessibleName(QStringLiteral("Questions"));
+    view->setAccessibleName(tr("Questions"));
     view->verticalHeader()->show();
     view->resizeColumnsToContents();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

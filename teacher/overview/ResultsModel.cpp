@@ -1,6 +1,7 @@
 #include "teacher/overview/ResultsModel.h"
 
 #include "teacher/reading/PupilNames.h"
+#include "teacher/reading/PupilSummary.h"
 #include "teacher/reading/ResultsFolder.h"
 #include "teacher/reading/ResultsFolderReader.h"
 
@@ -19,7 +20,7 @@ double share(const Result& r)
 
 QString ResultsModel::kindText(ResultsReader::Kind kind)
 {
-    return kind == ResultsReader::Kind::Test ? QStringLiteral("Timed test") : QStringLiteral("Review");
+    return kind == ResultsReader::Kind::Test ? tr("Timed test") : tr("Review");
 }
 
 QString ResultsModel::whenText(const Result& r)
@@ -83,7 +84,13 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         case Pupil: return r.pupil;
         case Kind: return kindText(r.kind);
         case When: return whenText(r);
-        case Operations: return r.operations.join(QStringLiteral(", "));
+        case Operations: {
+            // The files' English names, said in the language in force.
+            QStringList shown;
+            for (const QString& operation : r.operations)
+                shown << PupilSummary::operationText(operation);
+            return shown.join(QStringLiteral(", "));
+        }
         case Score: return scoreText(r);
         case Seconds: return r.seconds;
         }
@@ -111,8 +118,10 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const names[Columns] = {"Pupil", "Kind", "Date and time", "Operations", "Score", "Seconds"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[Columns] = {QT_TR_NOOP("Pupil"),         QT_TR_NOOP("Kind"),
+                                               QT_TR_NOOP("Date and time"), QT_TR_NOOP("Operations"),
+                                               QT_TR_NOOP("Score"),         QT_TR_NOOP("Seconds")};
+    return section >= 0 && section < Columns ? tr(names[section]) : QVariant();
 }
 
 void ResultsFilter::setPupil(const QString& text)

@@ -1,5 +1,7 @@
 #include "teacher/overview/ScoreChart.h"
 
+#include "kit/Language.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +23,15 @@ const QColor ReviewColour(0x1E, 0x8C, 0x4E); // green
 // The chart's size on the screen, and the shape of its printed copy.
 constexpr int ChartWidth = 900;
 constexpr int ChartHeight = 380;
+
+// The dates' month names in the language in force (the test language's are the desktop's).
+QLocale shownLocale()
+{
+    const QString language = Language::current();
+    if (language == QLatin1String(Language::Pseudo))
+        return {};
+    return QLocale(language.isEmpty() ? QStringLiteral("en") : language);
+}
 
 double share(const Result& r)
 {
@@ -151,7 +162,7 @@ ScoreChart::ScoreChart(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("scoreChart"));
-    setAccessibleName(QStringLiteral("Results over time"));
+    setAccessibleName(tr("Results over time"));
 }
 
 QSize ScoreChart::sizeHint() const
@@ -199,13 +210,13 @@ void ScoreChart::draw(QPainter& painter, const QRectF& area, const QString& who,
     painter.setFont(fontOf(font, 17, true));
     const QRectF titleBox(area.left() + 12, area.top() + 6, area.width() - 24, 26);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-                     who.isEmpty() ? QStringLiteral("Choose a pupil to see their results over time")
-                                   : who + QStringLiteral(": right answers over time"));
+                     who.isEmpty() ? tr("Choose a pupil to see their results over time")
+                                   : tr("%1: right answers over time").arg(who));
 
     // The legend, on the title's line at the right: the shapes and colours of the points.
     painter.setFont(fontOf(font, 14));
     const QFontMetricsF metrics(painter.font());
-    const QString testWords = QStringLiteral("Timed test"), reviewWords = QStringLiteral("Review");
+    const QString testWords = tr("Timed test"), reviewWords = tr("Review");
     double x =
         area.right() - 16 - metrics.horizontalAdvance(reviewWords) - 28 - metrics.horizontalAdvance(testWords) - 28;
     const double legendY = area.top() + 19;
@@ -226,7 +237,7 @@ void ScoreChart::draw(QPainter& painter, const QRectF& area, const QString& who,
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Navy);
         painter.drawText(QRectF(area.left(), y - 10, plot.left() - area.left() - 8, 20),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1%").arg(percent));
+                         Qt::AlignRight | Qt::AlignVCenter, tr("%1%").arg(percent));
     }
     painter.setPen(QPen(Navy, 1.5));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -244,7 +255,7 @@ void ScoreChart::draw(QPainter& painter, const QRectF& area, const QString& who,
     if (step % 7 == 0) // weeks start on Mondays
         while (QDate::fromJulianDay(tick).dayOfWeek() != 1)
             ++tick;
-    const QLocale locale;
+    const QLocale locale = shownLocale();
     for (; tick <= last; tick += step) {
         const double tx = xOf(double(tick) + 0.5);
         if (tx > plot.right())

@@ -2,6 +2,7 @@
 
 #include "teacher/reading/PupilNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <QRegularExpression>
@@ -60,7 +61,8 @@ double slowSeconds(double usualSeconds)
 
 QString sourceText(Source source)
 {
-    return source == Source::TimedTest ? QStringLiteral("Timed test") : QStringLiteral("Review");
+    return source == Source::TimedTest ? QCoreApplication::translate("FactsToPractise", "Timed test")
+                                       : QCoreApplication::translate("FactsToPractise", "Review");
 }
 
 int operationOf(const QString& fact)

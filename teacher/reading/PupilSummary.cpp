@@ -4,6 +4,7 @@
 #include "core/banks/FactString.h"
 #include "core/banks/QuestionBanks.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -48,6 +49,22 @@ const QStringList& operationNames()
     static const QStringList names{QStringLiteral("Addition"), QStringLiteral("Subtraction"),
                                    QStringLiteral("Multiplication"), QStringLiteral("Division")};
     return names;
+}
+
+QString operationText(int index)
+{
+    // The words are the window's; operationNames() keeps the files' English.
+    static const char* const words[] = {
+        QT_TRANSLATE_NOOP("PupilSummary", "Addition"), QT_TRANSLATE_NOOP("PupilSummary", "Subtraction"),
+        QT_TRANSLATE_NOOP("PupilSummary", "Multiplication"), QT_TRANSLATE_NOOP("PupilSummary", "Division")};
+    return index >= 0 && index < int(std::size(words)) ? QCoreApplication::translate("PupilSummary", words[index])
+                                                       : QString();
+}
+
+QString operationText(const QString& fileWord)
+{
+    const qsizetype index = operationNames().indexOf(fileWord);
+    return index >= 0 ? operationText(int(index)) : fileWord;
 }
 
 int reviewLevel(const Result& review)
@@ -130,17 +147,19 @@ Trend trendOf(const QList<int>& scores)
 
 QString trendRule()
 {
-    return QStringLiteral("Trend: the mean of a pupil's last %1 timed tests against the %1 before (the later half "
-                          "against the earlier with fewer tests); rising or falling by a point or more")
+    return QCoreApplication::translate("PupilSummary",
+                                       "Trend: the mean of a pupil's last %1 timed tests against the %1 before (the "
+                                       "later half against the earlier with fewer tests); rising or falling by a "
+                                       "point or more")
         .arg(TrendTests);
 }
 
 QString trendText(Trend trend)
 {
     switch (trend) {
-    case Trend::Up: return QStringLiteral("\u2191 rising");
-    case Trend::Same: return QStringLiteral("\u2192 steady");
-    case Trend::Down: return QStringLiteral("\u2193 falling");
+    case Trend::Up: return QCoreApplication::translate("PupilSummary", "\u2191 rising");
+    case Trend::Same: return QCoreApplication::translate("PupilSummary", "\u2192 steady");
+    case Trend::Down: return QCoreApplication::translate("PupilSummary", "\u2193 falling");
     case Trend::NotYet: break;
     }
     return {};
@@ -149,12 +168,16 @@ QString trendText(Trend trend)
 QString trendWords(Trend trend)
 {
     switch (trend) {
-    case Trend::Up: return QStringLiteral("rising: the latest tests are better than the ones before");
-    case Trend::Same: return QStringLiteral("steady: the latest tests are about as good as the ones before");
-    case Trend::Down: return QStringLiteral("falling: the latest tests are lower than the ones before");
+    case Trend::Up:
+        return QCoreApplication::translate("PupilSummary", "rising: the latest tests are better than the ones before");
+    case Trend::Same:
+        return QCoreApplication::translate("PupilSummary",
+                                           "steady: the latest tests are about as good as the ones before");
+    case Trend::Down:
+        return QCoreApplication::translate("PupilSummary", "falling: the latest tests are lower than the ones before");
     case Trend::NotYet: break;
     }
-    return QStringLiteral("only one timed test or none");
+    return QCoreApplication::translate("PupilSummary", "only one timed test or none");
 }
 
 } // namespace PupilSummary

@@ -13,8 +13,13 @@
 
 namespace PupilSummary {
 
-// The four operations in the order the review's facts line names them.
+// The four operations in the order the review's facts line names them, as the results files write
+// them (English in every language).
 const QStringList& operationNames();
+// An operation in the words of the language in force, by its index in operationNames(), or by its
+// name in a results file (a name not known is given back as it is).
+QString operationText(int index);
+QString operationText(const QString& fileWord);
 
 // The level (1 … 5) a review was taken at, told from its questions: the lowest level whose
 // question banks hold every question asked. The results file does not name the level. 0 when no

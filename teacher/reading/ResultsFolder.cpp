@@ -2,6 +2,7 @@
 
 #include "core/ResultsFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -17,10 +18,10 @@ namespace {
 QString listingError(int error)
 {
     switch (error) {
-    case ENOENT: return QStringLiteral("it does not exist");
-    case ENOTDIR: return QStringLiteral("it is not a folder");
+    case ENOENT: return QCoreApplication::translate("ResultsFolder", "it does not exist");
+    case ENOTDIR: return QCoreApplication::translate("ResultsFolder", "it is not a folder");
     case EACCES:
-    case EPERM: return QStringLiteral("no permission to list it");
+    case EPERM: return QCoreApplication::translate("ResultsFolder", "no permission to list it");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
@@ -31,16 +32,17 @@ QString passOverAt(int folderFd, const char* name, FileStamp* stamp)
 {
     struct stat status { };
     if (::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return QStringLiteral("it was removed while the folder was read");
+        return QCoreApplication::translate("ResultsFolder", "it was removed while the folder was read");
     const bool link = S_ISLNK(status.st_mode);
     if (link && ::fstatat(folderFd, name, &status, 0) != 0)
-        return errno == ELOOP ? QStringLiteral("a link that leads round in a loop")
-                              : QStringLiteral("a link to a file that is not there");
+        return errno == ELOOP ? QCoreApplication::translate("ResultsFolder", "a link that leads round in a loop")
+                              : QCoreApplication::translate("ResultsFolder", "a link to a file that is not there");
     if (S_ISDIR(status.st_mode))
-        return link ? QStringLiteral("a link to a folder, not a file") : QStringLiteral("a folder, not a file");
+        return link ? QCoreApplication::translate("ResultsFolder", "a link to a folder, not a file")
+                    : QCoreApplication::translate("ResultsFolder", "a folder, not a file");
     if (!S_ISREG(status.st_mode))
-        return link ? QStringLiteral("a link to something that is not a file")
-                    : QStringLiteral("a pipe or a device, not a file");
+        return link ? QCoreApplication::translate("ResultsFolder", "a link to something that is not a file")
+                    : QCoreApplication::translate("ResultsFolder", "a pipe or a device, not a file");
     stamp->size = status.st_size;
     stamp->modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     stamp->inode = status.st_ino;
@@ -130,7 +132,8 @@ QString shownName(const QString& name)
 
 QString folderError(const QString& folder, const QString& why)
 {
-    return QStringLiteral("The folder %1 cannot be read: %2.").arg(shownName(folder), why);
+    return QCoreApplication::translate("ResultsFolder", "The folder %1 cannot be read: %2.")
+        .arg(shownName(folder), why);
 }
 
 QStringList listNames(const QString& folder, QString* error, const std::function<void(const QString&)>& each)

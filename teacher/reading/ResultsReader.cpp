@@ -3,6 +3,7 @@
 #include "core/ResultsFormat.h"
 #include "teacher/reading/ResultsFolder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
@@ -199,23 +200,26 @@ Reading readTest(const QStringList& lines, const QString& fileName, StringPool* 
     const int lineCount = TestLine::FirstRow + TestRows;
     if (lines.size() != lineCount)
         return fail(fileName,
-                    QStringLiteral("a timed test has %1 lines, this file %2").arg(lineCount).arg(lines.size()));
+                    QCoreApplication::translate("ResultsReader", "a timed test has %1 lines, this file %2")
+                        .arg(lineCount)
+                        .arg(lines.size()));
     if (!readNameAndDate(Kind::Test, lines[TestLine::Title], fileName, &r.pupil, &r.date))
-        return fail(fileName, QStringLiteral("line 1 names no pupil and date"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "line 1 names no pupil and date"));
     r.time = parseTime(readTimeLine(lines[TestLine::Time]).value_or(QString()));
     if (!r.time.isValid())
-        return fail(fileName, QStringLiteral("line 2 gives no time"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "line 2 gives no time"));
     if (!readSecondsLine(lines[TestLine::Seconds], &r.seconds))
-        return fail(fileName, QStringLiteral("line 3 gives no time to complete"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "line 3 gives no time to complete"));
     if (!readScoreLine(Kind::Test, lines[TestLine::Score], &r.score, &r.total) || r.total != TestRows
         || r.score > r.total)
-        return fail(fileName, QStringLiteral("line 4 gives no score out of %1").arg(TestRows));
+        return fail(fileName,
+                    QCoreApplication::translate("ResultsReader", "line 4 gives no score out of %1").arg(TestRows));
     if (!lines[TestLine::Gap].isEmpty() || lines[TestLine::Heading] != heading(Kind::Test))
-        return fail(fileName, QStringLiteral("the table's heading is missing"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "the table's heading is missing"));
     for (int n = 0; n < TestRows; ++n) {
         RowFields row;
         if (!readTestRow(lines[TestLine::FirstRow + n], &row))
-            return fail(fileName, QStringLiteral("row %1 cannot be read").arg(n + 1));
+            return fail(fileName, QCoreApplication::translate("ResultsReader", "row %1 cannot be read").arg(n + 1));
         r.rows << internRow(pool, rowFrom(row));
     }
     return succeed(finish(pool, r));
@@ -227,42 +231,43 @@ Reading readReview(const QStringList& lines, const QString& fileName, StringPool
     r.kind = Kind::Review;
     r.fileName = fileName;
     if (lines.size() < ReviewLine::FirstRow)
-        return fail(fileName, QStringLiteral("the file is cut short"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "the file is cut short"));
     if (!readNameAndDate(Kind::Review, lines[ReviewLine::Title], fileName, &r.pupil, &r.date))
-        return fail(fileName, QStringLiteral("line 1 names no pupil and date"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "line 1 names no pupil and date"));
     // The time line and the facts line come in either order (the two layouts).
     const ReviewLayout layout = reviewLayoutOf(lines[ReviewLine::Title + 1]);
     r.time = parseTime(readTimeLine(lines[reviewTimeLine(layout)]).value_or(QString()));
     if (!r.time.isValid())
-        return fail(fileName, QStringLiteral("no time line"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "no time line"));
     const std::optional<QStringList> words = readFactsLine(lines[reviewFactsLine(layout)]);
     if (!words)
-        return fail(fileName, QStringLiteral("no facts line"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "no facts line"));
     for (const QString& word : *words) {
         if (!operationNames().contains(word) || r.operations.contains(word))
-            return fail(fileName, QStringLiteral("the facts line names %1").arg(word));
+            return fail(fileName, QCoreApplication::translate("ResultsReader", "the facts line names %1").arg(word));
         r.operations << intern(pool, word);
     }
     if (r.operations.isEmpty())
-        return fail(fileName, QStringLiteral("the facts line names no operation"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "the facts line names no operation"));
     if (!readSecondsLine(lines[ReviewLine::Seconds], &r.seconds))
-        return fail(fileName, QStringLiteral("line 4 gives no time to complete"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "line 4 gives no time to complete"));
     if (!readScoreLine(Kind::Review, lines[ReviewLine::Score], &r.score, &r.total) || r.score > r.total)
-        return fail(fileName, QStringLiteral("line 5 gives no score"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "line 5 gives no score"));
     if (!lines[ReviewLine::Gap].isEmpty() || lines[ReviewLine::Heading] != heading(Kind::Review))
-        return fail(fileName, QStringLiteral("the table's heading is missing"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "the table's heading is missing"));
     if (lines.size() - ReviewLine::FirstRow != r.total)
-        return fail(fileName,
-                    QStringLiteral("%1 rows for %2 questions: the file is cut short or run on")
-                        .arg(lines.size() - ReviewLine::FirstRow)
-                        .arg(r.total));
+        return fail(
+            fileName,
+            QCoreApplication::translate("ResultsReader", "%1 rows for %2 questions: the file is cut short or run on")
+                .arg(lines.size() - ReviewLine::FirstRow)
+                .arg(r.total));
     r.rows.reserve(r.total);
     for (int n = 0; n < r.total; ++n) {
         if (n % RowsBetweenLooks == 0 && stopped(stop))
             return fail(fileName, Stopped);
         RowFields row;
         if (!readReviewRow(lines[ReviewLine::FirstRow + n], n + 1, &row))
-            return fail(fileName, QStringLiteral("row %1 cannot be read").arg(n + 1));
+            return fail(fileName, QCoreApplication::translate("ResultsReader", "row %1 cannot be read").arg(n + 1));
         r.rows << internRow(pool, rowFrom(row));
     }
     return succeed(finish(pool, r));
@@ -305,16 +310,19 @@ QString openError(int error)
 {
     switch (error) {
     case EACCES:
-    case EPERM: return QStringLiteral("no permission to read it");
-    case ENOENT: return QStringLiteral("it was removed while the folder was read");
-    case ELOOP: return QStringLiteral("a link that leads round in a loop");
-    default: return QStringLiteral("cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    case EPERM: return QCoreApplication::translate("ResultsReader", "no permission to read it");
+    case ENOENT: return QCoreApplication::translate("ResultsReader", "it was removed while the folder was read");
+    case ELOOP: return QCoreApplication::translate("ResultsReader", "a link that leads round in a loop");
+    default:
+        return QCoreApplication::translate("ResultsReader", "cannot be opened (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
 QString notAFile(mode_t mode)
 {
-    return S_ISDIR(mode) ? QStringLiteral("a folder, not a file") : QStringLiteral("a pipe or a device, not a file");
+    return S_ISDIR(mode) ? QCoreApplication::translate("ResultsReader", "a folder, not a file")
+                         : QCoreApplication::translate("ResultsReader", "a pipe or a device, not a file");
 }
 
 bool fitsWindows1252(char32_t c)
@@ -395,24 +403,25 @@ QString nameFromFileName(const QString& name, const QString& fileName, Kind kind
 Reading readBytes(const QByteArray& bytes, const QString& fileName, StringPool* pool, const std::atomic<bool>* stop)
 {
     if (bytes.isEmpty())
-        return fail(fileName, QStringLiteral("the file is empty"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "the file is empty"));
     QString text;
     if (!decodeText(bytes, &text))
-        return fail(fileName, QStringLiteral("not text"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "not text"));
     if (stopped(stop))
         return fail(fileName, Stopped);
     if (!text.endsWith(QLatin1Char('\n')))
-        return fail(fileName, QStringLiteral("the last line is not ended: the file is cut short"));
+        return fail(fileName,
+                    QCoreApplication::translate("ResultsReader", "the last line is not ended: the file is cut short"));
     // CR LF as written, or LF alone as an editor may save it again; never both.
     const QString lineEnd = text.endsWith(LineEnd) ? QString(LineEnd) : QStringLiteral("\n");
     QStringList lines = text.split(lineEnd);
     lines.removeLast(); // after the last line end
     for (const QString& line : lines)
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
-            return fail(fileName, QStringLiteral("its lines are ended in two ways"));
+            return fail(fileName, QCoreApplication::translate("ResultsReader", "its lines are ended in two ways"));
     const std::optional<Kind> kind = kindOf(lines.first());
     if (!kind)
-        return fail(fileName, QStringLiteral("not a results file"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "not a results file"));
     if (stopped(stop))
         return fail(fileName, Stopped);
     return *kind == Kind::Test ? readTest(lines, fileName, pool) : readReview(lines, fileName, pool, stop);
@@ -437,7 +446,7 @@ Reading readFile(const QString& path, StringPool* pool, const std::atomic<bool>*
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         why = notAFile(status.st_mode);
     else if (status.st_size > MaxBytes)
-        why = QStringLiteral("too large for a results file");
+        why = QCoreApplication::translate("ResultsReader", "too large for a results file");
     else {
         bytes.resize(qsizetype(status.st_size) + 1);
         qsizetype got = 0;
@@ -446,7 +455,8 @@ Reading readFile(const QString& path, StringPool* pool, const std::atomic<bool>*
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                why = QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                why = QCoreApplication::translate("ResultsReader", "cannot be read (%1)")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
             if (n <= 0)
                 break;
             got += n;
@@ -459,7 +469,7 @@ Reading readFile(const QString& path, StringPool* pool, const std::atomic<bool>*
     if (!why.isEmpty())
         return fail(fileName, why);
     if (bytes.size() > MaxBytes)
-        return fail(fileName, QStringLiteral("too large for a results file"));
+        return fail(fileName, QCoreApplication::translate("ResultsReader", "too large for a results file"));
     return readBytes(bytes, fileName, pool, stop);
 }
 
