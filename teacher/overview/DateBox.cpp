@@ -1,5 +1,7 @@
 #include "teacher/overview/DateBox.h"
 
+#include "teacher/overview/OverviewTable.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -10,6 +12,8 @@ DateBox::DateBox(const QString& name, QWidget* parent)
     setObjectName(name);
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // The calendar that drops down names its months and days in the window's language.
+    setLocale(shownLocale());
 }
 
 void DateBox::focusInEvent(QFocusEvent* event)

@@ -1,10 +1,12 @@
 // The class overview in another language: under the test language (every message lengthened and
 // given accents), no English word is left in the window, its tables, its questions dialog, what a
 // screen reader hears, nor on the printed pages. Only the files' own words stay: the pupils' names,
-// the facts, the dates, the folder and the files' names.
+// the facts, the dates, the folder and the files' names. In German, the words and the months are
+// German.
 #include "kit/Language.h"
 #include "teacher/overview/OverviewWindow.h"
 #include "teacher/overview/PrintedPages.h"
+#include "teacher/reading/PupilNames.h"
 #include "teacher/reading/ResultsFolder.h"
 #include "testsupport/SampleRecords.h"
 
@@ -12,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +224,37 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("7 ?\u00D7 ?8"))), qPrintable(text));
         const QStringList english = englishIn(text, dir.path());
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", ")) + QStringLiteral("\n") + text));
+    }
+
+    // In German as the program installs it (last: a language once installed stays): the words from
+    // its catalogue, and the months of the chart and of the date boxes' calendar in German too.
+    void germanWordsAndMonths()
+    {
+        QCoreApplication::removeTranslator(&pseudo);
+        QCOMPARE(Language::install(QStringLiteral("de")), QStringLiteral("de"));
+        OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
+        QCOMPARE(window.findChild<QAbstractButton*>(QStringLiteral("printButton"))->text(), QStringLiteral("&Drucken"));
+        QCOMPARE(window.findChild<QDateEdit*>(QStringLiteral("fromDate"))->locale().language(), QLocale::German);
+        QCOMPARE(window.findChild<QDateEdit*>(QStringLiteral("fromDate"))->text(), QStringLiteral("2026-12-01"));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        PrintedPages::Source source{{}, {}, {}, dir.path()};
+        for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files))
+            if (const ResultsReader::Reading reading = ResultsReader::readFile(dir.filePath(name)); reading.ok)
+                source.results << reading.result;
+        QTemporaryDir out;
+        const QString pdf = out.filePath(PrintedPages::pupilPagesFile(QDate(2026, 12, 13)));
+        QCOMPARE(QFileInfo(pdf).fileName(), QStringLiteral("Einzelbl\u00E4tter 2026-12-13.pdf"));
+        QCOMPARE(PrintedPages::writePdf(pdf, PrintedPages::Pages::PupilPages, source, {PupilNames::key("Anna")}),
+                 QString());
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Einzelblatt")) && text.contains(QStringLiteral("Zeittests: letzter")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b1\\.? Dez"))), qPrintable(text));
     }
 };
 

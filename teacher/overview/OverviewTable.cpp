@@ -1,5 +1,6 @@
 #include "teacher/overview/OverviewTable.h"
 
+#include "kit/Language.h"
 #include "teacher/overview/ResultsModel.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,14 @@ QStandardItem* tableCell(const QString& shown, const QVariant& sortBy, bool figu
     if (figure)
         cell->setTextAlignment(Qt::AlignCenter);
     return cell;
+}
+
+QLocale shownLocale()
+{
+    const QString language = Language::current();
+    if (language == QLatin1String(Language::Pseudo))
+        return {};
+    return QLocale(language.isEmpty() ? QStringLiteral("en") : language);
 }
 
 QString secondsText(double seconds)

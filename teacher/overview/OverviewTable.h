@@ -1,6 +1,7 @@
 #pragma once
 // A table of the overview: Tab leaves it (the arrow keys move inside), and Ctrl+Up / Ctrl+Down sort
 // by the column of the current cell, as a click on its heading does.
+#include <QLocale>
 #include <QTableView>
 
 class QStandardItem;
@@ -19,3 +20,7 @@ QStandardItem* tableCell(const QString& shown, const QVariant& sortBy, bool figu
 
 // Seconds as a table shows them: "4.5", or "–" for none.
 QString secondsText(double seconds);
+
+// The locale of the language in force, for the names of months and days: English without a
+// catalogue, the desktop's under the test language.
+QLocale shownLocale();

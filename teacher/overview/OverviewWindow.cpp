@@ -336,11 +336,11 @@ void OverviewWindow::placeControls()
     operationLabel->setBuddy(classOperation);
     operationRow->addWidget(operationLabel);
     operationRow->addWidget(classOperation);
-    operationRow->addWidget(new QLabel(tr("Every pupil shown together: the larger share of wrong answers "
-                                          "first, among facts the class answered %1 times or more")
-                                           .arg(FactsToPractise::EnoughAnswers),
-                                       classFacts),
-                            1);
+    auto* operationNote = new QLabel(tr("Every pupil shown together: the larger share of wrong answers "
+                                        "first, among facts the class answered %1 times or more")
+                                         .arg(FactsToPractise::EnoughAnswers),
+                                     classFacts);
+    operationRow->addWidget(operationNote, 1);
     classLayout->addLayout(operationRow);
     auto* reviewTitle = new QLabel(tr("<b>Review facts</b> the class gets wrong most"), classFacts);
     auto* timedTitle = new QLabel(tr("<b>Timed-test facts</b> the class gets wrong most (asked at every "
@@ -349,6 +349,9 @@ void OverviewWindow::placeControls()
     reviewTitle->setBuddy(classReviewFactsView);
     timedTitle->setBuddy(classTimedFactsView);
     missedByTitle->setBuddy(missedByView);
+    // The lines that explain break where a language needs more room than the window has.
+    for (QLabel* words : {wrongTitle, slowTitle, operationNote, reviewTitle, timedTitle, missedByTitle})
+        words->setWordWrap(true);
     classLayout->addWidget(reviewTitle);
     classLayout->addWidget(classReviewFactsView, 3);
     classLayout->addWidget(timedTitle);
@@ -376,6 +379,7 @@ void OverviewWindow::placeControls()
                                "the current column \u00B7 Tab moves on"),
                             this);
     keys->setObjectName(QStringLiteral("keysHint"));
+    keys->setWordWrap(true);
     bottom->addWidget(keys);
     layout->addWidget(trendRule);
     layout->addLayout(bottom);

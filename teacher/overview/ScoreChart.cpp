@@ -1,6 +1,6 @@
 #include "teacher/overview/ScoreChart.h"
 
-#include "kit/Language.h"
+#include "teacher/overview/OverviewTable.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -23,15 +23,6 @@ const QColor ReviewColour(0x1E, 0x8C, 0x4E); // green
 // The chart's size on the screen, and the shape of its printed copy.
 constexpr int ChartWidth = 900;
 constexpr int ChartHeight = 380;
-
-// The dates' month names in the language in force (the test language's are the desktop's).
-QLocale shownLocale()
-{
-    const QString language = Language::current();
-    if (language == QLatin1String(Language::Pseudo))
-        return {};
-    return QLocale(language.isEmpty() ? QStringLiteral("en") : language);
-}
 
 double share(const Result& r)
 {
