@@ -702,12 +702,14 @@ void OverviewWindow::showSnapshot(ClassSnapshot::Snapshot snapshot, int filtersG
         pupilsView->setCurrentIndex(m_pupilsSorted->index(0, 0));
     refreshChart();
     // Columns fit a table's first lines, and every line once the folder is read: fitting them at
-    // each snapshot would cost the window a turn that grows with the class.
+    // each snapshot would cost the window a turn that grows with the class. An empty table fits
+    // its headings, whose words may be longer in another language.
     for (QTableView* view : {pupilsView, factsView, slowFactsView, classReviewFactsView, classTimedFactsView}) {
-        if (m_sized.contains(view) || view->model()->rowCount() == 0)
+        if (m_sized.contains(view))
             continue;
         view->resizeColumnsToContents();
-        m_sized.insert(view);
+        if (view->model()->rowCount() > 0)
+            m_sized.insert(view);
     }
     applyChosenPupil(); // a pupil typed before their results were read
     showStatus();

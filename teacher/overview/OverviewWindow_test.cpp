@@ -667,6 +667,9 @@ private slots:
             QVERIFY2(!taken.contains(letter), qPrintable(taken.value(letter) + QStringLiteral(" and ") + text));
             taken.insert(letter, text);
         }
+        // Its longer words still fit the width it opens at on a screen 1280 pixels wide.
+        QVERIFY2(window.minimumSizeHint().width() <= 1180,
+                 qPrintable(QString::number(window.minimumSizeHint().width())));
         // Every control has its letter, whatever the language.
         QCOMPARE(taken.size(), 17);
         if (language.isEmpty()) {
