@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Most often wrong first, of facts answered %1 times or more; right but slow: taking twice the usual time or more</source>
-        <translation>Die am häufigsten falschen zuerst, unter Aufgaben, die %1-mal oder öfter beantwortet wurden; richtig, aber langsam: doppelt so viel Zeit wie sonst oder mehr</translation>
+        <translation>Häufigste Fehler zuerst (Aufgaben mit %1 oder mehr Antworten); richtig, aber langsam: doppelt so lange wie sonst</translation>
     </message>
     <message>
         <source>Fact</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>Right but slow</source>
-        <translation>Richtig, aber langsam</translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Right</source>

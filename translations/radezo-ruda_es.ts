@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Most often wrong first, of facts answered %1 times or more; right but slow: taking twice the usual time or more</source>
-        <translation>Los más fallados primero, entre los cálculos respondidos %1 veces o más; correctos pero lentos: el doble de tiempo de lo habitual o más</translation>
+        <translation>Los más fallados primero (respondidos %1 veces o más); correctos pero lentos: el doble del tiempo habitual</translation>
     </message>
     <message>
         <source>Fact</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Answers</source>
-        <translation>Respuestas</translation>
+        <translation>Resp.</translation>
     </message>
     <message>
         <source>Wrong</source>
@@ -526,15 +526,15 @@
     </message>
     <message>
         <source>Share wrong</source>
-        <translation>Proporción de fallos</translation>
+        <translation>% de fallos</translation>
     </message>
     <message>
         <source>Right but slow</source>
-        <translation>Correctos pero lentos</translation>
+        <translation>Lentos</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Correctas</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Median s</source>

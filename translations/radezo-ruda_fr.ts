@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Most often wrong first, of facts answered %1 times or more; right but slow: taking twice the usual time or more</source>
-        <translation>Les plus souvent faux d’abord, parmi les calculs faits %1 fois ou plus&#xa0;; justes mais lents&#xa0;: deux fois plus de temps que d’habitude ou plus</translation>
+        <translation>Les plus souvent faux d’abord (faits %1 fois ou plus)&#xa0;; justes mais lents&#xa0;: deux fois le temps habituel</translation>
     </message>
     <message>
         <source>Fact</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>Right but slow</source>
-        <translation>Justes mais lents</translation>
+        <translation>Lents</translation>
     </message>
     <message>
         <source>Right</source>
