@@ -631,8 +631,14 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
         // The usage line names the program as it is called, wherever it was started from (the
         // parser would write "<executable_name>" before the application object exists).
         QString usage = parser.helpText();
-        const qsizetype nameStart = usage.indexOf(QLatin1Char(' ')) + 1;
-        usage.replace(nameStart, usage.indexOf(QStringLiteral(" [options]")) - nameStart, QLatin1String(Application));
+        // The parser names the program as it was called (argv[0]) once the application object is
+        // there, "<executable_name>" before; in any language's usage line.
+        const QString called = QCoreApplication::instance() && !QCoreApplication::arguments().isEmpty()
+            ? QCoreApplication::arguments().constFirst()
+            : QStringLiteral("<executable_name>");
+        const qsizetype nameStart = usage.indexOf(called);
+        if (!called.isEmpty() && nameStart >= 0 && nameStart < usage.indexOf(QLatin1Char('\n')))
+            usage.replace(nameStart, called.size(), QLatin1String(Application));
         reading.output = usage + QLatin1Char('\n')
             + Words::tr("A school sets the same switches for every user in the file\n"
                         "%1, for example:")
