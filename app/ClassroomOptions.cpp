@@ -5,6 +5,7 @@
 #include "kit/ProgramVersion.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -382,6 +383,12 @@ QStringList withoutUnknownOptions(const QStringList& arguments, const QList<QCom
     return kept;
 }
 
+// What --help and --check-settings say to a person, in the language in force; the keys, values and
+// the mistakes (which quote the file) stay as they are.
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(ClassroomOptions)
+};
+
 // What --check-settings prints: where the file is, each setting in force with where it came from
 // ("default", "<file>:<line>" or "command line"), the options a lock ignored, every mistake.
 QString settingsReport(const ClassroomOptions::SettingsFile& file, const QString& encoding,
@@ -391,26 +398,26 @@ QString settingsReport(const ClassroomOptions::SettingsFile& file, const QString
     const auto line = [&](const QString& key, const QString& value) {
         return QStringLiteral("%1=%2  (%3)\n").arg(key, visible(value), from.value(key, Default));
     };
-    QString text = QStringLiteral("Settings file: %1%2\n")
+    QString text = Words::tr("Settings file: %1%2")
                        .arg(file.path,
-                            !file.found              ? QStringLiteral(" (there is none)")
+                            !file.found              ? Words::tr(" (there is none)")
                                 : encoding.isEmpty() ? QString()
-                                                     : QStringLiteral(" (read as %1)").arg(encoding));
+                                                     : Words::tr(" (read as %1)").arg(encoding))
+        + QLatin1Char('\n');
     text += line(MuteKey, switchText(options.mute));
     text += line(FullScreenKey, switchText(options.fullScreen));
     text += line(ResultsFolderKey,
                  options.resultsFolder.isEmpty()
-                     ? QStringLiteral("(none: the program's folder, or ~/Documents/Radezo Ruda for "
-                                      "an installed program)")
+                     ? Words::tr("(none: the program's folder, or ~/Documents/Radezo Ruda for an installed program)")
                      : options.resultsFolder);
     text += line(LanguageKey,
                  options.language.isEmpty()
-                     ? QStringLiteral("(none: the desktop's, %1)").arg(Language::describe(Language::desktopLanguages()))
+                     ? Words::tr("(none: the desktop's, %1)").arg(Language::describe(Language::desktopLanguages()))
                      : Language::describe({options.language}));
     text += line(LockedKey, switchText(locked));
     for (const QString& note : ignored)
         text += note + QLatin1Char('\n');
-    text += mistakes.isEmpty() ? QStringLiteral("Mistakes: none\n") : QStringLiteral("Mistakes:\n");
+    text += (mistakes.isEmpty() ? Words::tr("Mistakes: none") : Words::tr("Mistakes:")) + QLatin1Char('\n');
     for (const QString& mistake : mistakes)
         text += QStringLiteral("  ") + mistake + QLatin1Char('\n');
     return text;
@@ -513,49 +520,50 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
 
     // Then the command line over it.
     QCommandLineParser parser;
+    // The options' names and the value names (FOLDER, CODE, …) stay as they are typed.
     parser.setApplicationDescription(
-        QStringLiteral("Mental arithmetic drills for pupils: a 60-second timed test and a facts review."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the program's version."));
-    const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("Play no sound cues."));
-    const QCommandLineOption sound(QStringLiteral("sound"), QStringLiteral("Play the sound cues (the default)."));
+        Words::tr("Mental arithmetic drills for pupils: a 60-second timed test and a facts review."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Words::tr("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), Words::tr("Show the program's version."));
+    const QCommandLineOption mute(QStringLiteral("mute"), Words::tr("Play no sound cues."));
+    const QCommandLineOption sound(QStringLiteral("sound"), Words::tr("Play the sound cues (the default)."));
     const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
-                                        QStringLiteral("Show every window scaled up to fill the screen."));
+                                        Words::tr("Show every window scaled up to fill the screen."));
     const QCommandLineOption windowed(QStringLiteral("windowed"),
-                                      QStringLiteral("Show windows at their own size (the default)."));
+                                      Words::tr("Show windows at their own size (the default)."));
     const QCommandLineOption results(QStringLiteral("results-folder"),
-                                     QStringLiteral("Save results into FOLDER (created when missing)."),
+                                     Words::tr("Save results into FOLDER (created when missing)."),
                                      QStringLiteral("FOLDER"));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QStringLiteral("Show the words in language CODE (de, fr, es …; en for English) instead of the desktop's."),
+        Words::tr("Show the words in language CODE (de, fr, es …; en for English) instead of the desktop's."),
         QStringLiteral("CODE"));
     const QCommandLineOption overview(
         QStringLiteral("overview"),
-        QStringLiteral("Open the class overview of FOLDER (default: the results folder and "
-                       "~/Documents/Radezo Ruda, where results go when it cannot be written)."));
+        Words::tr("Open the class overview of FOLDER (default: the results folder and "
+                  "~/Documents/Radezo Ruda, where results go when it cannot be written)."));
     const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("With --overview: write its table as CSV to standard output."));
+                                 Words::tr("With --overview: write its table as CSV to standard output."));
     const QCommandLineOption pupilPages(
         QStringLiteral("pupil-pages"),
-        QStringLiteral("With --overview: write each pupil's page, one sheet each, into the PDF file FILE."),
+        Words::tr("With --overview: write each pupil's page, one sheet each, into the PDF file FILE."),
         QStringLiteral("FILE"));
-    const QCommandLineOption pupil(QStringLiteral("pupil"),
-                                   QStringLiteral("With --pupil-pages: only the page of the pupil named NAME "
-                                                  "(letter case and accents aside)."),
-                                   QStringLiteral("NAME"));
+    const QCommandLineOption pupil(
+        QStringLiteral("pupil"),
+        Words::tr("With --pupil-pages: only the page of the pupil named NAME (letter case and accents aside)."),
+        QStringLiteral("NAME"));
     const QCommandLineOption classPage(
         QStringLiteral("class-page"),
-        QStringLiteral("With --overview: write the class page (a line per pupil) into the PDF file FILE."),
+        Words::tr("With --overview: write the class page (a line per pupil) into the PDF file FILE."),
         QStringLiteral("FILE"));
     const QCommandLineOption checkSettings(
         QStringLiteral("check-settings"),
-        QStringLiteral("Print the settings in force, where each comes from, and every mistake in them."));
+        Words::tr("Print the settings in force, where each comes from, and every mistake in them."));
     const QList<QCommandLineOption> everyOption{help,       version, mute,      sound,        fullScreen,
                                                 windowed,   results, language,  overview,     csv,
                                                 pupilPages, pupil,   classPage, checkSettings};
     parser.addOptions(everyOption);
-    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("With --overview: the folder to read."),
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), Words::tr("With --overview: the folder to read."),
                                  QStringLiteral("[FOLDER]"));
     // Under a lock a mistake typed on the command line (a kiosk's launcher with a typo) never keeps
     // the pupils out: the locked settings hold anyway, so the mistake is left out with a line on
@@ -623,17 +631,25 @@ ClassroomOptions::Reading ClassroomOptions::read(const QStringList& arguments, c
         // The usage line names the program as it is called, wherever it was started from (the
         // parser would write "<executable_name>" before the application object exists).
         QString usage = parser.helpText();
-        const qsizetype nameStart = usage.indexOf(QLatin1Char(' ')) + 1;
-        usage.replace(nameStart, usage.indexOf(QStringLiteral(" [options]")) - nameStart, QLatin1String(Application));
-        reading.output = usage
-            + QStringLiteral(
-                  "\nA school sets the same switches for every user in the file\n"
-                  "/etc/xdg/%1/%2.conf, for example:\n\n"
-                  "  mute=true\n  fullScreen=true\n  resultsFolder=/srv/results/$USER\n  language=de\n  locked=true\n\n"
-                  "An option given here wins over the file, unless the file says locked=true.\n"
-                  "A mistake in the file is reported and that setting keeps its default;\n"
-                  "--check-settings lists them all.\n")
-                  .arg(QLatin1String(Organisation), QLatin1String(Application));
+        // The parser names the program as it was called (argv[0]) once the application object is
+        // there, "<executable_name>" before; in any language's usage line.
+        const QString called = QCoreApplication::instance() && !QCoreApplication::arguments().isEmpty()
+            ? QCoreApplication::arguments().constFirst()
+            : QStringLiteral("<executable_name>");
+        const qsizetype nameStart = usage.indexOf(called);
+        if (!called.isEmpty() && nameStart >= 0 && nameStart < usage.indexOf(QLatin1Char('\n')))
+            usage.replace(nameStart, called.size(), QLatin1String(Application));
+        reading.output = usage + QLatin1Char('\n')
+            + Words::tr("A school sets the same switches for every user in the file\n"
+                        "%1, for example:")
+                  .arg(QStringLiteral("/etc/xdg/%1/%2.conf")
+                           .arg(QLatin1String(Organisation), QLatin1String(Application)))
+            + QStringLiteral("\n\n  mute=true\n  fullScreen=true\n  resultsFolder=/srv/results/$USER\n  language=de\n"
+                             "  locked=true\n\n")
+            + Words::tr("An option given here wins over the file, unless the file says locked=true.\n"
+                        "A mistake in the file is reported and that setting keeps its default;\n"
+                        "--check-settings lists them all.")
+            + QLatin1Char('\n');
         return reading;
     }
     if (parser.isSet(version)) {

@@ -20,20 +20,20 @@ MainMenu::MainMenu()
 {
     useLayout(Layout);
     setAccessibleDescription(QStringLiteral("Kelbo Radezo Ruda Brightway"));
-    startTestButton = addButton("startTestButton", QStringLiteral("shell/start_button"),
-                                QStringLiteral("Start Radezo Ruda Practice Assessment"), &MainMenu::openTimedTest);
+    startTestButton =
+        addButton("startTestButton", QStringLiteral("shell/start_button"),
+                  tr("Start %1 Practice Assessment").arg(QStringLiteral("Radezo Ruda")), &MainMenu::openTimedTest);
     reviewButton = addButton("reviewButton", QStringLiteral("shell/practice_button"),
-                             QStringLiteral("Practise Your Mental Math Facts"), &MainMenu::openReview);
-    aboutButton = addButton("aboutButton", QStringLiteral("shell/about_button"), QStringLiteral("About This Program"),
-                            &MainMenu::openAbout);
-    exitButton =
-        addButton("exitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"), &MainMenu::exitProgram);
-    testThumbnail = addButton("testThumbnail", QStringLiteral("shell/test_thumbnail"), QStringLiteral("The timed test"),
+                             tr("Practise Your Mental Math Facts"), &MainMenu::openReview);
+    aboutButton =
+        addButton("aboutButton", QStringLiteral("shell/about_button"), tr("About This Program"), &MainMenu::openAbout);
+    exitButton = addButton("exitButton", QStringLiteral("shell/exit_button"), tr("Exit"), &MainMenu::exitProgram);
+    testThumbnail = addButton("testThumbnail", QStringLiteral("shell/test_thumbnail"), tr("The timed test"),
                               &MainMenu::openTimedTest);
-    reviewThumbnail = addButton("reviewThumbnail", QStringLiteral("shell/review_thumbnail"),
-                                QStringLiteral("The facts review"), &MainMenu::openReview);
-    aboutThumbnail = addButton("aboutThumbnail", QStringLiteral("shell/about_thumbnail"),
-                               QStringLiteral("About this program"), &MainMenu::openAbout);
+    reviewThumbnail = addButton("reviewThumbnail", QStringLiteral("shell/review_thumbnail"), tr("The facts review"),
+                                &MainMenu::openReview);
+    aboutThumbnail = addButton("aboutThumbnail", QStringLiteral("shell/about_thumbnail"), tr("About this program"),
+                               &MainMenu::openAbout);
 }
 
 void MainMenu::openTimedTest()

@@ -2,6 +2,7 @@
 // reported and keeps that key's default; a mistake on the command line ends with exit status 2.
 #include "app/ClassroomOptions.h"
 #include "kit/AppFolder.h"
+#include "kit/Language.h"
 #include "kit/SoundCue.h"
 #include "testsupport/RecordingSoundBackend.h"
 
@@ -9,6 +10,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -501,6 +503,27 @@ private slots:
         QVERIFY(AppFolder::isInstalled());
         QCOMPARE(AppFolder::soundsFolder(), dir.filePath(QStringLiteral("usr/share/radezo-ruda/sounds")));
         QCOMPARE(AppFolder::resultsFolder(), dir.filePath(QStringLiteral("docs")));
+    }
+
+    // In another language (with Qt's own words for "Usage" and "[options]" when the desktop has
+    // them) --help is whole and names the program; keys and values stay as they are typed.
+    void helpInThePupilsLanguage()
+    {
+        QCOMPARE(Language::install(QStringLiteral("de")), QStringLiteral("de"));
+        ClassroomOptions options;
+        const ClassroomOptions::Reading reading = ClassroomOptions::read(
+            {QCoreApplication::arguments().constFirst(), QStringLiteral("--help")}, {}, &options);
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        const QString firstLine = reading.output.section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(firstLine.contains(QStringLiteral(" radezo-ruda ")), qPrintable(firstLine));
+        for (const QString& part : {QStringLiteral("Kopfrechentraining"), QStringLiteral("--check-settings"),
+                                    QStringLiteral("/etc/xdg/RadezoRuda/radezo-ruda.conf"),
+                                    QStringLiteral("  resultsFolder=/srv/results/$USER"),
+                                    QStringLiteral("--check-settings listet sie alle auf.")})
+            QVERIFY2(reading.output.contains(part), qPrintable(reading.output));
     }
 };
 

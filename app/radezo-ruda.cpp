@@ -32,6 +32,22 @@ QStringList overviewFolders(const ClassroomOptions& options)
     return options.overviewFolder.isEmpty() ? AppFolder::resultsFolders() : QStringList{options.overviewFolder};
 }
 
+// The language --help and --check-settings print in: the school's or the command line's (read before
+// --help ends the reading), else the desktop's.
+QStringList printingLanguage(const QStringList& arguments, const ClassroomOptions& options)
+{
+    QString language = options.language;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--"))
+            break;
+        if (arguments.at(i) == QLatin1String("--language") && i + 1 < arguments.size())
+            language = arguments.at(i + 1);
+        else if (arguments.at(i).startsWith(QLatin1String("--language=")))
+            language = arguments.at(i).section(QLatin1Char('='), 1);
+    }
+    return language.isEmpty() ? Language::desktopLanguages() : QStringList{language};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -40,7 +56,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     ClassroomOptions options;
-    const ClassroomOptions::Reading reading = ClassroomOptions::read(
+    ClassroomOptions::Reading reading = ClassroomOptions::read(
         arguments, ClassroomOptions::readSettingsFile(ClassroomOptions::settingsFilePath()), &options);
     // A mistake in the school's settings never keeps a pupil out: it goes where the desktop's
     // journal keeps it, and the program starts (told once, not again when full screen starts it
@@ -49,6 +65,13 @@ int main(int argc, char* argv[])
         for (const QString& warning : reading.warnings)
             std::fprintf(stderr, "radezo-ruda: %s\n", qPrintable(warning));
     if (reading.action == ClassroomOptions::Action::PrintAndExit) {
+        // --help and --check-settings speak the language in force: read again once its words are in.
+        QCoreApplication app(argc, argv);
+        if (!Language::install(Language::chosen(printingLanguage(arguments, options))).isEmpty()) {
+            ClassroomOptions again;
+            reading = ClassroomOptions::read(
+                arguments, ClassroomOptions::readSettingsFile(ClassroomOptions::settingsFilePath()), &again);
+        }
         std::fputs(qPrintable(reading.output), stdout);
         if (!reading.error.isEmpty())
             std::fprintf(stderr, "radezo-ruda: %s\n", qPrintable(reading.error));

@@ -4,6 +4,7 @@
 #include "kit/Pictures.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QAccessibleWidget>
 
@@ -98,7 +99,8 @@ QString spokenQuestion(const QString& shown)
 
 QString spokenScore(const QString& name, const QString& score, const QString& total, const QString& seconds)
 {
-    return QStringLiteral("%1: %2 out of %3 correct, in %4 seconds.").arg(name.trimmed(), score, total, seconds);
+    return QCoreApplication::translate("Accessibility", "%1: %2 out of %3 correct, in %4 seconds.")
+        .arg(name.trimmed(), score, total, seconds);
 }
 
 namespace {

@@ -98,14 +98,15 @@ QString describe(const QStringList& wanted)
 {
     const QString language = chosen(wanted);
     if (language == QLatin1String(Pseudo))
-        return QStringLiteral("the test language");
+        return QCoreApplication::translate("Language", "the test language");
     if (!language.isEmpty())
         return QStringLiteral("%1 (%2)").arg(language, QLocale(language).nativeLanguageName());
     const QString first = wanted.value(0);
     if (first.isEmpty() || first == QLatin1String("C") || first == QLatin1String("en")
         || first.startsWith(QLatin1String("en_")))
-        return QStringLiteral("English");
-    return QStringLiteral("English: no catalogue for %1").arg(wanted.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("Language", "English");
+    return QCoreApplication::translate("Language", "English: no catalogue for %1")
+        .arg(wanted.join(QStringLiteral(", ")));
 }
 
 QString install(const QString& language)

@@ -14,23 +14,22 @@ const layout::Place Layout[] = {
 } // namespace
 
 AboutWindow::AboutWindow()
-    : Form(Kind, QStringLiteral("About Kelbo Radezo Ruda Brightway"), twips::size(10050, 6900),
+    : Form(Kind, tr("About %1").arg(QStringLiteral("Kelbo Radezo Ruda Brightway")), twips::size(10050, 6900),
            QStringLiteral("notices/about_background"))
 {
     useLayout(Layout);
-    markAsDialog(QStringLiteral(
-        "About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
-        "does not replace learning in the classroom. Brightway Learning is not responsible for any use of this "
-        "program."));
+    markAsDialog(
+        tr("About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
+           "does not replace learning in the classroom. %1 is not responsible for any use of this program.")
+            .arg(QStringLiteral("Brightway Learning")));
     titleBanner = addPicture("titleBanner", QStringLiteral("notices/about_title_banner"),
                              QStringLiteral("Kelbo Radezo Ruda Brightway"));
-    versionPlate = addPicture("versionPlate", QStringLiteral("notices/version_plate"),
-                              QStringLiteral("Version %1").arg(programVersion()));
-    websiteLink = addButton("websiteLink", QStringLiteral("notices/website_link"),
-                            QStringLiteral("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)),
-                            &AboutWindow::openMakerPage);
-    okButton =
-        addButton("okButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &AboutWindow::closeAbout);
+    versionPlate =
+        addPicture("versionPlate", QStringLiteral("notices/version_plate"), tr("Version %1").arg(programVersion()));
+    websiteLink =
+        addButton("websiteLink", QStringLiteral("notices/website_link"),
+                  tr("Visit us online! %1").arg(QString::fromLatin1(WebPage::MakerPage)), &AboutWindow::openMakerPage);
+    okButton = addButton("okButton", QStringLiteral("notices/ok_button"), tr("OK"), &AboutWindow::closeAbout);
     onEscape([this] { closeAbout(); });
     // About opens on OK: an Enter that only meant to close it never opens a web browser.
     setTabOrder(okButton, websiteLink);

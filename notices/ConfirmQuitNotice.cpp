@@ -11,15 +11,14 @@ const layout::Place Layout[] = {
 } // namespace
 
 ConfirmQuitNotice::ConfirmQuitNotice()
-    : Form(Kind, QStringLiteral("Are You Sure You Want To Quit?"), twips::size(7200, 4260),
+    : Form(Kind, tr("Are You Sure You Want To Quit?"), twips::size(7200, 4260),
            QStringLiteral("notices/areyousure_background"))
 {
     useLayout(Layout);
-    markAsDialog(QStringLiteral("Are you sure you want to quit?"));
-    noButton = addButton("noButton", QStringLiteral("notices/no_button"), QStringLiteral("No"),
-                         &ConfirmQuitNotice::keepPractising);
-    yesButton = addButton("yesButton", QStringLiteral("notices/yes_button"), QStringLiteral("Yes"),
-                          &ConfirmQuitNotice::quitToMainMenu);
+    markAsDialog(tr("Are you sure you want to quit?"));
+    noButton = addButton("noButton", QStringLiteral("notices/no_button"), tr("No"), &ConfirmQuitNotice::keepPractising);
+    yesButton =
+        addButton("yesButton", QStringLiteral("notices/yes_button"), tr("Yes"), &ConfirmQuitNotice::quitToMainMenu);
     // Escape is No: the practice goes on.
     onEscape([this] { keepPractising(); });
 }

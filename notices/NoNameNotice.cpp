@@ -10,15 +10,14 @@ const layout::Place Layout[] = {
 } // namespace
 
 NoNameNotice::NoNameNotice()
-    : Form(Kind, QStringLiteral("No Name Entered"), twips::size(7755, 5730),
-           QStringLiteral("notices/noname_background"))
+    : Form(Kind, tr("No Name Entered"), twips::size(7755, 5730), QStringLiteral("notices/noname_background"))
 {
     useLayout(Layout);
-    markAsDialog(QStringLiteral("Whoops? No name was entered. What would you like to do?"));
+    markAsDialog(tr("Whoops? No name was entered. What would you like to do?"));
     playAsClassButton = addButton("playAsClassButton", QStringLiteral("notices/class_play_button"),
-                                  QStringLiteral("Play As A Class"), [this] { playAsClass(); });
+                                  tr("Play As A Class"), [this] { playAsClass(); });
     goBackButton = addButton("goBackButton", QStringLiteral("notices/go_back_enter_name_button"),
-                             QStringLiteral("Go Back And Enter A Name"), [this] { goBack(); });
+                             tr("Go Back And Enter A Name"), [this] { goBack(); });
     onEscape([this] { goBack(); });
 }
 

@@ -3,20 +3,20 @@
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTextLayout>
 
 Notice::Notice(const Look& look)
-    : Form(look.kind, QString::fromUtf8(look.caption), Pictures::naturalSize(QString::fromLatin1(look.background)),
+    : Form(look.kind, tr(look.caption), Pictures::naturalSize(QString::fromLatin1(look.background)),
            QString::fromLatin1(look.background))
     , m_look(&look)
     , m_places{layout::Place{look.button, look.buttonLeft, look.buttonTop}, look.where}
 {
     useLayout(layout::Table(m_places.data(), look.where.name ? 2 : 1));
-    markAsDialog(QString::fromUtf8(look.words));
-    addButton(look.button, QString::fromLatin1(look.buttonPicture), QString::fromUtf8(look.buttonWords),
-              [this] { dismiss(); });
+    markAsDialog(tr(look.words));
+    addButton(look.button, QString::fromLatin1(look.buttonPicture), tr(look.buttonWords), [this] { dismiss(); });
     if (look.where.name) {
         m_folder = new QLabel(this);
         m_folder->setObjectName(QString::fromLatin1(look.where.name));
@@ -33,7 +33,7 @@ Notice::Notice(const Look& look)
 QString folderWords(const QString& folder)
 {
     const QString path = QDir::toNativeSeparators(folder);
-    QString shown = QStringLiteral("Folder: ");
+    QString shown;
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t c = path.at(i).unicode();
         if (c == u'\r' && i + 1 < path.size() && path.at(i + 1) == u'\n')
@@ -49,7 +49,7 @@ QString folderWords(const QString& folder)
         else
             shown += path.at(i);
     }
-    return shown;
+    return QCoreApplication::translate("Notice", "Folder: %1").arg(shown);
 }
 
 namespace {
@@ -90,7 +90,7 @@ void Notice::useLook(const Look& look)
     Q_ASSERT(qstrcmp(look.kind, m_look->kind) == 0 && bool(look.where.name) == bool(m_look->where.name));
     m_look = &look;
     setBackground(QString::fromLatin1(look.background));
-    markAsDialog(QString::fromUtf8(look.words));
+    markAsDialog(tr(look.words));
     m_places[1] = look.where;
     if (m_folder)
         m_folder->setGeometry(look.where.rect());
@@ -120,7 +120,7 @@ void Notice::setFolder(const QString& folder, const QString& note)
     m_folder->show();
     // Said with the notice's words as it opens: the folder is what the pupil reads out. (Its words
     // as text stay the picture's: flat review finds the folder in its label.)
-    setAccessibleDescription(QString::fromUtf8(m_look->words) + QLatin1Char(' ') + folderWords(folder));
+    setAccessibleDescription(tr(m_look->words) + QLatin1Char(' ') + folderWords(folder));
 }
 
 void Notice::onCreated()

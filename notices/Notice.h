@@ -3,6 +3,8 @@
 // Notice::Look; its window is the picture at the picture's own size with the button on it.
 #include "kit/Form.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 class QLabel;
@@ -67,44 +69,52 @@ constexpr Notice::Look fileNotice(const char* kind, const char* caption, const c
             .words = words,
             .button = "okButton",
             .buttonPicture = "notices/ok_button",
-            .buttonWords = "OK",
+            .buttonWords = QT_TRANSLATE_NOOP("Notice", "OK"),
             .buttonLeft = 2640,
             .buttonTop = 4560,
             .where = where};
 }
 inline constexpr Notice::Look SaveCompleteNotice =
-    fileNotice("SaveCompleteNotice", "Results Saved", "notices/savecomplete_background",
-               "Save Complete! Your results have been saved to the program folder. Please press OK to continue.",
+    fileNotice("SaveCompleteNotice", QT_TRANSLATE_NOOP("Notice", "Results Saved"), "notices/savecomplete_background",
+               QT_TRANSLATE_NOOP("Notice",
+                                 "Save Complete! Your results have been saved to the program folder. "
+                                 "Please press OK to continue."),
                {.name = "folderLabel", .left = 300, .top = 3510, .width = 7155, .height = 600});
 // The same notice for a file saved anywhere else (the user's documents folder, a school's folder):
 // its words point to the folder named below them.
-inline constexpr Notice::Look SaveCompleteElsewhereNotice =
-    fileNotice("SaveCompleteNotice", "Results Saved", "notices/savecomplete_folder_background",
-               "Save Complete! Your results have been saved to the folder named below. Please press OK to continue.",
-               {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900});
+inline constexpr Notice::Look SaveCompleteElsewhereNotice = fileNotice(
+    "SaveCompleteNotice", QT_TRANSLATE_NOOP("Notice", "Results Saved"), "notices/savecomplete_folder_background",
+    QT_TRANSLATE_NOOP("Notice",
+                      "Save Complete! Your results have been saved to the folder named below. "
+                      "Please press OK to continue."),
+    {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900});
 // The same notice for a file kept on this computer because the school's folder could not be
 // reached: it will be sent there later, and the folder named below is the school's.
 inline constexpr Notice::Look SaveWaitingNotice =
-    fileNotice("SaveCompleteNotice", "Results Saved", "notices/savewaiting_background",
-               "Saved For Now! The school's folder could not be reached. Your results are kept on this computer and "
-               "will be sent to the folder named below. Please press OK to continue.",
+    fileNotice("SaveCompleteNotice", QT_TRANSLATE_NOOP("Notice", "Results Saved"), "notices/savewaiting_background",
+               QT_TRANSLATE_NOOP("Notice",
+                                 "Saved For Now! The school's folder could not be reached. Your results are "
+                                 "kept on this computer and will be sent to the folder named below. Please "
+                                 "press OK to continue."),
                {.name = "folderLabel", .left = 600, .top = 3075, .width = 6555, .height = 900});
-inline constexpr Notice::Look SaveFailedNotice =
-    fileNotice("SaveFailedNotice", "Results Not Saved", "notices/savefailed_background",
-               "Not Saved. Sorry! Your results could not be saved. Please tell your teacher.",
-               {.name = "folderLabel", .left = 300, .top = 3660, .width = 7155, .height = 600});
-inline constexpr Notice::Look PrintFailedNotice =
-    fileNotice("PrintFailedNotice", "Not Printed", "notices/printfailed_background",
-               "Not Printed. Sorry! The page could not be printed. Please tell your teacher.");
+inline constexpr Notice::Look SaveFailedNotice = fileNotice(
+    "SaveFailedNotice", QT_TRANSLATE_NOOP("Notice", "Results Not Saved"), "notices/savefailed_background",
+    QT_TRANSLATE_NOOP("Notice", "Not Saved. Sorry! Your results could not be saved. Please tell your teacher."),
+    // Three lines high: the folder, and the note of a missing folder above it in two.
+    {.name = "folderLabel", .left = 300, .top = 3660, .width = 7155, .height = 840});
+inline constexpr Notice::Look PrintFailedNotice = fileNotice(
+    "PrintFailedNotice", QT_TRANSLATE_NOOP("Notice", "Not Printed"), "notices/printfailed_background",
+    QT_TRANSLATE_NOOP("Notice", "Not Printed. Sorry! The page could not be printed. Please tell your teacher."));
 inline constexpr Notice::Look NoFactsNotice{
     .kind = "NoFactsNotice",
-    .caption = "Please Choose The Math Facts",
+    .caption = QT_TRANSLATE_NOOP("Notice", "Please Choose The Math Facts"),
     .background = "notices/nofacts_background",
-    .words =
-        "Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.",
+    .words = QT_TRANSLATE_NOOP("Notice",
+                               "Uh Oh! It looks like you forgot to choose the math facts you want to work on. "
+                               "Press OK to go back and choose."),
     .button = "okButton",
     .buttonPicture = "notices/ok_button",
-    .buttonWords = "OK",
+    .buttonWords = QT_TRANSLATE_NOOP("Notice", "OK"),
     .buttonLeft = 3000,
     .buttonTop = 3960,
     .openSound = "\\OPEN.WAV",
@@ -112,12 +122,13 @@ inline constexpr Notice::Look NoFactsNotice{
 };
 inline constexpr Notice::Look UnansweredNotice{
     .kind = "UnansweredNotice",
-    .caption = "Whoops",
+    .caption = QT_TRANSLATE_NOOP("Notice", "Whoops"),
     .background = "notices/opps_background",
-    .words = "Whoops! Some of the questions are still unanswered. There is still time to answer them!",
+    .words = QT_TRANSLATE_NOOP(
+        "Notice", "Whoops! Some of the questions are still unanswered. There is still time to answer them!"),
     .button = "goBackButton",
     .buttonPicture = "notices/go_back_button",
-    .buttonWords = "Go Back",
+    .buttonWords = QT_TRANSLATE_NOOP("Notice", "Go Back"),
     .buttonLeft = 4680,
     .buttonTop = 3120,
 };

@@ -9,7 +9,8 @@
 #include <QLabel>
 
 namespace {
-const char* const Words = "No printer was found, so the page was saved as a PDF file in the results folder.";
+const char* const Words = QT_TRANSLATE_NOOP(
+    "PrintedToFileNotice", "No printer was found, so the page was saved as a PDF file in the results folder.");
 const layout::Place Layout[] = {
     {"fileLabel", 450, 3000, 6855, 1350},
     {"okButton", 2640, 4560},
@@ -17,18 +18,16 @@ const layout::Place Layout[] = {
 } // namespace
 
 PrintedToFileNotice::PrintedToFileNotice()
-    : Form(Kind, QStringLiteral("Saved As A File"), twips::size(7755, 5730),
-           QStringLiteral("notices/printedtofile_background"))
+    : Form(Kind, tr("Saved As A File"), twips::size(7755, 5730), QStringLiteral("notices/printedtofile_background"))
 {
     useLayout(Layout);
-    markAsDialog(QString::fromLatin1(Words));
+    markAsDialog(tr(Words));
     fileLabel = place(new QLabel(this), "fileLabel");
     fileLabel->setAlignment(Qt::AlignCenter);
     fileLabel->setWordWrap(true);
     fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fileLabel->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
-    okButton =
-        addButton("okButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &PrintedToFileNotice::dismiss);
+    okButton = addButton("okButton", QStringLiteral("notices/ok_button"), tr("OK"), &PrintedToFileNotice::dismiss);
     onEscape([this] { dismiss(); });
 }
 
@@ -40,8 +39,8 @@ void PrintedToFileNotice::setFilePath(const QString& path)
     fileLabel->setText(file.fileName() + QLatin1Char('\n') + folderWords(fileLabel, file.path(), 1));
     fileLabel->setToolTip(QDir::toNativeSeparators(path));
     // Said with the notice's words as it opens: the file and its folder, whole.
-    setAccessibleDescription(QString::fromLatin1(Words) + QStringLiteral(" File: ") + file.fileName()
-                             + QStringLiteral(". ") + folderWords(file.path()));
+    setAccessibleDescription(tr(Words) + QLatin1Char(' ') + tr("File: %1.").arg(file.fileName()) + QLatin1Char(' ')
+                             + folderWords(file.path()));
 }
 
 void PrintedToFileNotice::dismiss()

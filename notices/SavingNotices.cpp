@@ -5,6 +5,7 @@
 #include "notices/Notice.h"
 #include "notices/PrintedToFileNotice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ QString missingFolderNote(const QString& missing)
 {
     if (missing.isEmpty())
         return {};
-    return QStringLiteral("Missing: %1\nA technician makes it, mode %2.")
+    return QCoreApplication::translate("Notice", "Missing: %1\nA technician makes it, mode %2.")
         .arg(QDir::toNativeSeparators(missing), QString::fromLatin1(MissingFolderMode));
 }
 

@@ -14,26 +14,24 @@ const layout::Place Layout[] = {
 }
 
 LevelOfferWindow::LevelOfferWindow(const Look& look)
-    : Form(look.kind, QStringLiteral("What Would You Like To Do?"), twips::size(8865, 6795),
-           QString::fromLatin1(look.background))
+    : Form(look.kind, tr("What Would You Like To Do?"), twips::size(8865, 6795), QString::fromLatin1(look.background))
     , m_look(look)
 {
     useLayout(Layout);
-    markAsDialog(QString::fromUtf8(look.words));
+    markAsDialog(tr(look.words));
 
-    stayButton = addButton("stayButton", QStringLiteral("review/stay_button"), QStringLiteral("Stay At This Level"),
+    stayButton = addButton("stayButton", QStringLiteral("review/stay_button"), tr("Stay At This Level"),
                            &LevelOfferWindow::stay);
     onEscape([this] { stay(); });
 
     for (int level = 1; level <= 5; ++level) {
-        const QString text = QStringLiteral("Level %1").arg(level);
+        const QString text = tr("Level %1").arg(level);
         const QByteArray name = "levelPlate" + QByteArray::number(level);
         levelPlates[level] = addPicture(name.constData(), QStringLiteral("review/level_plate"), text, text);
     }
 
     // Created after the plates, as the go button always was: it comes after Stay in the Tab order.
-    goButton = addButton("goButton", QString::fromLatin1(look.goPicture), QString::fromUtf8(look.goWords),
-                         &LevelOfferWindow::goOn);
+    goButton = addButton("goButton", QString::fromLatin1(look.goPicture), tr(look.goWords), &LevelOfferWindow::goOn);
 }
 
 void LevelOfferWindow::onCreated()
@@ -52,12 +50,12 @@ void LevelOfferWindow::offer(const review::ReviewChoice& levelLeft, Choices choi
     for (int n = 1; n <= 5; ++n)
         levelPlates[n]->setHidden(n != level);
     // The plate shows the level left; a screen reader hears it, and the level offered, with the offer.
-    QString words = QString::fromUtf8(m_look.words) + QStringLiteral(" You are at Level %1.").arg(level);
+    QString words = tr(m_look.words) + QLatin1Char(' ') + tr("You are at Level %1.").arg(level);
     const bool harder = QLatin1String(m_look.kind) == QLatin1String(levelOffers::Harder.kind);
     const int offered = harder ? review::harderLevel(level) : review::easierLevel(level);
     if (m_choices.goOn && offered >= 1) {
-        words += QStringLiteral(" %1 is Level %2.").arg(QString::fromUtf8(m_look.goWords)).arg(offered);
-        goButton->setAccessibleName(QString::fromUtf8(m_look.goWords) + QStringLiteral(", Level %1").arg(offered));
+        words += QLatin1Char(' ') + tr("%1 is Level %2.").arg(tr(m_look.goWords)).arg(offered);
+        goButton->setAccessibleName(tr("%1, Level %2").arg(tr(m_look.goWords)).arg(offered));
     }
     markAsDialog(words);
     announce();

@@ -54,14 +54,16 @@ namespace levelOffers {
 inline constexpr LevelOfferWindow::Look Harder{
     "HarderLevelOffer",
     "review/harder_background",
-    "Hi There! Would you like to try a more challenging level? What would you like to do?",
+    QT_TRANSLATE_NOOP("LevelOfferWindow",
+                      "Hi There! Would you like to try a more challenging level? What would you like to do?"),
     "review/go_harder_button",
-    "Go To Next Level",
+    QT_TRANSLATE_NOOP("LevelOfferWindow", "Go To Next Level"),
     "\\APPLAUSE.WAV"};
 inline constexpr LevelOfferWindow::Look Easier{
     "EasierLevelOffer", "review/easier_background",
-    "Hi There! Would you like to try an easier level? What would you like to do?", "review/go_easier_button",
-    "Go To Easier Level"};
+    QT_TRANSLATE_NOOP("LevelOfferWindow",
+                      "Hi There! Would you like to try an easier level? What would you like to do?"),
+    "review/go_easier_button", QT_TRANSLATE_NOOP("LevelOfferWindow", "Go To Easier Level")};
 } // namespace levelOffers
 
 // After the twentieth right answer of a level.

@@ -1,5 +1,6 @@
 #include "review/LevelReportWindow.h"
 
+#include "core/ResultsFormat.h"
 #include "kit/Accessibility.h"
 
 #include "kit/FittedWords.h"
@@ -68,35 +69,38 @@ const layout::Place Layout[] = {
 } // namespace
 
 LevelReportWindow::LevelReportWindow()
-    : Form(Kind, QStringLiteral("Here are your results"), twips::size(WidthTwips, HeightTwips))
+    : Form(Kind, tr("Here are your results"), twips::size(WidthTwips, HeightTwips))
 {
     useLayout(Layout);
     createHeader();
     createColumnHeadings();
     createRows();
 
-    saveButton = addButton("saveButton", QStringLiteral("shell/save_results_button"), QStringLiteral("Save Results"),
+    saveButton = addButton("saveButton", QStringLiteral("shell/save_results_button"), tr("Save Results"),
                            &LevelReportWindow::saveReport);
-    printButton = addButton("printButton", QStringLiteral("shell/print_results_button"),
-                            QStringLiteral("Print Results"), &LevelReportWindow::printReport);
-    exitButton = addButton("exitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
-                           &LevelReportWindow::closeReport);
+    printButton = addButton("printButton", QStringLiteral("shell/print_results_button"), tr("Print Results"),
+                            &LevelReportWindow::printReport);
+    exitButton =
+        addButton("exitButton", QStringLiteral("shell/exit_button"), tr("Exit"), &LevelReportWindow::closeReport);
 }
 
 void LevelReportWindow::createHeader()
 {
-    pupilNameLabel = addLabel("pupilNameLabel", QStringLiteral("Student Name: "));
-    dateLabel = addLabel("dateLabel", QStringLiteral("Date: "));
-    QLabel* timeTakenCaption = addLabel("timeTakenCaption", QStringLiteral("Time To Complete:"));
-    timeTakenLabel = addLabel("timeTakenLabel", QStringLiteral("Seconds"));
-    QLabel* secondsCaption = addLabel("secondsCaption", QStringLiteral("Seconds"));
-    QLabel* scoreCaption = addLabel("scoreCaption", QStringLiteral("Number Correct:"));
+    pupilNameLabel = addLabel("pupilNameLabel", tr("Student Name: %1").arg(QString()));
+    dateLabel = addLabel("dateLabel", tr("Date: %1").arg(QString()));
+    QLabel* timeTakenCaption = addLabel("timeTakenCaption", tr("Time To Complete:"));
+    timeTakenLabel = addLabel("timeTakenLabel", tr("Seconds"));
+    QLabel* secondsCaption = addLabel("secondsCaption", tr("Seconds"));
+    QLabel* scoreCaption = addLabel("scoreCaption", tr("Number Correct:"));
     scoreLabel = addLabel("scoreLabel", QStringLiteral("0"));
-    QLabel* outOfCaption = addLabel("outOfCaption", QStringLiteral("OUT OF"));
-    totalLabel = addLabel("totalLabel", QStringLiteral("Total"));
+    QLabel* outOfCaption = addLabel("outOfCaption", tr("OUT OF"));
+    totalLabel = addLabel("totalLabel", tr("Total"));
     for (QLabel* header : {pupilNameLabel, dateLabel, secondsCaption, timeTakenCaption, scoreCaption, timeTakenLabel,
                            scoreLabel, outOfCaption, totalLabel})
         header->setFont(reportFont(14));
+    // A longer translation of a caption is set smaller to fit its place.
+    for (QLabel* caption : {timeTakenCaption, secondsCaption, scoreCaption, outOfCaption})
+        FittedWords::show(caption, caption->text());
     timeTakenLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     scoreLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -108,14 +112,19 @@ void LevelReportWindow::createColumnHeadings()
         const char* text;
     };
     const Heading headings[] = {
-        {"questionHeadingLeft", "Question Asked:"},       {"answerHeadingLeft", "Your Answer:"},
-        {"rightAnswerHeadingLeft", "Correct Answer:"},    {"verdictHeadingLeft", "Correct Or Incorrect:"},
-        {"secondsHeadingLeft", "Time To Answer"},         {"questionHeadingRight", "Question Asked:"},
-        {"answerHeadingRight", "Your Answer:"},           {"rightAnswerHeadingRight", "Correct Answer:"},
-        {"verdictHeadingRight", "Correct Or Incorrect:"}, {"secondsHeadingRight", "Time To Answer"},
+        {"questionHeadingLeft", QT_TR_NOOP("Question Asked:")},
+        {"answerHeadingLeft", QT_TR_NOOP("Your Answer:")},
+        {"rightAnswerHeadingLeft", QT_TR_NOOP("Correct Answer:")},
+        {"verdictHeadingLeft", QT_TR_NOOP("Correct Or Incorrect:")},
+        {"secondsHeadingLeft", QT_TR_NOOP("Time To Answer")},
+        {"questionHeadingRight", QT_TR_NOOP("Question Asked:")},
+        {"answerHeadingRight", QT_TR_NOOP("Your Answer:")},
+        {"rightAnswerHeadingRight", QT_TR_NOOP("Correct Answer:")},
+        {"verdictHeadingRight", QT_TR_NOOP("Correct Or Incorrect:")},
+        {"secondsHeadingRight", QT_TR_NOOP("Time To Answer")},
     };
     for (const Heading& heading : headings) {
-        QLabel* label = addLabel(heading.name, QString::fromLatin1(heading.text));
+        QLabel* label = addLabel(heading.name, tr(heading.text));
         label->setFont(reportFont(12));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -167,9 +176,13 @@ void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
 {
     m_record = std::move(level);
     m_saving.forget();
-    dateLabel->setText(m_record.dateLine);
+    // The record's date line as the file holds it, its "Date: " in the pupil's language.
+    const QLatin1String fileDate("Date: ");
+    dateLabel->setText(m_record.dateLine.startsWith(fileDate)
+                           ? tr("Date: %1").arg(m_record.dateLine.mid(fileDate.size()))
+                           : m_record.dateLine);
     timeTakenLabel->setText(m_record.timeTaken);
-    FittedWords::show(pupilNameLabel, QStringLiteral("Student Name: ") + m_record.name);
+    FittedWords::show(pupilNameLabel, tr("Student Name: %1").arg(m_record.name));
     totalLabel->setText(m_record.total);
     scoreLabel->setText(m_record.score);
     // Every level fills exactly its own rows, whatever its length.
@@ -187,9 +200,13 @@ void LevelReportWindow::showRows(int count)
     for (int n = 1; n <= count; ++n) {
         const ReviewResultsFile::Row row = m_record.rows.value(n - 1);
         questionCells[n]->setText(row.question);
-        answerCells[n]->setText(row.answer);
+        // The file keeps its English words; the report shows them in the pupil's language.
+        // "No Answer" in another language may be longer than the column: set smaller to fit.
+        FittedWords::show(answerCells[n], row.answer == ResultsFormat::NoAnswer ? tr("No Answer") : row.answer);
         rightAnswerCells[n]->setText(row.rightAnswer);
-        verdictCells[n]->setText(row.verdict);
+        bool right = false;
+        verdictCells[n]->setText(
+            ResultsFormat::readVerdict(row.verdict, &right) ? (right ? tr("Correct") : tr("Incorrect")) : row.verdict);
         secondsCells[n]->setText(row.seconds);
     }
     for (int n = 1; n <= Rows; ++n)

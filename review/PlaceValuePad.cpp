@@ -45,11 +45,11 @@ PlaceValuePad::PlaceValuePad(QWidget* window, const QString& windowBackground)
 void PlaceValuePad::createBacks(const QString& windowBackground)
 {
     const char* const pictures[3] = {"review/back_hundreds", "review/back_tens", "review/back_ones"};
-    const char* const words[3] = {"Hundreds, Tens, Ones", "Tens, Ones", "Ones"};
+    const char* const words[3] = {QT_TR_NOOP("Hundreds, Tens, Ones"), QT_TR_NOOP("Tens, Ones"), QT_TR_NOOP("Ones")};
     for (int place = 0; place < 3; ++place) {
         const QString picture = QString::fromLatin1(pictures[place]);
-        backs[place] = new Picture(this, partName(place, "Back"), picture, Pictures::naturalSize(picture),
-                                   QString::fromLatin1(words[place]));
+        backs[place] =
+            new Picture(this, partName(place, "Back"), picture, Pictures::naturalSize(picture), tr(words[place]));
         // The backs come and go with every question: drawn on their slice of the window's
         // background, they do not make the background and the targets beneath them repaint.
         backs[place]->setBackdrop(windowBackground);
@@ -65,11 +65,13 @@ void PlaceValuePad::createRow(Place place)
     row->setObjectName(partName(place, "Row"));
     const QSize tile = Pictures::naturalSize(QStringLiteral("review/digit_tile"));
     row->setFixedSize(twips::px(digitLeft(9) - digitLeft(0)) + tile.width(), tile.height());
+    // "4 tens": the digit and its place.
+    const char* const words[3] = {QT_TR_NOOP("%1 hundreds"), QT_TR_NOOP("%1 tens"), QT_TR_NOOP("%1 ones")};
     for (int digit = 0; digit <= 9; ++digit) {
         const QString text = QString::number(digit);
         PictureButton* button =
             new PictureButton(row, partName(place, "Digit", digit), QStringLiteral("review/digit_tile"), tile,
-                              text + QLatin1Char(' ') + QString::fromLatin1(PlaceNames[place]), text);
+                              tr(words[place]).arg(digit), text);
         button->move(twips::px(digitLeft(digit) - digitLeft(0)), 0);
         connect(button, &QAbstractButton::clicked, this, [this, place, digit] { emit digitClicked(place, digit); });
         digitButtons[place][digit] = button;
@@ -81,21 +83,20 @@ void PlaceValuePad::createRow(Place place)
 void PlaceValuePad::createPlace(Place place)
 {
     const char* const pictures[3] = {"review/place_hundreds", "review/place_tens", "review/place_ones"};
-    const char* const words[3] = {"Hundreds", "Tens", "Ones"};
+    const char* const words[3] = {QT_TR_NOOP("Hundreds"), QT_TR_NOOP("Tens"), QT_TR_NOOP("Ones")};
     const QString picture = QString::fromLatin1(pictures[place]);
-    const QString placeWords = QString::fromLatin1(words[place]);
+    const QString placeWords = tr(words[place]);
     QWidget* box = new QWidget(this);
     places[place] = box;
     box->setObjectName(partName(place, "Place"));
     const QSize size = Pictures::naturalSize(picture);
     box->setFixedSize(size);
     blankTiles[place] =
-        new Picture(box, partName(place, "Blank"), picture, size, placeWords + QStringLiteral(": empty"), QString());
+        new Picture(box, partName(place, "Blank"), picture, size, tr("%1: empty").arg(placeWords), QString());
     blankTiles[place]->hide();
     for (int digit = 0; digit <= 9; ++digit) {
-        digitTiles[place][digit] =
-            new Picture(box, partName(place, "Tile", digit), picture, size,
-                        placeWords + QStringLiteral(": ") + QString::number(digit), QString::number(digit));
+        digitTiles[place][digit] = new Picture(box, partName(place, "Tile", digit), picture, size,
+                                               tr("%1: %2").arg(placeWords).arg(digit), QString::number(digit));
         digitTiles[place][digit]->hide();
     }
     box->move(twips::pos(ParkedLeft, 0));

@@ -1,6 +1,7 @@
 #include "review/PracticeWindow.h"
 
 #include "kit/Accessibility.h"
+#include "kit/FittedWords.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
@@ -131,11 +132,11 @@ void styleLabel(QLabel* label, const QString& text, int pixelSize, const QString
 } // namespace
 
 PracticeWindow::PracticeWindow()
-    : Form(Kind, QStringLiteral("Begin Radezo Ruda Review"), twips::size(13485, 8040),
+    : Form(Kind, tr("Begin %1 Review").arg(QStringLiteral("Radezo Ruda")), twips::size(13485, 8040),
            QStringLiteral("review/practice_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("Begin Radezo Ruda Review"));
+    setAccessibleDescription(tr("Begin %1 Review").arg(QStringLiteral("Radezo Ruda")));
     createControls();
 
     questionTimer = makeTimer("questionTimer", 1000);
@@ -151,22 +152,25 @@ void PracticeWindow::createControls()
     // The targets lie lowest: the question panel and the pad come up over them.
     for (int target = 1; target <= 5; ++target) {
         const QByteArray name = "target" + QByteArray::number(target);
-        targets[target] =
-            addButton(name.constData(), QStringLiteral("review/target"), QStringLiteral("Target: click for a question"),
-                      [this, target] { presentQuestion(target); });
+        targets[target] = addButton(name.constData(), QStringLiteral("review/target"),
+                                    tr("Target: click for a question"), [this, target] { presentQuestion(target); });
     }
     // The five targets look alike; a screen reader tells them apart by where they stand.
-    const char* const targetPlaces[] = {"", "top left", "top middle", "bottom left", "bottom right", "top right"};
+    const char* const targetPlaces[] = {"",
+                                        QT_TR_NOOP("top left"),
+                                        QT_TR_NOOP("top middle"),
+                                        QT_TR_NOOP("bottom left"),
+                                        QT_TR_NOOP("bottom right"),
+                                        QT_TR_NOOP("top right")};
     for (int target = 1; target <= 5; ++target) {
-        const QString named =
-            targets[target]->accessibleName() + QStringLiteral(", ") + QString::fromLatin1(targetPlaces[target]);
+        const QString named = tr("%1, %2").arg(targets[target]->accessibleName(), tr(targetPlaces[target]));
         targets[target]->setAccessibleName(named);
         // Not the tooltip, which would be said after the name.
         targets[target]->setAccessibleDescription(named);
     }
 
     for (int level = 1; level <= 5; ++level) {
-        const QString words = QStringLiteral("Level %1").arg(level);
+        const QString words = tr("Level %1").arg(level);
         const QByteArray name = "levelPlate" + QByteArray::number(level);
         levelPlates[level] = addPicture(name.constData(), QStringLiteral("review/level_plate"), words, words);
     }
@@ -181,18 +185,20 @@ void PracticeWindow::createControls()
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    correctCountPlate = addPicture("correctCountPlate", QStringLiteral("review/num_correct_banner"),
-                                   QStringLiteral("Number of Questions Correct"));
+    correctCountPlate =
+        addPicture("correctCountPlate", QStringLiteral("review/num_correct_banner"), tr("Number of Questions Correct"));
     correctCountLabel = label("correctCountLabel", QStringLiteral("0"), 22, white, right);
-    correctOutOfLabel = label("correctOutOfLabel", QStringLiteral("Out of "), 20, white, centred);
+    correctOutOfLabel = label("correctOutOfLabel", tr("Out of "), 20, white, centred);
     correctTotalLabel = label("correctTotalLabel", QStringLiteral("0"), 22, white, left);
     incorrectCountPlate = addPicture("incorrectCountPlate", QStringLiteral("review/num_incorrect_banner"),
-                                     QStringLiteral("Number of Questions Incorrect"));
+                                     tr("Number of Questions Incorrect"));
     incorrectCountLabel = label("incorrectCountLabel", QStringLiteral("0"), 22, white, right);
-    incorrectOutOfLabel = label("incorrectOutOfLabel", QStringLiteral("Out of "), 20, white, centred);
+    incorrectOutOfLabel = label("incorrectOutOfLabel", tr("Out of "), 20, white, centred);
     incorrectTotalLabel = label("incorrectTotalLabel", QStringLiteral("0"), 22, white, left);
-    levelTimePlate =
-        addPicture("levelTimePlate", QStringLiteral("review/time_plate"), QStringLiteral("Time In Seconds"));
+    // A longer translation of "Out of" is set smaller to fit its place.
+    for (QLabel* outOf : {correctOutOfLabel, incorrectOutOfLabel})
+        FittedWords::show(outOf, outOf->text());
+    levelTimePlate = addPicture("levelTimePlate", QStringLiteral("review/time_plate"), tr("Time In Seconds"));
     levelTimeLabel = label("levelTimeLabel", QStringLiteral("0"), 24, white, Qt::AlignCenter);
 
     questionPanel = addPicture("questionPanel", QStringLiteral("review/question_panel"));
@@ -200,16 +206,15 @@ void PracticeWindow::createControls()
     // not make the background and the targets beneath it repaint.
     questionPanel->setBackdrop(background());
     // Drawn as a picture, the question is told to a screen reader by its accessible name.
-    questionLabel = label("questionLabel", QStringLiteral("Question"), 96, QStringLiteral("#1B3A6B"), left,
-                          new QuestionLabel(this));
-    howToLabel = label("howToLabel", QStringLiteral("Click in your answer in the box below."), 18,
-                       QStringLiteral("#1B3A6B"), left);
-    goBackButton = addButton("goBackButton", QStringLiteral("review/go_back_button"), QStringLiteral("Go Back"),
-                             &PracticeWindow::goBack);
-    eraseAnswerButton = addButton("eraseAnswerButton", QStringLiteral("review/erase_answer_button"),
-                                  QStringLiteral("Erase Answer"), &PracticeWindow::eraseAnswer);
-    checkAnswerButton = addButton("checkAnswerButton", QStringLiteral("review/check_answer_button"),
-                                  QStringLiteral("Check Answer"), &PracticeWindow::judgeAnswer);
+    questionLabel =
+        label("questionLabel", tr("Question"), 96, QStringLiteral("#1B3A6B"), left, new QuestionLabel(this));
+    howToLabel = label("howToLabel", tr("Click in your answer in the box below."), 18, QStringLiteral("#1B3A6B"), left);
+    goBackButton =
+        addButton("goBackButton", QStringLiteral("review/go_back_button"), tr("Go Back"), &PracticeWindow::goBack);
+    eraseAnswerButton = addButton("eraseAnswerButton", QStringLiteral("review/erase_answer_button"), tr("Erase Answer"),
+                                  &PracticeWindow::eraseAnswer);
+    checkAnswerButton = addButton("checkAnswerButton", QStringLiteral("review/check_answer_button"), tr("Check Answer"),
+                                  &PracticeWindow::judgeAnswer);
     // Parked outside the window until a question places them.
     for (QWidget* parked : std::initializer_list<QWidget*>{questionPanel, questionLabel, howToLabel, goBackButton,
                                                            eraseAnswerButton, checkAnswerButton})
@@ -219,16 +224,15 @@ void PracticeWindow::createControls()
     connect(placeValuePad, &PlaceValuePad::digitClicked, this, &PracticeWindow::chooseDigit);
     padWords = new Announcer(this);
 
-    correctBanner = addPicture("correctBanner", QStringLiteral("review/correct_banner"), QStringLiteral("Correct!"));
-    sorryBanner = addPicture("sorryBanner", QStringLiteral("review/sorry_banner"), QStringLiteral("Sorry!"));
+    correctBanner = addPicture("correctBanner", QStringLiteral("review/correct_banner"), tr("Correct!"));
+    sorryBanner = addPicture("sorryBanner", QStringLiteral("review/sorry_banner"), tr("Sorry!"));
     for (Picture* banner : {correctBanner, sorryBanner}) {
         Accessibility::markAsAnnounced(banner);
         park(banner);
         banner->hide();
     }
 
-    exitButton = addButton("exitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
-                           &PracticeWindow::askToQuit);
+    exitButton = addButton("exitButton", QStringLiteral("shell/exit_button"), tr("Exit"), &PracticeWindow::askToQuit);
 }
 
 void PracticeWindow::onCreated()

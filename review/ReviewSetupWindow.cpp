@@ -15,9 +15,9 @@
 namespace {
 // What the three step panels say.
 const char* const StepWords[] = {
-    "Step 1: Choose the facts you want to review",
-    "Step 2: Enter your name, or play as a class",
-    "Step 3: Choose your level. 1 is easiest, 5 is difficult",
+    QT_TRANSLATE_NOOP("ReviewSetupWindow", "Step 1: Choose the facts you want to review"),
+    QT_TRANSLATE_NOOP("ReviewSetupWindow", "Step 2: Enter your name, or play as a class"),
+    QT_TRANSLATE_NOOP("ReviewSetupWindow", "Step 3: Choose your level. 1 is easiest, 5 is difficult"),
 };
 
 using review::OperationFace;
@@ -40,11 +40,11 @@ struct OperationFacePicture {
 };
 // In the order of review::OperationFace.
 const OperationFacePicture OperationFaces[] = {
-    {"additionFace", "review/op_addition", "Addition"},
-    {"subtractionFace", "review/op_subtraction", "Subtraction"},
-    {"multiplicationFace", "review/op_multiplication", "Multiplication"},
-    {"divisionFace", "review/op_division", "Division"},
-    {"allFactsFace", "review/op_allfacts", "All Facts"},
+    {"additionFace", "review/op_addition", QT_TRANSLATE_NOOP("ReviewSetupWindow", "Addition")},
+    {"subtractionFace", "review/op_subtraction", QT_TRANSLATE_NOOP("ReviewSetupWindow", "Subtraction")},
+    {"multiplicationFace", "review/op_multiplication", QT_TRANSLATE_NOOP("ReviewSetupWindow", "Multiplication")},
+    {"divisionFace", "review/op_division", QT_TRANSLATE_NOOP("ReviewSetupWindow", "Division")},
+    {"allFactsFace", "review/op_allfacts", QT_TRANSLATE_NOOP("ReviewSetupWindow", "All Facts")},
 };
 
 const QString OperationClick = QStringLiteral("\\Click1.WAV");
@@ -53,35 +53,35 @@ const QString LevelClick = QStringLiteral("\\Click2.WAV");
 } // namespace
 
 ReviewSetupWindow::ReviewSetupWindow()
-    : Form(Kind, QStringLiteral("Welcome To Radezo Ruda Review"), twips::size(13515, 8085),
+    : Form(Kind, tr("Welcome To %1 Review").arg(QStringLiteral("Radezo Ruda")), twips::size(13515, 8085),
            QStringLiteral("review/setup_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("Practise Your Mental Math Facts"));
+    setAccessibleDescription(tr("Practise Your Mental Math Facts"));
 
     // Panels first so every face lies on top of them.
-    addPicture("factsPanel", QStringLiteral("review/facts_panel"), QString::fromLatin1(StepWords[0]));
-    addPicture("namePanel", QStringLiteral("review/name_panel"), QString::fromLatin1(StepWords[1]));
-    addPicture("levelPanel", QStringLiteral("review/level_panel"), QString::fromLatin1(StepWords[2]));
+    addPicture("factsPanel", QStringLiteral("review/facts_panel"), tr(StepWords[0]));
+    addPicture("namePanel", QStringLiteral("review/name_panel"), tr(StepWords[1]));
+    addPicture("levelPanel", QStringLiteral("review/level_panel"), tr(StepWords[2]));
     createFaces();
 
     nameBox = place(new QLineEdit(this), "nameBox");
     NameBox::refuseControlCharacters(nameBox);
-    nameBox->setAccessibleName(QStringLiteral("Student Name"));
-    nameBox->setText(QStringLiteral("Student Name"));
+    nameBox->setAccessibleName(tr("Student Name"));
+    nameBox->setText(tr("Student Name"));
     QFont nameFont(QStringLiteral("Liberation Sans"));
     nameFont.setBold(true);
     nameFont.setPixelSize(22);
     nameBox->setFont(nameFont);
 
-    eraseNameButton = addButton("eraseNameButton", QStringLiteral("review/erase_name_button"),
-                                QStringLiteral("Erase Name"), &ReviewSetupWindow::eraseName);
+    eraseNameButton = addButton("eraseNameButton", QStringLiteral("review/erase_name_button"), tr("Erase Name"),
+                                &ReviewSetupWindow::eraseName);
     playAsClassButton = addButton("playAsClassButton", QStringLiteral("review/class_play_button"),
-                                  QStringLiteral("Play As A Class"), &ReviewSetupWindow::playAsClass);
-    goBackButton = addButton("goBackButton", QStringLiteral("notices/go_back_button"), QStringLiteral("Go Back"),
-                             &ReviewSetupWindow::goBack);
-    startButton = addButton("startButton", QStringLiteral("review/start_button"), QStringLiteral("Start"),
-                            &ReviewSetupWindow::startLevel);
+                                  tr("Play As A Class"), &ReviewSetupWindow::playAsClass);
+    goBackButton =
+        addButton("goBackButton", QStringLiteral("notices/go_back_button"), tr("Go Back"), &ReviewSetupWindow::goBack);
+    startButton =
+        addButton("startButton", QStringLiteral("review/start_button"), tr("Start"), &ReviewSetupWindow::startLevel);
 
     // Tab follows the three steps: the facts, the name, the level, then Go Back and Start.
     QList<QWidget*> order;
@@ -100,10 +100,9 @@ void ReviewSetupWindow::createFaces()
     for (int i = 0; i < 5; ++i) {
         const OperationFacePicture& face = OperationFaces[i];
         const QString picture = QString::fromLatin1(face.picture);
-        const QString words = QString::fromLatin1(face.words);
         const auto operation = OperationFace(i);
         ChoiceFace* choice = new ChoiceFace(this, QString::fromLatin1(face.name), ChoiceFace::Kind::CheckBox,
-                                            QString::fromLatin1(face.picture), QString::fromLatin1(face.words));
+                                            QString::fromLatin1(face.picture), tr(face.words));
         choice->move(placeOf(face.name).pos());
         connect(choice, &QAbstractButton::clicked, this,
                 [this, operation, choice] { chooseOperation(operation, choice->isChosen()); });
@@ -113,7 +112,7 @@ void ReviewSetupWindow::createFaces()
         const QString digit = QString::number(level);
         ChoiceFace* choice =
             new ChoiceFace(this, QString::fromLatin1(LevelFaceNames[level]), ChoiceFace::Kind::RadioButton,
-                           QStringLiteral("review/level_face"), QStringLiteral("Level ") + digit, digit);
+                           QStringLiteral("review/level_face"), tr("Level %1").arg(level), digit);
         choice->move(placeOf(LevelFaceNames[level]).pos());
         connect(choice, &QAbstractButton::clicked, this,
                 [this, level, choice] { chooseLevel(level, choice->isChosen()); });
@@ -140,7 +139,7 @@ void ReviewSetupWindow::onCreated()
         QList<QWidget*>(levelFaces.begin() + 1, levelFaces.end()),
     };
     for (int step = 0; step < 3; ++step)
-        Accessibility::sayWithFocus(steps[step], QString::fromLatin1(StepWords[step]));
+        Accessibility::sayWithFocus(steps[step], tr(StepWords[step]));
 }
 
 void ReviewSetupWindow::showChoice()

@@ -39,29 +39,28 @@ constexpr layout::Place Places[] = {
 } // namespace
 
 TimedTestIntro::TimedTestIntro()
-    : Form(Kind, QStringLiteral("Welcome To The Grade 5 Practice Assessment - Radezo Ruda"), twips::size(10440, 7305),
-           QStringLiteral("timedtest/test_background"))
+    : Form(Kind, tr("Welcome To The Grade 5 Practice Assessment - %1").arg(QStringLiteral("Radezo Ruda")),
+           twips::size(10440, 7305), QStringLiteral("timedtest/test_background"))
 {
-    setAccessibleDescription(QStringLiteral("How This Test Works"));
+    setAccessibleDescription(tr("How This Test Works"));
     useLayout(Places);
     static const char* const pageWords[] = {
         "",
-        "How This Test Works:",
-        "How This Test Works: - You will be given 15 questions.",
-        "How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) "
-        "to answer ALL of the questions.",
-        "How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) "
-        "to answer ALL of the questions. - Please answer each question in the box / line provided.",
-        "How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) "
-        "to answer ALL of the questions. - Please answer each question in the box / line provided. "
-        "Hint: Please answer the questions you can do easily first.",
+        QT_TR_NOOP("How This Test Works:"),
+        QT_TR_NOOP("How This Test Works: - You will be given 15 questions."),
+        QT_TR_NOOP("How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) "
+                   "to answer ALL of the questions."),
+        QT_TR_NOOP("How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) "
+                   "to answer ALL of the questions. - Please answer each question in the box / line provided."),
+        QT_TR_NOOP("How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) "
+                   "to answer ALL of the questions. - Please answer each question in the box / line provided. "
+                   "Hint: Please answer the questions you can do easily first."),
     };
     static const char* const pageNames[] = {"",           "rulesPages1", "rulesPages2", "rulesPages3", "rulesPages4",
                                             "rulesPages5"};
     // Created first so that every other control lies over the page.
     for (int n = 1; n <= 5; ++n)
-        rulesPages[n] = addPicture(pageNames[n], QStringLiteral("timedtest/intro_page%1").arg(n),
-                                   QString::fromLatin1(pageWords[n]));
+        rulesPages[n] = addPicture(pageNames[n], QStringLiteral("timedtest/intro_page%1").arg(n), tr(pageWords[n]));
     auto marker = [this](const char* name, const char* picture) {
         Picture* bar = addPicture(name, QString::fromLatin1(picture));
         bar->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -72,24 +71,23 @@ TimedTestIntro::TimedTestIntro()
     yellowMarker = marker("yellowMarker", "timedtest/marker_yellow");
     redMarker = marker("redMarker", "timedtest/marker_red");
 
-    sixtySecondsPlate =
-        addPicture("sixtySecondsPlate", QStringLiteral("timedtest/time60"), QStringLiteral("60 seconds"));
-    enterNamePrompt = addPicture("enterNamePrompt", QStringLiteral("timedtest/enter_name"),
-                                 QStringLiteral("Please enter your name. OR"));
+    sixtySecondsPlate = addPicture("sixtySecondsPlate", QStringLiteral("timedtest/time60"), tr("%1 seconds").arg(60));
+    enterNamePrompt =
+        addPicture("enterNamePrompt", QStringLiteral("timedtest/enter_name"), tr("Please enter your name. OR"));
 
     nameBox = place(new QLineEdit(this), "nameBox");
     NameBox::refuseControlCharacters(nameBox);
-    nameBox->setAccessibleName(QStringLiteral("Your name"));
-    nameBox->setText(QStringLiteral("Student Name"));
+    nameBox->setAccessibleName(tr("Your name"));
+    nameBox->setText(tr("Student Name"));
 
     playAsClassButton = addButton("playAsClassButton", QStringLiteral("timedtest/class_play_button"),
-                                  QStringLiteral("Play As A Class"), &TimedTestIntro::playAsClass);
-    goBackButton = addButton("goBackButton", QStringLiteral("notices/go_back_button"), QStringLiteral("Go Back"),
-                             &TimedTestIntro::goBack);
-    nextButton = addButton("nextButton", QStringLiteral("timedtest/next_button"), QStringLiteral("Next"),
-                           &TimedTestIntro::askForName);
-    startTestButton = addButton("startTestButton", QStringLiteral("timedtest/start_test_button"),
-                                QStringLiteral("Start Test"), &TimedTestIntro::startTest);
+                                  tr("Play As A Class"), &TimedTestIntro::playAsClass);
+    goBackButton =
+        addButton("goBackButton", QStringLiteral("notices/go_back_button"), tr("Go Back"), &TimedTestIntro::goBack);
+    nextButton =
+        addButton("nextButton", QStringLiteral("timedtest/next_button"), tr("Next"), &TimedTestIntro::askForName);
+    startTestButton = addButton("startTestButton", QStringLiteral("timedtest/start_test_button"), tr("Start Test"),
+                                &TimedTestIntro::startTest);
 
     rulesWords = new Announcer(this);
     animationTimer = makeTimer("animationTimer", 50);

@@ -68,24 +68,30 @@ QRect rowRect(int n, Column column)
 } // namespace
 
 TimedTestResultsWindow::TimedTestResultsWindow()
-    : Form(Kind, QStringLiteral("Practice Radezo Ruda Assessment Complete"), twips::size(ClientWidth, ClientHeight))
+    : Form(Kind, tr("Practice %1 Assessment Complete").arg(QStringLiteral("Radezo Ruda")),
+           twips::size(ClientWidth, ClientHeight))
 {
-    setAccessibleDescription(QStringLiteral("Test results"));
+    setAccessibleDescription(tr("Test results"));
     useLayout(Places);
-    pupilNameLabel = place(makeLabel(QStringLiteral("Student Name:")), "pupilNameLabel");
-    timeTakenCaption = place(makeLabel(QStringLiteral("Time To Complete:")), "timeTakenCaption");
-    secondsTakenLabel = place(makeLabel(QStringLiteral("Seconds")), "secondsTakenLabel");
-    secondsWordLabel = place(makeLabel(QStringLiteral("Seconds")), "secondsWordLabel");
-    dateLabel = place(makeLabel(QStringLiteral("Date:")), "dateLabel");
-    numberCorrectCaption = place(makeLabel(QStringLiteral("Number Correct:")), "numberCorrectCaption");
+    pupilNameLabel = place(makeLabel(tr("Student Name:")), "pupilNameLabel");
+    timeTakenCaption = place(makeLabel(tr("Time To Complete:")), "timeTakenCaption");
+    secondsTakenLabel = place(makeLabel(tr("Seconds")), "secondsTakenLabel");
+    secondsWordLabel = place(makeLabel(tr("Seconds")), "secondsWordLabel");
+    dateLabel = place(makeLabel(tr("Date:")), "dateLabel");
+    numberCorrectCaption = place(makeLabel(tr("Number Correct:")), "numberCorrectCaption");
     scoreLabel = place(makeLabel(QStringLiteral("0")), "scoreLabel");
-    outOfLabel = place(makeLabel(QStringLiteral("OUT OF")), "outOfLabel");
+    outOfLabel = place(makeLabel(tr("OUT OF")), "outOfLabel");
     totalLabel = place(makeLabel(QString::number(TimedTest::Rows)), "totalLabel");
 
-    questionHeading = place(makeLabel(QStringLiteral("Question Asked:")), "questionHeading");
-    answerHeading = place(makeLabel(QStringLiteral("Your Answer:")), "answerHeading");
-    correctAnswerHeading = place(makeLabel(QStringLiteral("Correct Answer:")), "correctAnswerHeading");
-    verdictHeading = place(makeLabel(QStringLiteral("Correct Or Incorrect:")), "verdictHeading");
+    questionHeading = place(makeLabel(tr("Question Asked:")), "questionHeading");
+    answerHeading = place(makeLabel(tr("Your Answer:")), "answerHeading");
+    correctAnswerHeading = place(makeLabel(tr("Correct Answer:")), "correctAnswerHeading");
+    verdictHeading = place(makeLabel(tr("Correct Or Incorrect:")), "verdictHeading");
+
+    // A longer translation of a caption is set smaller to fit its place.
+    for (QLabel* caption : {timeTakenCaption, secondsWordLabel, numberCorrectCaption, outOfLabel, questionHeading,
+                            answerHeading, correctAnswerHeading, verdictHeading})
+        FittedWords::show(caption, caption->text());
 
     for (int n = 1; n <= TimedTest::Rows; ++n) {
         const QString design = QStringLiteral("Question%1").arg(n);
@@ -101,12 +107,12 @@ TimedTestResultsWindow::TimedTestResultsWindow()
         verdictLabels[n] = rowLabel(Verdict, design);
     }
 
-    saveButton = addButton("saveButton", QStringLiteral("shell/save_results_button"), QStringLiteral("Save Results"),
+    saveButton = addButton("saveButton", QStringLiteral("shell/save_results_button"), tr("Save Results"),
                            &TimedTestResultsWindow::saveResultsFile);
-    printButton = addButton("printButton", QStringLiteral("shell/print_results_button"),
-                            QStringLiteral("Print Results"), &TimedTestResultsWindow::printResults);
-    exitButton = addButton("exitButton", QStringLiteral("shell/exit_button"), QStringLiteral("Exit"),
-                           &TimedTestResultsWindow::closeResults);
+    printButton = addButton("printButton", QStringLiteral("shell/print_results_button"), tr("Print Results"),
+                            &TimedTestResultsWindow::printResults);
+    exitButton =
+        addButton("exitButton", QStringLiteral("shell/exit_button"), tr("Exit"), &TimedTestResultsWindow::closeResults);
 }
 
 QLabel* TimedTestResultsWindow::makeLabel(const QString& caption)
@@ -127,13 +133,13 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool
     // says the button alone, so the score is not repeated after each OK.
     Accessibility::sayWithFocus(
         saveButton,
-        (timeRanOut ? QStringLiteral("Time is up! ") : QString())
+        (timeRanOut ? tr("Time is up!") + QLatin1Char(' ') : QString())
             + Accessibility::spokenScore(results.name, results.score, results.total, results.timeTaken));
     m_results = results;
     m_saving.forget();
-    FittedWords::show(pupilNameLabel, QStringLiteral("Student Name: ") + results.name);
+    FittedWords::show(pupilNameLabel, tr("Student Name: %1").arg(results.name));
     secondsTakenLabel->setText(results.timeTaken);
-    dateLabel->setText(QStringLiteral("Date: ") + results.date);
+    dateLabel->setText(tr("Date: %1").arg(results.date));
     scoreLabel->setText(results.score);
     totalLabel->setText(results.total);
     for (int n = 1; n <= TimedTest::Rows; ++n) {
@@ -141,9 +147,12 @@ void TimedTestResultsWindow::showResults(const TimedTest::Results& results, bool
         questionLabels[n]->setText(row.question);
         answerLabels[n]->setText(row.answer);
         // A blank answer shows nothing; heard as nothing, the row would sound answered.
-        answerLabels[n]->setAccessibleName(row.answer.trimmed().isEmpty() ? QStringLiteral("no answer") : QString());
+        answerLabels[n]->setAccessibleName(row.answer.trimmed().isEmpty() ? tr("no answer") : QString());
         correctAnswerLabels[n]->setText(row.correct);
-        verdictLabels[n]->setText(row.verdict);
+        // The file keeps the English verdict; the window shows it in the pupil's language.
+        bool right = false;
+        verdictLabels[n]->setText(
+            ResultsFormat::readVerdict(row.verdict, &right) ? (right ? tr("Correct") : tr("Incorrect")) : row.verdict);
     }
     // The window opens on Save Results, never on Exit: the Enter that finished the test, held
     // down, must not close it unsaved.

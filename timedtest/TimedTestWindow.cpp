@@ -14,7 +14,11 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds ");
+// The caption in the pupil's language (the program's name stays as it is).
+QString caption()
+{
+    return TimedTestWindow::tr("%1 Test - Timed Test 60 Seconds ").arg(QStringLiteral("Radezo Ruda"));
+}
 
 constexpr layout::Place Places[] = {
     {"getReadyBanner", 2640, 2280}, {"countdownThree", 5400, 3600},
@@ -61,16 +65,16 @@ bool calledOut(int secondsLeft)
 } // namespace
 
 TimedTestWindow::TimedTestWindow()
-    : Form(Kind, Caption, twips::size(12555, 7740), QStringLiteral("timedtest/test_background"))
+    : Form(Kind, caption(), twips::size(12555, 7740), QStringLiteral("timedtest/test_background"))
 {
-    setAccessibleDescription(QStringLiteral("Timed Test 60 Seconds"));
+    setAccessibleDescription(tr("Timed Test 60 Seconds"));
     useLayout(Places);
     createRows();
     createPictures();
-    doneButton = addButton("doneButton", QStringLiteral("timedtest/done_button"), QStringLiteral("I'm Done!"),
-                           &TimedTestWindow::handIn);
-    eraseAllButton = addButton("eraseAllButton", QStringLiteral("timedtest/erase_all_button"),
-                               QStringLiteral("Erase All Answers"), &TimedTestWindow::eraseAllAnswers);
+    doneButton =
+        addButton("doneButton", QStringLiteral("timedtest/done_button"), tr("I'm Done!"), &TimedTestWindow::handIn);
+    eraseAllButton = addButton("eraseAllButton", QStringLiteral("timedtest/erase_all_button"), tr("Erase All Answers"),
+                               &TimedTestWindow::eraseAllAnswers);
 
     // Tab goes down the answer boxes in row order, and on to the buttons from left to right.
     for (int n = 1; n < TimedTest::Rows; ++n)
@@ -110,9 +114,8 @@ void TimedTestWindow::createRows()
         answerBoxes[n] = new QLineEdit(this);
         answerBoxes[n]->setObjectName(QStringLiteral("answerBoxes%1").arg(n));
         // A screen reader cannot see the question beside the box, so the box says it.
-        answerBoxes[n]->setAccessibleName(QStringLiteral("Question %1: %2")
-                                              .arg(n)
-                                              .arg(Accessibility::spokenQuestion(TimedTest::questions().at(n - 1))));
+        answerBoxes[n]->setAccessibleName(
+            tr("Question %1: %2").arg(n).arg(Accessibility::spokenQuestion(TimedTest::questions().at(n - 1))));
         answerBoxes[n]->setFont(answerFont);
         answerBoxes[n]->setAlignment(Qt::AlignCenter);
         // A 22-point answer fills the box; a frame and margins would cut off its figures.
@@ -123,9 +126,8 @@ void TimedTestWindow::createRows()
         connect(answerBoxes[n], &QLineEdit::textChanged, this,
                 [this, n](const QString& text) { m_session.setAnswer(n, text); });
 
-        eraseAnswerButtons[n] =
-            new PictureButton(this, QStringLiteral("eraseAnswerButtons%1").arg(n), erase, Pictures::naturalSize(erase),
-                              QStringLiteral("Erase Answer %1").arg(n));
+        eraseAnswerButtons[n] = new PictureButton(this, QStringLiteral("eraseAnswerButtons%1").arg(n), erase,
+                                                  Pictures::naturalSize(erase), tr("Erase Answer %1").arg(n));
         eraseAnswerButtons[n]->move(rowPlace(n, EraseButton).pos());
         connect(eraseAnswerButtons[n], &QAbstractButton::clicked, this, [this, n] { eraseAnswer(n); });
     }
@@ -135,11 +137,11 @@ void TimedTestWindow::createPictures()
 {
     const QString face = QStringLiteral("timedtest/clock_face");
     getReadyBanner = addPicture("getReadyBanner", QStringLiteral("timedtest/get_ready"),
-                                QStringLiteral("Relax and Good Luck! Test will begin in.."));
+                                tr("Relax and Good Luck! Test will begin in.."));
     countdownThree = addPicture("countdownThree", face, QStringLiteral("3"), QStringLiteral("3"));
     countdownTwo = addPicture("countdownTwo", face, QStringLiteral("2"), QStringLiteral("2"));
     countdownOne = addPicture("countdownOne", face, QStringLiteral("1"), QStringLiteral("1"));
-    startBanner = addPicture("startBanner", QStringLiteral("timedtest/start_banner"), QStringLiteral("START"));
+    startBanner = addPicture("startBanner", QStringLiteral("timedtest/start_banner"), tr("START"));
     // A screen reader says each step of the countdown as it shows.
     for (Picture* step : {getReadyBanner, countdownThree, countdownTwo, countdownOne, startBanner})
         Accessibility::markAsAnnounced(step);
@@ -147,7 +149,7 @@ void TimedTestWindow::createPictures()
         const int value = TimedTest::Session::Seconds - i; // 60 … 1, then 0 for "00" and -1 for the dashes
         const QString text = TimedTest::clockText(value);
         clockFaces[i] = new Picture(this, QStringLiteral("clockFaces%1").arg(i), face, Pictures::naturalSize(face),
-                                    value < 0 ? QStringLiteral("time is up") : text, text);
+                                    value < 0 ? tr("time is up") : text, text);
         clockFaces[i]->move(placeOf("clockFaces").pos());
     }
     // The clock's pictures come and go each second; this status line over them stays, so flat
@@ -162,16 +164,16 @@ QString TimedTestWindow::timeLeftWords() const
 {
     const int left = m_clockShown;
     if (m_session.finished() || left <= 0)
-        return QStringLiteral("Time is up!");
-    return left == 1 ? QStringLiteral("1 second left") : QStringLiteral("%1 seconds left").arg(left);
+        return tr("Time is up!");
+    return left == 1 ? tr("1 second left") : tr("%1 seconds left").arg(left);
 }
 
 QString TimedTestWindow::clockStatus() const
 {
     const int left = m_clockShown;
     if (m_session.finished() || left <= 0)
-        return QStringLiteral("Time is up!");
-    return QStringLiteral("Time left: %1 %2").arg(left).arg(left == 1 ? "second" : "seconds");
+        return tr("Time is up!");
+    return left == 1 ? tr("Time left: 1 second") : tr("Time left: %1 seconds").arg(left);
 }
 
 void TimedTestWindow::sayTimeLeft()
@@ -187,13 +189,13 @@ Picture* TimedTestWindow::clockPicture(int value) const
 void TimedTestWindow::onCreated()
 {
     restart({});
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
 }
 
 void TimedTestWindow::begin(const QString& name)
 {
     restart(name);
-    setWindowTitle(QStringLiteral("Radezo Ruda Test - Timed Test 60 Seconds  --") + name);
+    setWindowTitle(caption() + QStringLiteral(" --") + name);
 }
 
 void TimedTestWindow::restart(const QString& name)
@@ -292,7 +294,7 @@ void TimedTestWindow::draw(const TimedTest::Steps& steps)
             startBanner->show();
             // The whole minute ahead, said with START (before the first question).
             typedAhead.clear();
-            timeWords->say(QStringLiteral("%1 seconds").arg(TimedTest::Session::Seconds));
+            timeWords->say(tr("%1 seconds").arg(TimedTest::Session::Seconds));
             break;
         case Step::StartBannerToTop: startBanner->move(StartBannerAtTop.pos()); break;
         case Step::HideGetReady: getReadyBanner->hide(); break;

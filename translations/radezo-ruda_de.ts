@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About %1</source>
+        <translation>Info: %1</translation>
+    </message>
+    <message>
+        <source>About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and does not replace learning in the classroom. %1 is not responsible for any use of this program.</source>
+        <translation>Info. Dieses Programm hilft Kindern beim Mathematiklernen. Es folgt den Zielen des Lehrplans und ersetzt nicht das Lernen im Unterricht. %1 haftet nicht für die Nutzung dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Visit us online! %1</source>
+        <translation>Besuch uns online! %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>%1: %2 out of %3 correct, in %4 seconds.</source>
+        <translation>%1: %2 von %3 richtig, in %4 Sekunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomOptions</name>
+    <message>
+        <source>Settings file: %1%2</source>
+        <translation>Einstellungsdatei: %1%2</translation>
+    </message>
+    <message>
+        <source> (there is none)</source>
+        <translation> (gibt es nicht)</translation>
+    </message>
+    <message>
+        <source> (read as %1)</source>
+        <translation> (gelesen als %1)</translation>
+    </message>
+    <message>
+        <source>(none: the program&apos;s folder, or ~/Documents/Radezo Ruda for an installed program)</source>
+        <translation>(keiner: der Ordner des Programms, oder ~/Documents/Radezo Ruda bei einem installierten Programm)</translation>
+    </message>
+    <message>
+        <source>(none: the desktop&apos;s, %1)</source>
+        <translation>(keine: die des Desktops, %1)</translation>
+    </message>
+    <message>
+        <source>Mistakes: none</source>
+        <translation>Fehler: keine</translation>
+    </message>
+    <message>
+        <source>Mistakes:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>Mental arithmetic drills for pupils: a 60-second timed test and a facts review.</source>
+        <translation>Kopfrechentraining für Schulkinder: ein Test auf Zeit (60 Sekunden) und ein Rechentraining.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version.</source>
+        <translation>Die Version des Programms zeigen.</translation>
+    </message>
+    <message>
+        <source>Play no sound cues.</source>
+        <translation>Keine Töne abspielen.</translation>
+    </message>
+    <message>
+        <source>Play the sound cues (the default).</source>
+        <translation>Töne abspielen (Voreinstellung).</translation>
+    </message>
+    <message>
+        <source>Show every window scaled up to fill the screen.</source>
+        <translation>Jedes Fenster bildschirmfüllend vergrößert zeigen.</translation>
+    </message>
+    <message>
+        <source>Show windows at their own size (the default).</source>
+        <translation>Fenster in ihrer eigenen Größe zeigen (Voreinstellung).</translation>
+    </message>
+    <message>
+        <source>Save results into FOLDER (created when missing).</source>
+        <translation>Ergebnisse in FOLDER speichern (wird angelegt, wenn er fehlt).</translation>
+    </message>
+    <message>
+        <source>Show the words in language CODE (de, fr, es …; en for English) instead of the desktop&apos;s.</source>
+        <translation>Die Wörter in der Sprache CODE zeigen (de, fr, es …; en für Englisch) statt in der des Desktops.</translation>
+    </message>
+    <message>
+        <source>Open the class overview of FOLDER (default: the results folder and ~/Documents/Radezo Ruda, where results go when it cannot be written).</source>
+        <translation>Die Klassenübersicht von FOLDER öffnen (Voreinstellung: der Ergebnisordner und ~/Documents/Radezo Ruda, wohin Ergebnisse gehen, wenn er nicht beschreibbar ist).</translation>
+    </message>
+    <message>
+        <source>With --overview: write its table as CSV to standard output.</source>
+        <translation>Mit --overview: die Tabelle als CSV auf die Standardausgabe schreiben.</translation>
+    </message>
+    <message>
+        <source>With --overview: write each pupil&apos;s page, one sheet each, into the PDF file FILE.</source>
+        <translation>Mit --overview: die Seite jedes Kindes, je ein Blatt, in die PDF-Datei FILE schreiben.</translation>
+    </message>
+    <message>
+        <source>With --pupil-pages: only the page of the pupil named NAME (letter case and accents aside).</source>
+        <translation>Mit --pupil-pages: nur die Seite des Kindes namens NAME (ohne Rücksicht auf Groß-/Kleinschreibung und Akzente).</translation>
+    </message>
+    <message>
+        <source>With --overview: write the class page (a line per pupil) into the PDF file FILE.</source>
+        <translation>Mit --overview: die Klassenseite (eine Zeile je Kind) in die PDF-Datei FILE schreiben.</translation>
+    </message>
+    <message>
+        <source>Print the settings in force, where each comes from, and every mistake in them.</source>
+        <translation>Die geltenden Einstellungen, ihre Herkunft und jeden Fehler darin ausgeben.</translation>
+    </message>
+    <message>
+        <source>With --overview: the folder to read.</source>
+        <translation>Mit --overview: der Ordner, der gelesen wird.</translation>
+    </message>
+    <message>
+        <source>A school sets the same switches for every user in the file
+%1, for example:</source>
+        <translation>Eine Schule setzt dieselben Schalter für alle Benutzer in der Datei
+%1, zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>An option given here wins over the file, unless the file says locked=true.
+A mistake in the file is reported and that setting keeps its default;
+--check-settings lists them all.</source>
+        <translation>Eine Option hier gilt vor der Datei, außer die Datei sagt locked=true.
+Ein Fehler in der Datei wird gemeldet, und diese Einstellung behält ihre Voreinstellung;
+--check-settings listet sie alle auf.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmQuitNotice</name>
+    <message>
+        <source>Are You Sure You Want To Quit?</source>
+        <translation>Willst du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Willst du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
     <name>FactsToPractise</name>
     <message>
         <source>Timed test</source>
@@ -10,6 +168,262 @@
     <message>
         <source>Review</source>
         <translation>Wiederholung</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>the test language</source>
+        <translation>die Testsprache</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>English: no catalogue for %1</source>
+        <translation>Englisch: kein Katalog für %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelOfferWindow</name>
+    <message>
+        <source>What Would You Like To Do?</source>
+        <translation>Was möchtest du tun?</translation>
+    </message>
+    <message>
+        <source>Stay At This Level</source>
+        <translation>Bei dieser Stufe bleiben</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>You are at Level %1.</source>
+        <translation>Du bist auf Stufe %1.</translation>
+    </message>
+    <message>
+        <source>%1 is Level %2.</source>
+        <translation>%1 ist Stufe %2.</translation>
+    </message>
+    <message>
+        <source>%1, Level %2</source>
+        <translation>%1, Stufe %2</translation>
+    </message>
+    <message>
+        <source>Hi There! Would you like to try a more challenging level? What would you like to do?</source>
+        <translation>Hallo! Möchtest du eine schwierigere Stufe probieren? Was möchtest du tun?</translation>
+    </message>
+    <message>
+        <source>Go To Next Level</source>
+        <translation>Nächste Stufe</translation>
+    </message>
+    <message>
+        <source>Hi There! Would you like to try an easier level? What would you like to do?</source>
+        <translation>Hallo! Möchtest du eine leichtere Stufe probieren? Was möchtest du tun?</translation>
+    </message>
+    <message>
+        <source>Go To Easier Level</source>
+        <translation>Leichtere Stufe</translation>
+    </message>
+</context>
+<context>
+    <name>LevelReportWindow</name>
+    <message>
+        <source>Here are your results</source>
+        <translation>Hier sind deine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Resultate speichern</translation>
+    </message>
+    <message>
+        <source>Print Results</source>
+        <translation>Resultate drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Student Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Time To Complete:</source>
+        <translation>Benötigte Zeit:</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Number Correct:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>OUT OF</source>
+        <translation>VON</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Question Asked:</source>
+        <translation>Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Your Answer:</source>
+        <translation>Deine Antwort:</translation>
+    </message>
+    <message>
+        <source>Correct Answer:</source>
+        <translation>Richtige Antwort:</translation>
+    </message>
+    <message>
+        <source>Correct Or Incorrect:</source>
+        <translation>Richtig oder falsch:</translation>
+    </message>
+    <message>
+        <source>Time To Answer</source>
+        <translation>Zeit für die Antwort</translation>
+    </message>
+    <message>
+        <source>No Answer</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Start %1 Practice Assessment</source>
+        <translation>Übungstest %1 starten</translation>
+    </message>
+    <message>
+        <source>Practise Your Mental Math Facts</source>
+        <translation>Übe dein Kopfrechnen</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The timed test</source>
+        <translation>Der Test auf Zeit</translation>
+    </message>
+    <message>
+        <source>The facts review</source>
+        <translation>Das Rechentraining</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+</context>
+<context>
+    <name>NoNameNotice</name>
+    <message>
+        <source>No Name Entered</source>
+        <translation>Kein Name eingegeben</translation>
+    </message>
+    <message>
+        <source>Whoops? No name was entered. What would you like to do?</source>
+        <translation>Hoppla? Kein Name eingegeben. Was möchtest du tun?</translation>
+    </message>
+    <message>
+        <source>Play As A Class</source>
+        <translation>Als Klasse spielen</translation>
+    </message>
+    <message>
+        <source>Go Back And Enter A Name</source>
+        <translation>Zurück und Namen eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Results Saved</source>
+        <translation>Ergebnisse gespeichert</translation>
+    </message>
+    <message>
+        <source>Save Complete! Your results have been saved to the program folder. Please press OK to continue.</source>
+        <translation>Gespeichert! Deine Ergebnisse sind im Programmordner gespeichert. Drücke OK, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Save Complete! Your results have been saved to the folder named below. Please press OK to continue.</source>
+        <translation>Gespeichert! Deine Ergebnisse sind im unten genannten Ordner gespeichert. Drücke OK, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Saved For Now! The school&apos;s folder could not be reached. Your results are kept on this computer and will be sent to the folder named below. Please press OK to continue.</source>
+        <translation>Vorerst gespeichert! Der Schulordner war nicht erreichbar. Deine Ergebnisse bleiben auf diesem Computer und gehen später in den Ordner unten. Drücke OK, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Results Not Saved</source>
+        <translation>Ergebnisse nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Not Saved. Sorry! Your results could not be saved. Please tell your teacher.</source>
+        <translation>Nicht gespeichert. Oh nein! Speichern hat nicht geklappt. Bitte sag es deiner Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Not Printed. Sorry! The page could not be printed. Please tell your teacher.</source>
+        <translation>Nicht gedruckt. Oh nein! Drucken hat nicht geklappt. Bitte sag es deiner Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Please Choose The Math Facts</source>
+        <translation>Bitte wähle die Rechenarten</translation>
+    </message>
+    <message>
+        <source>Uh Oh! It looks like you forgot to choose the math facts you want to work on. Press OK to go back and choose.</source>
+        <translation>Oh je! Du hast wohl vergessen auszuwählen, welche Rechenarten du üben willst. Drücke OK und wähle sie aus.</translation>
+    </message>
+    <message>
+        <source>Whoops</source>
+        <translation>Hoppla</translation>
+    </message>
+    <message>
+        <source>Whoops! Some of the questions are still unanswered. There is still time to answer them!</source>
+        <translation>Hoppla! Einige Aufgaben sind noch nicht gelöst. Du hast noch Zeit, sie zu lösen!</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Missing: %1
+A technician makes it, mode %2.</source>
+        <translation>Es fehlt: %1
+Die Technik legt ihn an, Modus %2.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +869,136 @@
     </message>
 </context>
 <context>
+    <name>PlaceValuePad</name>
+    <message>
+        <source>Hundreds, Tens, Ones</source>
+        <translation>Hunderter, Zehner, Einer</translation>
+    </message>
+    <message>
+        <source>Tens, Ones</source>
+        <translation>Zehner, Einer</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>%1 hundreds</source>
+        <translation>%1 Hunderter</translation>
+    </message>
+    <message>
+        <source>%1 tens</source>
+        <translation>%1 Zehner</translation>
+    </message>
+    <message>
+        <source>%1 ones</source>
+        <translation>%1 Einer</translation>
+    </message>
+    <message>
+        <source>Hundreds</source>
+        <translation>Hunderter</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>Zehner</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Begin %1 Review</source>
+        <translation>%1: Rechentraining</translation>
+    </message>
+    <message>
+        <source>Target: click for a question</source>
+        <translation>Zielscheibe: klick für eine Aufgabe</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top middle</source>
+        <translation>oben in der Mitte</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Number of Questions Correct</source>
+        <translation>Richtig gelöste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Out of </source>
+        <translation>von </translation>
+    </message>
+    <message>
+        <source>Number of Questions Incorrect</source>
+        <translation>Falsch gelöste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Time In Seconds</source>
+        <translation>Zeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Click in your answer in the box below.</source>
+        <translation>Klick deine Antwort unten zusammen.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Erase Answer</source>
+        <translation>Antwort löschen</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Antwort prüfen</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Schade!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>PrintedPages</name>
     <message>
         <source>Results from %1 to %2</source>
@@ -690,6 +1234,25 @@
     </message>
 </context>
 <context>
+    <name>PrintedToFileNotice</name>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file in the results folder.</source>
+        <translation>Kein Drucker gefunden, darum ist die Seite als PDF im Ergebnisordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved As A File</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File: %1.</source>
+        <translation>Datei: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PupilSummary</name>
     <message>
         <source>Addition</source>
@@ -898,6 +1461,93 @@
     </message>
 </context>
 <context>
+    <name>ResultsFolderCheck</name>
+    <message>
+        <source>its owner</source>
+        <translation>seinem Besitzer</translation>
+    </message>
+    <message>
+        <source>its group</source>
+        <translation>seiner Gruppe</translation>
+    </message>
+    <message>
+        <source>everyone</source>
+        <translation>allen</translation>
+    </message>
+    <message>
+        <source>owner %1, group %2, mode %3; may be written by %4</source>
+        <translation>Besitzer %1, Gruppe %2, Modus %3; beschreibbar von %4</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>niemandem</translation>
+    </message>
+    <message>
+        <source>problem: %1</source>
+        <translation>Problem: %1</translation>
+    </message>
+    <message>
+        <source>Results folder: %1</source>
+        <translation>Ergebnisordner: %1</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is on a system file system (/proc, /sys), where no file can be saved</source>
+        <translation>er liegt auf einem Systemdateisystem (/proc, /sys), wo keine Datei gespeichert werden kann</translation>
+    </message>
+    <message>
+        <source>there, a folder: %1</source>
+        <translation>vorhanden, ein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1 may save into it</source>
+        <translation>%1 darf darin speichern</translation>
+    </message>
+    <message>
+        <source>%1 may not save into it</source>
+        <translation>%1 darf darin nicht speichern</translation>
+    </message>
+    <message>
+        <source>it cannot be reached: %1</source>
+        <translation>er ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>not there yet: a user&apos;s first save makes it and the folders above it (mode 0750, that user&apos;s)</source>
+        <translation>noch nicht vorhanden: die erste Speicherung eines Benutzers legt ihn und die Ordner darüber an (Modus 0750, diesem Benutzer gehörend)</translation>
+    </message>
+    <message>
+        <source>it is not there, and neither is the folder above it, %1: a technician makes that one (mode %2, group the teachers&apos;), since each pupil&apos;s first save makes only their own folder in it; until then results wait on each computer</source>
+        <translation>er fehlt, und der Ordner darüber, %1, auch: die Technik legt diesen an (Modus %2, Gruppe der Lehrkräfte), denn die erste Speicherung eines Kindes legt nur den eigenen Ordner darin an; bis dahin warten die Ergebnisse auf jedem Computer</translation>
+    </message>
+    <message>
+        <source>not there yet: a user&apos;s first save makes it (mode 0750) in %1: %2</source>
+        <translation>noch nicht vorhanden: die erste Speicherung eines Benutzers legt ihn an (Modus 0750) in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 may make it</source>
+        <translation>%1 darf ihn anlegen</translation>
+    </message>
+    <message>
+        <source>%1 may not make it</source>
+        <translation>%1 darf ihn nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Results waiting on this computer for a school&apos;s folder (%1&apos;s, in %2): %3</source>
+        <translation>Ergebnisse, die auf diesem Computer auf einen Schulordner warten (von %1, in %2): %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 für %2</translation>
+    </message>
+</context>
+<context>
     <name>ResultsModel</name>
     <message>
         <source>Timed test</source>
@@ -1048,6 +1698,73 @@
     </message>
 </context>
 <context>
+    <name>ReviewSetupWindow</name>
+    <message>
+        <source>Step 1: Choose the facts you want to review</source>
+        <translation>Schritt 1: Wähle, was du üben willst</translation>
+    </message>
+    <message>
+        <source>Step 2: Enter your name, or play as a class</source>
+        <translation>Schritt 2: Namen eingeben oder als Klasse spielen</translation>
+    </message>
+    <message>
+        <source>Step 3: Choose your level. 1 is easiest, 5 is difficult</source>
+        <translation>Schritt 3: Wähle deine Stufe. 1 ist ganz leicht, 5 ist schwer</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>All Facts</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Welcome To %1 Review</source>
+        <translation>Willkommen beim Rechentraining %1</translation>
+    </message>
+    <message>
+        <source>Practise Your Mental Math Facts</source>
+        <translation>Übe dein Kopfrechnen</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Erase Name</source>
+        <translation>Name löschen</translation>
+    </message>
+    <message>
+        <source>Play As A Class</source>
+        <translation>Als Klasse spielen</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreChart</name>
     <message>
         <source>Results over time</source>
@@ -1072,6 +1789,219 @@
     <message>
         <source>%1%</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TimedTestIntro</name>
+    <message>
+        <source>Welcome To The Grade 5 Practice Assessment - %1</source>
+        <translation>Willkommen zum Übungstest für die 5. Klasse – %1</translation>
+    </message>
+    <message>
+        <source>How This Test Works</source>
+        <translation>So funktioniert der Test</translation>
+    </message>
+    <message>
+        <source>How This Test Works:</source>
+        <translation>So funktioniert der Test:</translation>
+    </message>
+    <message>
+        <source>How This Test Works: - You will be given 15 questions.</source>
+        <translation>So funktioniert der Test: - Du bekommst 15 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) to answer ALL of the questions.</source>
+        <translation>So funktioniert der Test: - Du bekommst 15 Aufgaben. - Du hast nur 1 Minute (60 Sekunden) Zeit für ALLE Aufgaben.</translation>
+    </message>
+    <message>
+        <source>How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) to answer ALL of the questions. - Please answer each question in the box / line provided.</source>
+        <translation>So funktioniert der Test: - Du bekommst 15 Aufgaben. - Du hast nur 1 Minute (60 Sekunden) Zeit für ALLE Aufgaben. - Schreib jede Antwort in das Kästchen / auf die Linie.</translation>
+    </message>
+    <message>
+        <source>How This Test Works: - You will be given 15 questions. - You will only have 1 minute (60 seconds) to answer ALL of the questions. - Please answer each question in the box / line provided. Hint: Please answer the questions you can do easily first.</source>
+        <translation>So funktioniert der Test: - Du bekommst 15 Aufgaben. - Du hast nur 1 Minute (60 Sekunden) Zeit für ALLE Aufgaben. - Schreib jede Antwort in das Kästchen / auf die Linie. Tipp: Löse zuerst die Aufgaben, die du gut kannst.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Please enter your name. OR</source>
+        <translation>Bitte gib deinen Namen ein. ODER</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Play As A Class</source>
+        <translation>Als Klasse spielen</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Test starten</translation>
+    </message>
+</context>
+<context>
+    <name>TimedTestResultsWindow</name>
+    <message>
+        <source>Practice %1 Assessment Complete</source>
+        <translation>Übungstest %1 geschafft</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Testergebnisse</translation>
+    </message>
+    <message>
+        <source>Student Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Time To Complete:</source>
+        <translation>Benötigte Zeit:</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Number Correct:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>OUT OF</source>
+        <translation>VON</translation>
+    </message>
+    <message>
+        <source>Question Asked:</source>
+        <translation>Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Your Answer:</source>
+        <translation>Deine Antwort:</translation>
+    </message>
+    <message>
+        <source>Correct Answer:</source>
+        <translation>Richtige Antwort:</translation>
+    </message>
+    <message>
+        <source>Correct Or Incorrect:</source>
+        <translation>Richtig oder falsch:</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Resultate speichern</translation>
+    </message>
+    <message>
+        <source>Print Results</source>
+        <translation>Resultate drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Die Zeit ist um!</translation>
+    </message>
+    <message>
+        <source>Student Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>TimedTestWindow</name>
+    <message>
+        <source>%1 Test - Timed Test 60 Seconds </source>
+        <translation>%1-Test – Test auf Zeit, 60 Sekunden </translation>
+    </message>
+    <message>
+        <source>Timed Test 60 Seconds</source>
+        <translation>Test auf Zeit, 60 Sekunden</translation>
+    </message>
+    <message>
+        <source>I&apos;m Done!</source>
+        <translation>Ich bin fertig!</translation>
+    </message>
+    <message>
+        <source>Erase All Answers</source>
+        <translation>Alle Antworten löschen</translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Erase Answer %1</source>
+        <translation>Antwort %1 löschen</translation>
+    </message>
+    <message>
+        <source>Relax and Good Luck! Test will begin in..</source>
+        <translation>Bleib ruhig. Viel Glück! Der Test beginnt in..</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>LOS!</translation>
+    </message>
+    <message>
+        <source>time is up</source>
+        <translation>die Zeit ist um</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Die Zeit ist um!</translation>
+    </message>
+    <message>
+        <source>1 second left</source>
+        <translation>noch 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>noch %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time left: 1 second</source>
+        <translation>Restzeit: 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>Time left: %1 seconds</source>
+        <translation>Restzeit: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
     </message>
 </context>
 <context>
