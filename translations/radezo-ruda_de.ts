@@ -919,7 +919,7 @@ Die Technik legt ihn an, Modus %2.</translation>
     </message>
     <message>
         <source>Target: click for a question</source>
-        <translation>Zielscheibe: klick für eine Aufgabe</translation>
+        <translation>Zielscheibe: Klick hier für eine Aufgabe</translation>
     </message>
     <message>
         <source>top left</source>
@@ -971,7 +971,7 @@ Die Technik legt ihn an, Modus %2.</translation>
     </message>
     <message>
         <source>Click in your answer in the box below.</source>
-        <translation>Klick deine Antwort unten zusammen.</translation>
+        <translation>Klicke unten deine Antwort an.</translation>
     </message>
     <message>
         <source>Go Back</source>

@@ -264,7 +264,7 @@ Une erreur dans le fichier est signalée et ce réglage garde sa valeur par déf
     </message>
     <message>
         <source>Number Correct:</source>
-        <translation>Justes&#xa0;:</translation>
+        <translation>Bonnes réponses&#xa0;:</translation>
     </message>
     <message>
         <source>OUT OF</source>
@@ -1882,7 +1882,7 @@ Un technicien le crée, mode %2.</translation>
     </message>
     <message>
         <source>Number Correct:</source>
-        <translation>Justes&#xa0;:</translation>
+        <translation>Bonnes réponses&#xa0;:</translation>
     </message>
     <message>
         <source>OUT OF</source>
