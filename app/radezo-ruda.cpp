@@ -32,20 +32,19 @@ QStringList overviewFolders(const ClassroomOptions& options)
     return options.overviewFolder.isEmpty() ? AppFolder::resultsFolders() : QStringList{options.overviewFolder};
 }
 
-// The language --help and --check-settings print in: the school's or the command line's (read before
-// --help ends the reading), else the desktop's.
-QStringList printingLanguage(const QStringList& arguments, const ClassroomOptions& options)
+// The language --help and --check-settings print in: the one in force, as the rest of the command
+// line and the school's file (with its lock) decide it, else the desktop's. The printing switches
+// end the reading, so the line is read again without them.
+QStringList printingLanguage(const QStringList& arguments, const ClassroomOptions::SettingsFile& file)
 {
-    QString language = options.language;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("--"))
-            break;
-        if (arguments.at(i) == QLatin1String("--language") && i + 1 < arguments.size())
-            language = arguments.at(i + 1);
-        else if (arguments.at(i).startsWith(QLatin1String("--language=")))
-            language = arguments.at(i).section(QLatin1Char('='), 1);
-    }
-    return language.isEmpty() ? Language::desktopLanguages() : QStringList{language};
+    QStringList rest;
+    for (const QString& argument : arguments)
+        if (argument != QLatin1String("--help") && argument != QLatin1String("-h")
+            && argument != QLatin1String("--check-settings") && argument != QLatin1String("--version"))
+            rest << argument;
+    ClassroomOptions inForce;
+    ClassroomOptions::read(rest, file, &inForce);
+    return inForce.language.isEmpty() ? Language::desktopLanguages() : QStringList{inForce.language};
 }
 
 } // namespace
@@ -56,8 +55,9 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     ClassroomOptions options;
-    ClassroomOptions::Reading reading = ClassroomOptions::read(
-        arguments, ClassroomOptions::readSettingsFile(ClassroomOptions::settingsFilePath()), &options);
+    const ClassroomOptions::SettingsFile settingsFile =
+        ClassroomOptions::readSettingsFile(ClassroomOptions::settingsFilePath());
+    ClassroomOptions::Reading reading = ClassroomOptions::read(arguments, settingsFile, &options);
     // A mistake in the school's settings never keeps a pupil out: it goes where the desktop's
     // journal keeps it, and the program starts (told once, not again when full screen starts it
     // again scaled).
@@ -67,10 +67,9 @@ int main(int argc, char* argv[])
     if (reading.action == ClassroomOptions::Action::PrintAndExit) {
         // --help and --check-settings speak the language in force: read again once its words are in.
         QCoreApplication app(argc, argv);
-        if (!Language::install(Language::chosen(printingLanguage(arguments, options))).isEmpty()) {
+        if (!Language::install(Language::chosen(printingLanguage(arguments, settingsFile))).isEmpty()) {
             ClassroomOptions again;
-            reading = ClassroomOptions::read(
-                arguments, ClassroomOptions::readSettingsFile(ClassroomOptions::settingsFilePath()), &again);
+            reading = ClassroomOptions::read(arguments, settingsFile, &again);
         }
         std::fputs(qPrintable(reading.output), stdout);
         if (!reading.error.isEmpty())

@@ -125,4 +125,18 @@ for options in "--loud" "class" "--results-folder=" "--mute --sound"; do
     [ $? -eq 2 ] && pass "command line $options: exit status 2" || fail "command line $options: $out"
 done
 
+# --help speaks the language in force: a locked file's language holds against --language wherever
+# it stands on the line; unlocked, the command line's wins.
+while IFS='|' read -r file options words; do
+    [ -n "$file" ] || continue
+    put "text:$file"
+    # shellcheck disable=SC2086
+    out=$(as root timeout 20 "$program" $options 2>&1)
+    [[ "$out" == *"$words"* ]] && pass "help in $file with $options" || fail "help in $file with $options lacks \"$words\": $out"
+done <<<'
+locked=true\nlanguage=fr\n|--help --language de|Afficher cette aide.
+locked=true\nlanguage=fr\n|--language de --help|Afficher cette aide.
+language=fr\n|--help --language de|Diese Hilfe zeigen.
+'
+
 [ "$failures" -eq 0 ] && echo "settings: all passed" || { echo "settings: $failures failed"; exit 1; }
