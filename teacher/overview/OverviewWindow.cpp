@@ -816,13 +816,12 @@ void OverviewWindow::showMissedBy(const QModelIndex& at)
 
 void OverviewWindow::showStatus()
 {
+    // In one pass: a folder's name may hold "%2" itself.
     statusLine->setText(tr("%1. Shown: %2 pupils, %3 of %4 results, %5 facts to practise, %6 right but slow")
-                            .arg(m_readStatus)
-                            .arg(m_shownPupils)
-                            .arg(m_resultsFilter->rowCount())
-                            .arg(m_resultsModel->rowCount())
-                            .arg(m_factsModel->rowCount())
-                            .arg(m_slowFactsModel->rowCount()));
+                            .arg(m_readStatus, QString::number(m_shownPupils),
+                                 QString::number(m_resultsFilter->rowCount()),
+                                 QString::number(m_resultsModel->rowCount()), QString::number(m_factsModel->rowCount()),
+                                 QString::number(m_slowFactsModel->rowCount())));
 }
 
 void OverviewWindow::followPupil(const QString& pupil)

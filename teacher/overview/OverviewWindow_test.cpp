@@ -183,6 +183,22 @@ private slots:
         writeBytes(dir.filePath(QStringLiteral("picture.png")), "\x89PNG");
     }
 
+    // A folder whose name holds "%2" is named as it is, in the status line and the title.
+    void aFolderNamedWithPercentSigns()
+    {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("Class %2 at 100%"));
+        QVERIFY(QDir().mkpath(folder));
+        writeTest(folder, QStringLiteral("Anna"), QStringLiteral("Thursday December 10 2026"),
+                  QStringLiteral("03-45 PM"), 12);
+        OverviewWindow window(folder);
+        QVERIFY(window.waitUntilRead());
+        const QString status = partOf<QLabel>(window, "statusLine")->text();
+        QVERIFY2(status.startsWith(QStringLiteral("1 results in ") + folder + QStringLiteral(". Shown: 1 pupils")),
+                 qPrintable(status));
+        QVERIFY(window.windowTitle().endsWith(folder));
+    }
+
     void theTableHoldsEveryReadableResult()
     {
         OverviewWindow window(dir.path());
