@@ -47,6 +47,14 @@ QStringList printingLanguage(const QStringList& arguments, const ClassroomOption
     return inForce.language.isEmpty() ? Language::desktopLanguages() : QStringList{inForce.language};
 }
 
+// The school's language, or the desktop's, where the program has its words; English otherwise,
+// without a word to the pupil.
+void installLanguage(const ClassroomOptions& options)
+{
+    Language::install(
+        Language::chosen(options.language.isEmpty() ? Language::desktopLanguages() : QStringList{options.language}));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,6 +96,7 @@ int main(int argc, char* argv[])
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        installLanguage(options);
         AppFolder::setResultsFolder(options.resultsFolder);
         if (!options.overviewFolder.isEmpty() && !QFileInfo(options.overviewFolder).isDir()) {
             std::fprintf(stderr, "radezo-ruda: %s\n",
@@ -107,10 +116,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.kelbo.RadezoRuda"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/org.kelbo.RadezoRuda.svg")));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    // The school's language, or the desktop's, where the program has its words; English otherwise,
-    // without a word to the pupil.
-    Language::install(
-        Language::chosen(options.language.isEmpty() ? Language::desktopLanguages() : QStringList{options.language}));
+    installLanguage(options);
     Sound::setMuted(options.mute);
     AppFolder::setResultsFolder(options.resultsFolder);
     // The program ends when its last window closes, hidden windows included.

@@ -544,20 +544,29 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("sheets"); // of out.pdf; -1 none written
         QTest::addColumn<QString>("said"); // on standard error
-        QTest::newRow("every pupil") << QStringList{"--pupil-pages", "out.pdf"} << 0 << 28 << "wrote 28 pupil pages";
-        QTest::newRow("one pupil, any case")
-            << QStringList{"--pupil-pages", "out.pdf", "--pupil", "ANNA"} << 0 << 1 << "wrote 1 pupil pages";
+        QTest::addColumn<QString>("onSheet"); // words on the first sheet; empty: not looked at
+        QTest::newRow("every pupil") << QStringList{"--pupil-pages", "out.pdf"} << 0 << 28 << "wrote 28 pupil pages"
+                                     << "Levels reached in the review";
+        QTest::newRow("every pupil, in German")
+            << QStringList{"--pupil-pages", "out.pdf", "--language", "de"} << 0 << 28 << "wrote 28 pupil pages"
+            << "Erreichte Stufen in der Wiederholung";
+        QTest::newRow("the class page, in German")
+            << QStringList{"--class-page", "out.pdf", "--language", "de"} << 0 << 2 << "class page of 28"
+            << "Klassen";
+        QTest::newRow("one pupil, any case") << QStringList{"--pupil-pages", "out.pdf", "--pupil", "ANNA"} << 0 << 1
+                                             << "wrote 1 pupil pages" << QString();
         QTest::newRow("accents aside") << QStringList{"--pupil-pages", "out.pdf", "--pupil", "elodie"} << 0 << 1
-                                       << "wrote 1";
+                                       << "wrote 1" << QString();
         QTest::newRow("a part of names") << QStringList{"--pupil-pages", "out.pdf", "--pupil", "ann"} << 2 << -1
-                                         << "--pupil ann: no pupil of that name; near it: Anna, Hannah";
+                                         << "--pupil ann: no pupil of that name; near it: Anna, Hannah" << QString();
         QTest::newRow("a slip") << QStringList{"--pupil-pages", "out.pdf", "--pupil", "Loen"} << 2 << -1
-                                << "near it: Leon";
-        QTest::newRow("the class page") << QStringList{"--class-page", "out.pdf"} << 0 << 2 << "class page of 28";
+                                << "near it: Leon" << QString();
+        QTest::newRow("the class page") << QStringList{"--class-page", "out.pdf"} << 0 << 2 << "class page of 28"
+                                        << QString();
         QTest::newRow("a file that cannot be written")
-            << QStringList{"--class-page", "/proc/out.pdf"} << 2 << -1 << "/proc/out.pdf";
+            << QStringList{"--class-page", "/proc/out.pdf"} << 2 << -1 << "/proc/out.pdf" << QString();
         QTest::newRow("--pupil alone") << QStringList{"--class-page", "out.pdf", "--pupil", "Anna"} << 2 << -1
-                                       << "--pupil goes with --pupil-pages";
+                                       << "--pupil goes with --pupil-pages" << QString();
     }
     void theCommandLine()
     {
@@ -565,11 +574,13 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, sheets);
         QFETCH(QString, said);
+        QFETCH(QString, onSheet);
         QTemporaryDir out;
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_MESSAGES"})
             environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // English unless told
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(out.path());
         program.start(QStringLiteral(RR_PROGRAM_FILE), QStringList{"--overview", folder} + arguments);
@@ -584,6 +595,8 @@ private slots:
             QVERIFY(sheetsOf(pdf).size() <= sheets);
             if (arguments.contains(QStringLiteral("--pupil-pages")))
                 QCOMPARE(sheetsOf(pdf).size(), sheets);
+            if (!onSheet.isEmpty())
+                QVERIFY2(sheetsOf(pdf).constFirst().contains(onSheet), qPrintable(sheetsOf(pdf).constFirst()));
         }
         // Nothing else is left in the folder: the work file took its name.
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), sheets >= 0 ? 1 : 0);
