@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPainter>
 #include <QFile>
 #include <QHash>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSvgRenderer>
