@@ -5,13 +5,21 @@
 #include "kit/Forms.h"
 #include "testsupport/FormsTesting.h"
 #include "notices/Notice.h"
+#include "review/PracticeWindow.h"
+#include "review/ReviewFlow.h"
+#include "core/ReviewSession.h"
+#include "kit/SoundCue.h"
+#include "testsupport/RecordingSoundBackend.h"
 
 #include <QApplication>
 #include <QTest>
 
 class FocusRingTest : public QObject {
     Q_OBJECT
+    RecordingSoundBackend recorder;
+    SeamGuard fixedSound;
 private slots:
+    void initTestCase() { fixedSound = Sound::fixBackend(&recorder); }
     void cleanup() { FormsTesting::closeAll(); }
 
     void firstButtonAndAfterANotice()
@@ -39,6 +47,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), first);
         QVERIFY2(FocusRingTesting::ringAllAround(FocusRingTesting::shown(first), plain, &missing),
                  qPrintable(QStringLiteral("after the notice: ") + missing));
+    }
+
+    // The practice window's Check Answer, judged from the keyboard: the Correct! banner that then
+    // lies over its top shows the same with the ring on the button as without it.
+    void checkAnswerRingStaysUnderTheBanner()
+    {
+        review::ReviewChoice choice;
+        choice.addition = true;
+        choice.level = 1;
+        choice.name = QStringLiteral("Ann");
+        PracticeWindow* practice = ReviewFlow::startLevel(
+            review::ReviewSession::withPool(choice, {QStringLiteral("2 x 3 = 6"), QStringLiteral("2 x 4 = 8")}));
+        QVERIFY(QTest::qWaitForWindowActive(practice));
+        FormsTesting::child<PictureButton>(practice, "target1")->click();
+        auto* check = FormsTesting::child<PictureButton>(practice, "checkAnswerButton");
+        QVERIFY(check->hasFocus());
+        QTest::keyClick(check, Qt::Key_Return);
+        QWidget* banner = FormsTesting::child<QWidget>(practice, "sorryBanner");
+        QVERIFY(banner->isVisible());
+        QVERIFY(banner->geometry().intersects(check->geometry()));
+        QVERIFY(check->hasFocus());
+        const QImage ringed = practice->grab(banner->geometry()).toImage();
+        // A click puts the ring away; the banner stays for its two seconds.
+        QTest::mouseClick(practice, Qt::LeftButton, {}, QPoint(1, 1));
+        QVERIFY(banner->isVisible());
+        QCOMPARE(practice->grab(banner->geometry()).toImage(), ringed);
     }
 };
 

@@ -345,7 +345,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         target.translate(1, 2);
     m_face.paint(painter, target);
     if (hasFocus() && FocusRing::lastInputWasKey() && !Pictures::isPrintDevice(painter))
-        FocusRing::paintOnPicture(painter, rect());
+        FocusRing::paintOnPicture(painter, *this, target);
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)

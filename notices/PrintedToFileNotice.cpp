@@ -3,14 +3,32 @@
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 #include "notices/Notice.h"
+#include "notices/SavingNotices.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
 namespace {
-const char* const Words = QT_TRANSLATE_NOOP(
-    "PrintedToFileNotice", "No printer was found, so the page was saved as a PDF file in the results folder.");
+// The notice's picture and what it says, by where the file went (see folderWording()): as Results
+// Saved says it.
+struct Wording {
+    const char* background;
+    const char* words;
+};
+const Wording InTheProgramFolder{
+    "notices/printedtofile_background",
+    QT_TRANSLATE_NOOP("PrintedToFileNotice",
+                      "No printer was found, so the page was saved as a PDF file in the program folder.")};
+const Wording InTheFolderNamedBelow{
+    "notices/printedtofile_folder_background",
+    QT_TRANSLATE_NOOP("PrintedToFileNotice",
+                      "No printer was found, so the page was saved as a PDF file in the folder named below.")};
+
+QString wordsOf(const Wording& wording)
+{
+    return PrintedToFileNotice::tr(wording.words);
+}
 const layout::Place Layout[] = {
     {"fileLabel", 450, 3000, 6855, 1350},
     {"okButton", 2640, 4560},
@@ -18,10 +36,10 @@ const layout::Place Layout[] = {
 } // namespace
 
 PrintedToFileNotice::PrintedToFileNotice()
-    : Form(Kind, tr("Saved As A File"), twips::size(7755, 5730), QStringLiteral("notices/printedtofile_background"))
+    : Form(Kind, tr("Saved As A File"), twips::size(7755, 5730), QString::fromLatin1(InTheProgramFolder.background))
 {
     useLayout(Layout);
-    markAsDialog(tr(Words));
+    markAsDialog(wordsOf(InTheProgramFolder));
     fileLabel = place(new QLabel(this), "fileLabel");
     fileLabel->setAlignment(Qt::AlignCenter);
     fileLabel->setWordWrap(true);
@@ -34,13 +52,19 @@ PrintedToFileNotice::PrintedToFileNotice()
 void PrintedToFileNotice::setFilePath(const QString& path)
 {
     const QFileInfo file(path);
+    const Wording& wording =
+        folderWording(file.path()) == FolderWording::ProgramFolder ? InTheProgramFolder : InTheFolderNamedBelow;
+    setBackground(QString::fromLatin1(wording.background));
+    markAsDialog(wordsOf(wording));
     fileLabel->ensurePolished();
     // The file name wraps at its blanks; the folder takes one line under it.
     fileLabel->setText(file.fileName() + QLatin1Char('\n') + folderWords(fileLabel, file.path(), 1));
     fileLabel->setToolTip(QDir::toNativeSeparators(path));
+    // Read whole, however short the line under the file name had to make the folder.
+    const QString fileAndFolder = tr("File: %1.").arg(file.fileName()) + QLatin1Char(' ') + folderWords(file.path());
+    fileLabel->setAccessibleName(fileAndFolder);
     // Said with the notice's words as it opens: the file and its folder, whole.
-    setAccessibleDescription(tr(Words) + QLatin1Char(' ') + tr("File: %1.").arg(file.fileName()) + QLatin1Char(' ')
-                             + folderWords(file.path()));
+    setAccessibleDescription(wordsOf(wording) + QLatin1Char(' ') + fileAndFolder);
 }
 
 void PrintedToFileNotice::dismiss()

@@ -17,6 +17,11 @@ QString missingFolderNote(const QString& missing)
         .arg(QDir::toNativeSeparators(missing), QString::fromLatin1(MissingFolderMode));
 }
 
+FolderWording folderWording(const QString& folder)
+{
+    return AppFolder::isProgramResultsFolder(folder) ? FolderWording::ProgramFolder : FolderWording::NamedBelow;
+}
+
 void showSaveOutcome(const SaveOutcome& outcome)
 {
     const QString folder = QFileInfo(outcome.path).path();
@@ -28,8 +33,8 @@ void showSaveOutcome(const SaveOutcome& outcome)
     } else if (outcome.saved) {
         // The picture says "the program folder" only when that is where the file is.
         SaveCompleteNotice* notice = Forms::get<SaveCompleteNotice>();
-        notice->useLook(AppFolder::isProgramResultsFolder(folder) ? notices::SaveCompleteNotice
-                                                                  : notices::SaveCompleteElsewhereNotice);
+        notice->useLook(folderWording(folder) == FolderWording::ProgramFolder ? notices::SaveCompleteNotice
+                                                                              : notices::SaveCompleteElsewhereNotice);
         notice->setFolder(folder);
         Forms::display(notice);
     } else

@@ -11,6 +11,12 @@ inline constexpr const char* MissingFolderMode = "3753";
 // What the notices and --check-settings say of a missing folder above the results folder: two lines.
 QString missingFolderNote(const QString& missing);
 
+// How a notice about a file says where it is: "the program folder" when the file is in the results
+// folder beside the program, else "the folder named below" its words, where the notice names it.
+// Results Saved and Saved As A File both say it so.
+enum class FolderWording { ProgramFolder, NamedBelow };
+FolderWording folderWording(const QString& folder);
+
 // SaveCompleteNotice naming the folder the file went into (in the words of the program folder when
 // it is the results folder beside the program, else pointing to the folder it names), or
 // SaveFailedNotice naming the folder it could not be written in. A result kept on this computer

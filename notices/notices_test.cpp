@@ -17,7 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -291,6 +293,29 @@ private slots:
         for (const QString& line : lines)
             QVERIFY2(folder->fontMetrics().horizontalAdvance(line) <= folder->contentsRect().width(), qPrintable(line));
         QVERIFY(folder->geometry().bottom() < child<PictureButton>(notice, "okButton")->y());
+
+        // With no printer, the page goes to a PDF beside the results, and Saved As A File says
+        // where in the same words: the program folder, or the folder named below.
+        const SeamGuard noPrinter = Printing::fixPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+        const Printing::Outcome printed =
+            Printing::printClientArea(notice, notice->width(), QStringLiteral("Radezo Ruda Test Anna"));
+        QCOMPARE(printed.result, Printing::Result::SavedAsPdf);
+        QCOMPARE(QFileInfo(printed.pdfPath).path(), root.filePath(savedIn));
+        showPrintOutcome(printed);
+        auto* pdfNotice = static_cast<PrintedToFileNotice*>(Forms::find(QStringLiteral("PrintedToFileNotice")));
+        QVERIFY(pdfNotice && pdfNotice->isVisible());
+        QCOMPARE(pdfNotice->background(),
+                 programWords ? QStringLiteral("notices/printedtofile_background")
+                              : QStringLiteral("notices/printedtofile_folder_background"));
+        const QString pdfWords = child<QWidget>(pdfNotice, "SpokenWords")->accessibleName();
+        QVERIFY2(pdfWords.endsWith(programWords ? QStringLiteral("in the program folder.")
+                                                : QStringLiteral("in the folder named below.")),
+                 qPrintable(pdfWords));
+        // Read out whole, however the line under the file name had to shorten it.
+        const QString fileAndFolder =
+            QStringLiteral("File: ") + QFileInfo(printed.pdfPath).fileName() + QStringLiteral(". ") + whole;
+        QCOMPARE(pdfNotice->accessibleDescription(), pdfWords + QLatin1Char(' ') + fileAndFolder);
+        QCOMPARE(child<QLabel>(pdfNotice, "fileLabel")->accessibleName(), fileAndFolder);
     }
 
     // One Save Complete notice at a time: a second save while it is open shows the look and the

@@ -33,6 +33,27 @@ constexpr int HeadingRule = 1860;
 constexpr int BlockRule = 6270;
 constexpr int ColumnRules[8] = {1400, 2600, 3800, 5240, 7520, 8960, 10160, 11600};
 
+// The column headings, one set over each block, each heading as wide in both blocks: from its own
+// left to the column's rule in the narrower block. They may take two or three lines, down to the
+// heading rule, and break only between words. A heading that fits one line keeps to one.
+struct Heading {
+    const char* name;
+    const char* text;
+    int left[2]; // in the left block, in the right block
+    int top;
+    int width;
+};
+constexpr int HeadingHeight = 1860 - 1080 - 30;
+const Heading Headings[] = {
+    {"questionHeading", QT_TRANSLATE_NOOP("LevelReportWindow", "Question Asked:"), {0, 6360}, 1080, 1160},
+    {"answerHeading", QT_TRANSLATE_NOOP("LevelReportWindow", "Your Answer:"), {1440, 7560}, 1080, 1160},
+    {"rightAnswerHeading", QT_TRANSLATE_NOOP("LevelReportWindow", "Correct Answer:"), {2640, 9000}, 1080, 1160},
+    {"verdictHeading", QT_TRANSLATE_NOOP("LevelReportWindow", "Correct Or Incorrect:"), {3840, 10200}, 1080, 1400},
+    {"secondsHeading", QT_TRANSLATE_NOOP("LevelReportWindow", "Time To Answer"), {5400, 11690}, 960, 840},
+};
+// The headings' type: "Your Answer:" fits its column on one line.
+constexpr int HeadingPixels = 11;
+
 QFont reportFont(int pixelSize)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -51,17 +72,6 @@ const layout::Place Layout[] = {
     {"scoreLabel", 10080, 480, 495, 255},
     {"outOfCaption", 10680, 480, 975, 255},
     {"totalLabel", 11760, 480, 615, 255},
-    // Headings may take two or three lines: they have the room down to the heading rule.
-    {"questionHeadingLeft", 0, 1080, 1380, 750},
-    {"answerHeadingLeft", 1440, 1080, 1140, 750},
-    {"rightAnswerHeadingLeft", 2640, 1080, 1200, 750},
-    {"verdictHeadingLeft", 3840, 1080, 1380, 750},
-    {"secondsHeadingLeft", 5400, 960, 840, 870},
-    {"questionHeadingRight", 6360, 1080, 1180, 750},
-    {"answerHeadingRight", 7560, 1080, 1380, 750},
-    {"rightAnswerHeadingRight", 9000, 1080, 1200, 750},
-    {"verdictHeadingRight", 10200, 1080, 1380, 750},
-    {"secondsHeadingRight", 11690, 960, 860, 870},
     {"saveButton", 12600, 120},
     {"printButton", 12600, 1560},
     {"exitButton", 12600, 6600},
@@ -107,28 +117,17 @@ void LevelReportWindow::createHeader()
 
 void LevelReportWindow::createColumnHeadings()
 {
-    struct Heading {
-        const char* name;
-        const char* text;
-    };
-    const Heading headings[] = {
-        {"questionHeadingLeft", QT_TR_NOOP("Question Asked:")},
-        {"answerHeadingLeft", QT_TR_NOOP("Your Answer:")},
-        {"rightAnswerHeadingLeft", QT_TR_NOOP("Correct Answer:")},
-        {"verdictHeadingLeft", QT_TR_NOOP("Correct Or Incorrect:")},
-        {"secondsHeadingLeft", QT_TR_NOOP("Time To Answer")},
-        {"questionHeadingRight", QT_TR_NOOP("Question Asked:")},
-        {"answerHeadingRight", QT_TR_NOOP("Your Answer:")},
-        {"rightAnswerHeadingRight", QT_TR_NOOP("Correct Answer:")},
-        {"verdictHeadingRight", QT_TR_NOOP("Correct Or Incorrect:")},
-        {"secondsHeadingRight", QT_TR_NOOP("Time To Answer")},
-    };
-    for (const Heading& heading : headings) {
-        QLabel* label = addLabel(heading.name, tr(heading.text));
-        label->setFont(reportFont(12));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        label->setContentsMargins(4, 0, 2, 2);
+    for (int block = 0; block < 2; ++block) {
+        for (const Heading& heading : Headings) {
+            const int height = HeadingHeight + (1080 - heading.top);
+            QLabel* label =
+                addLabel(QLatin1String(heading.name) + QLatin1String(block == 0 ? "Left" : "Right"), tr(heading.text),
+                         twips::rect(heading.left[block], heading.top, heading.width, height));
+            label->setFont(reportFont(HeadingPixels));
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            label->setContentsMargins(4, 0, 2, 2);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "kit/SoundCue.h"
+#include "kit/Twips.h"
 #include "review/LevelReportWindow.h"
 #include "review/PracticeWindow.h"
 #include "review/ReviewFlow.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +62,14 @@ QLabel* label(LevelReportWindow* marks, const QString& name)
 QLabel* cell(LevelReportWindow* marks, const char* column, int row)
 {
     return label(marks, QLatin1String(column) + QString::number(row));
+}
+
+// The lines a wrapping label shows its text on, as it lays it out.
+int linesShown(const QLabel* shown)
+{
+    const QMargins margins = shown->contentsMargins();
+    const int height = shown->heightForWidth(shown->width()) - margins.top() - margins.bottom();
+    return qRound(height / QFontMetricsF(shown->font()).lineSpacing());
 }
 
 QList<QLabel*> rowCells(LevelReportWindow* marks, int row)
@@ -135,6 +145,37 @@ private slots:
         QCOMPARE(widget->geometry(), place);
         for (const char* button : {"saveButton", "printButton", "exitButton"})
             QCOMPARE(marks->findChild<QWidget*>(QLatin1String(button))->size(), QSize(126, 88));
+    }
+
+    // The headings of both blocks lay out alike: each as wide as its twin, in the same type, on as
+    // many lines. A heading that fits its column on one line ("Your Answer:") keeps to it, every
+    // word of a longer one fits its column whole, and every heading fits above the heading rule.
+    void headingsLayOutAlikeInBothBlocks()
+    {
+        LevelReportWindow* marks = Forms::show<LevelReportWindow>();
+        const QList<QLabel*> headings =
+            marks->findChildren<QLabel*>(QRegularExpression(QStringLiteral("Heading(Left|Right)$")));
+        QCOMPARE(headings.size(), 10);
+        for (const QLabel* heading : headings) {
+            const QString name = heading->objectName();
+            const QString twinName = name.endsWith(QLatin1String("Left")) ? name.chopped(4) + QStringLiteral("Right")
+                                                                          : name.chopped(5) + QStringLiteral("Left");
+            const QLabel* twin = label(marks, twinName);
+            QCOMPARE(heading->size(), twin->size());
+            QCOMPARE(heading->font(), twin->font());
+            const int lines = linesShown(heading);
+            QVERIFY2(lines == linesShown(twin), qPrintable(name));
+            const QFontMetricsF metrics(heading->font());
+            const qreal room = heading->contentsRect().width();
+            if (metrics.horizontalAdvance(heading->text()) <= room)
+                QVERIFY2(lines == 1, qPrintable(name + QStringLiteral(" wraps")));
+            for (const QString& word : heading->text().split(QLatin1Char(' ')))
+                QVERIFY2(metrics.horizontalAdvance(word) <= room, qPrintable(name + QStringLiteral(": ") + word));
+            QVERIFY2(lines * metrics.lineSpacing() <= heading->contentsRect().height(), qPrintable(name));
+            QVERIFY2(heading->geometry().bottom() < twips::px(1860), qPrintable(name));
+        }
+        for (const char* answer : {"answerHeadingLeft", "answerHeadingRight"})
+            QCOMPARE(linesShown(label(marks, QLatin1String(answer))), 1);
     }
 
     void rowsKeepTheirPlaceInEveryBlock()

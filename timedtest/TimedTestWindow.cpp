@@ -1,6 +1,7 @@
 #include "timedtest/TimedTestWindow.h"
 
 #include "kit/Accessibility.h"
+#include "kit/FocusRing.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
@@ -158,6 +159,10 @@ void TimedTestWindow::createPictures()
     clockWords->setObjectName(QStringLiteral("clockWords"));
     clockWords->setProperty("rrStatusLine", true);
     clockWords->setGeometry(QRect(placeOf("clockFaces").pos(), Pictures::naturalSize(face)));
+    // The focus ring around the answer box below the clock (row 9) reaches up into the clock's
+    // place: it stays out of it, so that the clock only ever shows its own face (or nothing, before
+    // the first second).
+    FocusRing::keepOut(clockWords);
 }
 
 QString TimedTestWindow::timeLeftWords() const

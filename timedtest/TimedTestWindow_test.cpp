@@ -12,6 +12,7 @@
 #include "testsupport/RecordingSoundBackend.h"
 #include "testsupport/TimersTesting.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProperty>
@@ -207,6 +208,41 @@ private slots:
             QCOMPARE(child<QLabel>(test, "questionLabels", 2)->text(), QStringLiteral("28 \u00F7 4 ="));
         QVERIFY(Forms::isOpen(test));
         QVERIFY(child<QTimer>(test, "clockTimer")->isActive());
+    }
+
+    // The clock's place shows its face and nothing else, second after second, while the pupil types
+    // down the boxes at every pace: the focus ring around the box below the clock (row 9) once
+    // showed in it for as long as that box had the focus. Each picture of the clock is taken after
+    // every key, against the one taken as its second began.
+    void theClockShowsOnlyItsFaceWhileAnswersAreTyped_data()
+    {
+        QTest::addColumn<int>("answersPerSecond");
+        QTest::newRow("one answer a second") << 1;
+        QTest::newRow("three answers a second") << 3;
+        QTest::newRow("fifteen in the first second") << 15;
+    }
+    void theClockShowsOnlyItsFaceWhileAnswersAreTyped()
+    {
+        QFETCH(int, answersPerSecond);
+        TimedTestWindow* test = startTest(QStringLiteral("Kim"));
+        QVERIFY(QTest::qWaitForWindowActive(test));
+        ::popIn(test);
+        child<QTimer>(test, "clockTimer")->stop(); // its seconds are given by hand
+        const QRect clock = child<Picture>(test, "clockFaces", 0)->geometry();
+        int typed = 0;
+        for (int tick = 1; tick <= 25; ++tick) {
+            clockTicks(test, 1);
+            const QImage face = test->grab(clock).toImage();
+            for (int i = 0; i < answersPerSecond && tick >= 5 && typed < TimedTest::Rows - 1; ++i, ++typed) {
+                auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                QVERIFY2(box, "an answer box has the focus");
+                QTest::keyClicks(box, QStringLiteral("7"));
+                QTest::keyClick(box, Qt::Key_Return);
+                QVERIFY2(test->grab(clock).toImage() == face,
+                         qPrintable(QStringLiteral("second %1, after answer %2").arg(tick).arg(typed + 1)));
+            }
+        }
+        QCOMPARE(typed, TimedTest::Rows - 1);
     }
 
     void timeOutWithNoAnswers()

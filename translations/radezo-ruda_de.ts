@@ -1237,7 +1237,7 @@ Die Technik legt ihn an, Modus %2.</translation>
     <name>PrintedToFileNotice</name>
     <message>
         <source>No printer was found, so the page was saved as a PDF file in the results folder.</source>
-        <translation>Kein Drucker gefunden, darum ist die Seite als PDF im Ergebnisordner gespeichert.</translation>
+        <translation type="vanished">Kein Drucker gefunden, darum ist die Seite als PDF im Ergebnisordner gespeichert.</translation>
     </message>
     <message>
         <source>Saved As A File</source>
@@ -1250,6 +1250,14 @@ Die Technik legt ihn an, Modus %2.</translation>
     <message>
         <source>File: %1.</source>
         <translation>Datei: %1.</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file in the program folder.</source>
+        <translation>Kein Drucker gefunden, darum ist die Seite als PDF im Programmordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file in the folder named below.</source>
+        <translation>Kein Drucker gefunden, darum ist die Seite als PDF im unten genannten Ordner gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2153,11 +2161,34 @@ Die Technik legt ihn an, Modus %2.</translation>
     </message>
     <message>
         <source>was saved as a PDF file in the</source>
-        <translation>Seite als PDF im Ergebnisordner</translation>
+        <translation>Seite als PDF im</translation>
     </message>
     <message>
         <source>results folder.</source>
-        <translation>gespeichert.</translation>
+        <translation type="vanished">gespeichert.</translation>
+    </message>
+    <message>
+        <source>program folder.</source>
+        <translation>Programmordner gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>notices/printedtofile_folder_background</name>
+    <message>
+        <source>Saved As A File</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page</source>
+        <translation>Kein Drucker gefunden, darum ist die</translation>
+    </message>
+    <message>
+        <source>was saved as a PDF file in the</source>
+        <translation>Seite als PDF im</translation>
+    </message>
+    <message>
+        <source>folder named below.</source>
+        <translation>unten genannten Ordner gespeichert.</translation>
     </message>
 </context>
 <context>

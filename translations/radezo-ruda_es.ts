@@ -1237,7 +1237,7 @@ Un técnico la crea, modo %2.</translation>
     <name>PrintedToFileNotice</name>
     <message>
         <source>No printer was found, so the page was saved as a PDF file in the results folder.</source>
-        <translation>No hay impresora: la página se ha guardado como PDF en la carpeta de resultados.</translation>
+        <translation type="vanished">No hay impresora: la página se ha guardado como PDF en la carpeta de resultados.</translation>
     </message>
     <message>
         <source>Saved As A File</source>
@@ -1250,6 +1250,14 @@ Un técnico la crea, modo %2.</translation>
     <message>
         <source>File: %1.</source>
         <translation>Archivo: %1.</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file in the program folder.</source>
+        <translation>No hay impresora: la página se ha guardado como PDF en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file in the folder named below.</source>
+        <translation>No hay impresora: la página se ha guardado como PDF en la carpeta de abajo.</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2165,30 @@ Un técnico la crea, modo %2.</translation>
     </message>
     <message>
         <source>results folder.</source>
-        <translation>de resultados.</translation>
+        <translation type="vanished">de resultados.</translation>
+    </message>
+    <message>
+        <source>program folder.</source>
+        <translation>del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>notices/printedtofile_folder_background</name>
+    <message>
+        <source>Saved As A File</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page</source>
+        <translation>No hay impresora: la página se ha</translation>
+    </message>
+    <message>
+        <source>was saved as a PDF file in the</source>
+        <translation>guardado como PDF en la carpeta</translation>
+    </message>
+    <message>
+        <source>folder named below.</source>
+        <translation>de abajo.</translation>
     </message>
 </context>
 <context>

@@ -1237,7 +1237,7 @@ Un technicien le crée, mode %2.</translation>
     <name>PrintedToFileNotice</name>
     <message>
         <source>No printer was found, so the page was saved as a PDF file in the results folder.</source>
-        <translation>Pas d’imprimante&#xa0;: la page a été enregistrée en PDF dans le dossier des résultats.</translation>
+        <translation type="vanished">Pas d’imprimante&#xa0;: la page a été enregistrée en PDF dans le dossier des résultats.</translation>
     </message>
     <message>
         <source>Saved As A File</source>
@@ -1250,6 +1250,14 @@ Un technicien le crée, mode %2.</translation>
     <message>
         <source>File: %1.</source>
         <translation>Fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file in the program folder.</source>
+        <translation>Pas d’imprimante : la page a été enregistrée en PDF dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file in the folder named below.</source>
+        <translation>Pas d’imprimante : la page a été enregistrée en PDF dans le dossier ci-dessous.</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2165,30 @@ Un technicien le crée, mode %2.</translation>
     </message>
     <message>
         <source>results folder.</source>
-        <translation>des résultats.</translation>
+        <translation type="vanished">des résultats.</translation>
+    </message>
+    <message>
+        <source>program folder.</source>
+        <translation>du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>notices/printedtofile_folder_background</name>
+    <message>
+        <source>Saved As A File</source>
+        <translation>Fichier enregistré</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page</source>
+        <translation>Pas d’imprimante : la page a été</translation>
+    </message>
+    <message>
+        <source>was saved as a PDF file in the</source>
+        <translation>enregistrée en PDF dans le dossier</translation>
+    </message>
+    <message>
+        <source>folder named below.</source>
+        <translation>ci-dessous.</translation>
     </message>
 </context>
 <context>
