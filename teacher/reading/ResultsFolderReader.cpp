@@ -1,6 +1,7 @@
 #include "teacher/reading/ResultsFolderReader.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -13,6 +14,7 @@ constexpr int BatchMilliseconds = 40;
 
 struct ResultsFolderReader::Job {
     QStringList folders;
+    QHash<QString, QStringList> entries; // when not empty: only these entries, by folder
     QHash<QString, ResultsFolder::FileStamp> stamps; // as last read
     std::atomic<bool> cancelled{false};
     std::atomic<int> unclaimed{0}; // batches handed over and not yet taken in
@@ -50,17 +52,30 @@ QList<ResultsFolder::Unreadable> ResultsFolderReader::unreadable() const
 void ResultsFolderReader::read(const QStringList& folders)
 {
     m_wanted = folders;
-    if (m_thread)
-        m_again = true;
-    else
+    m_again = true;
+    if (!m_thread)
+        start();
+}
+
+void ResultsFolderReader::readEntries(const QString& folder, const QStringList& names)
+{
+    QStringList& wanted = m_entries[folder];
+    for (const QString& name : names)
+        if (!wanted.contains(name))
+            wanted << name;
+    if (!m_thread)
         start();
 }
 
 void ResultsFolderReader::start()
 {
-    m_again = false;
     m_job = std::make_shared<Job>();
     m_job->folders = m_wanted;
+    // A reading of every folder takes in every entry named meanwhile.
+    if (!m_again)
+        m_job->entries = m_entries;
+    m_entries.clear();
+    m_again = false;
     m_job->stamps = m_stamps;
     const std::shared_ptr<Job> job = m_job;
     m_thread = QThread::create([this, job] { run(job); });
@@ -128,6 +143,7 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         stamps.insert(key, stamp);
         if (reading.ok) {
             reading.result.folder = folder;
+            ResultsReader::keepAnswersOnly(reading.result);
             batch << reading.result;
         } else {
             failed.insert(key, ResultsFolder::Unreadable{name, reading.why, folder});
@@ -138,6 +154,41 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
             hand();
     };
 
+    if (!job->entries.isEmpty() && !first) {
+        // The entries named alone: each read again when it is new or changed, forgotten when it
+        // went; the others of its folder are not looked at.
+        QStringList gone;
+        QSet<QString> looked;
+        for (auto it = job->entries.cbegin(); it != job->entries.cend(); ++it) {
+            for (const QString& name : it.value()) {
+                if (job->cancelled)
+                    return;
+                if (!ResultsFolder::isResultsName(name))
+                    continue;
+                const QString key = it.key() + QLatin1Char('/') + name;
+                looked.insert(key);
+                if (ResultsFolder::hasEntry(it.key(), name))
+                    look(it.key(), name);
+                else if (job->stamps.contains(key))
+                    gone << key;
+            }
+        }
+        changed = changed || !gone.isEmpty();
+        replaced << gone;
+        hand();
+        QMetaObject::invokeMethod(
+            this,
+            [this, changed, skipped, looked] {
+                // Entries passed over before that were looked at again are passed over as they are now.
+                m_skipped.removeIf([&looked](const ResultsFolder::Unreadable& entry) {
+                    return looked.contains(entry.folder + QLatin1Char('/') + entry.fileName);
+                });
+                m_skipped << skipped;
+                m_changed = changed;
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     QList<FolderState> states;
     QList<std::pair<QString, QStringList>> names;
     QSet<QString> seen;
@@ -198,7 +249,7 @@ void ResultsFolderReader::ended()
 {
     m_thread->deleteLater();
     m_thread = nullptr;
-    if (m_again)
+    if (m_again || !m_entries.isEmpty())
         start();
     emit finished(m_changed);
 }
