@@ -978,7 +978,7 @@ void OverviewWindow::showQuestions(const QModelIndex& index)
         r.rows = again.result.rows;
     } else {
         for (const ResultsReader::Answer& answer : std::as_const(r.answers))
-            r.rows << ResultsReader::Row{answer.question, {}, {}, answer.correct, answer.seconds};
+            r.rows << ResultsReader::Row{answer.question(), {}, {}, answer.correct, answer.seconds};
     }
     // One result's questions at a time.
     for (QDialog* earlier : findChildren<QDialog*>(QStringLiteral("resultQuestions"), Qt::FindDirectChildrenOnly))
