@@ -7,6 +7,16 @@
 #include <algorithm>
 
 namespace {
+const ResultsFolder::FileStamp* stampOf(const QHash<QString, QHash<QString, ResultsFolder::FileStamp>>& stamps,
+                                        const QString& folder, const QString& name)
+{
+    const auto inFolder = stamps.constFind(folder);
+    if (inFolder == stamps.cend())
+        return nullptr;
+    const auto stamp = inFolder->constFind(name);
+    return stamp == inFolder->cend() ? nullptr : &*stamp;
+}
+
 // A batch goes to the window this often: often enough for the progress to show, seldom enough
 // that taking the batch in is a short turn of its event loop.
 constexpr int BatchMilliseconds = 40;
@@ -15,7 +25,7 @@ constexpr int BatchMilliseconds = 40;
 struct ResultsFolderReader::Job {
     QStringList folders;
     QHash<QString, QStringList> entries; // when not empty: only these entries, by folder
-    QHash<QString, ResultsFolder::FileStamp> stamps; // as last read
+    Stamps stamps; // as last read
     std::atomic<bool> cancelled{false};
     std::atomic<int> unclaimed{0}; // batches handed over and not yet taken in
 };
@@ -94,7 +104,7 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
     ResultsReader::StringPool pool;
     QList<ResultsReader::Result> batch;
     QStringList replaced; // files read before that changed, or are no longer files
-    QHash<QString, ResultsFolder::FileStamp> stamps;
+    Stamps stamps;
     QHash<QString, ResultsFolder::Unreadable> failed;
     QList<ResultsFolder::Unreadable> skipped;
     QElapsedTimer sinceBatch;
@@ -110,7 +120,8 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
                 --job->unclaimed;
                 forget(replaced);
                 emit listed(replaced, total);
-                m_stamps.insert(stamps);
+                for (auto it = stamps.cbegin(); it != stamps.cend(); ++it)
+                    m_stamps[it.key()].insert(it.value());
                 m_failed.insert(failed);
                 emit resultsRead(batch, done, total);
             },
@@ -126,8 +137,8 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         const QString key = folder + QLatin1Char('/') + name;
         ResultsFolder::FileStamp stamp;
         const QString why = ResultsFolder::passOver(folder, name, &stamp);
-        const auto before = job->stamps.constFind(key);
-        const bool known = before != job->stamps.constEnd();
+        const ResultsFolder::FileStamp* before = stampOf(job->stamps, folder, name);
+        const bool known = before != nullptr;
         if (known && why.isEmpty() && *before == stamp)
             return;
         if (known)
@@ -140,9 +151,11 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         ResultsReader::Reading reading = ResultsReader::readFile(key, &pool, &job->cancelled);
         if (job->cancelled)
             return; // closing: what was read no longer matters
-        stamps.insert(key, stamp);
+        stamps[folder].insert(name, stamp);
         if (reading.ok) {
             reading.result.folder = folder;
+            if (reading.result.fileName == name)
+                reading.result.fileName = name; // one copy of the letters
             ResultsReader::keepAnswersOnly(reading.result);
             batch << reading.result;
         } else {
@@ -169,7 +182,7 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
                 looked.insert(key);
                 if (ResultsFolder::hasEntry(it.key(), name))
                     look(it.key(), name);
-                else if (job->stamps.contains(key))
+                else if (stampOf(job->stamps, it.key(), name))
                     gone << key;
             }
         }
@@ -213,9 +226,13 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         return;
     if (!first) {
         QStringList gone;
-        for (auto it = job->stamps.cbegin(); it != job->stamps.cend(); ++it)
-            if (!seen.contains(it.key()))
-                gone << it.key();
+        for (auto folder = job->stamps.cbegin(); folder != job->stamps.cend(); ++folder) {
+            for (auto it = folder->cbegin(); it != folder->cend(); ++it) {
+                const QString key = folder.key() + QLatin1Char('/') + it.key();
+                if (!seen.contains(key))
+                    gone << key;
+            }
+        }
         changed = !gone.isEmpty();
         QMetaObject::invokeMethod(
             this,
@@ -257,7 +274,14 @@ void ResultsFolderReader::ended()
 void ResultsFolderReader::forget(const QStringList& keys)
 {
     for (const QString& key : keys) {
-        m_stamps.remove(key);
+        // A name holds no "/": the folder is all before the last one.
+        const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+        const auto folder = m_stamps.find(key.left(slash));
+        if (folder != m_stamps.end()) {
+            folder->remove(key.mid(slash + 1));
+            if (folder->isEmpty())
+                m_stamps.erase(folder);
+        }
         m_failed.remove(key);
     }
 }

@@ -65,7 +65,10 @@ private:
     bool m_again = false; // every folder is to be read again
     QHash<QString, QStringList> m_entries; // entries to read again, by folder
     bool m_changed = false;
-    QHash<QString, ResultsFolder::FileStamp> m_stamps;
+    // Each file's stamp as last read, by folder and name (the name shares its letters with the
+    // result's: a hundred thousand of them are kept).
+    using Stamps = QHash<QString, QHash<QString, ResultsFolder::FileStamp>>;
+    Stamps m_stamps;
     QHash<QString, ResultsFolder::Unreadable> m_failed; // files read that are no results
     QList<ResultsFolder::Unreadable> m_skipped; // entries passed over by the listing
     QList<FolderState> m_folders;
