@@ -5,6 +5,7 @@
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -84,8 +85,11 @@ void FolderWatch::takeEvents()
                 // watched again once it is there).
                 if (!whole.contains(*folder))
                     whole << *folder;
-                if (event.mask & IN_IGNORED)
-                    m_folderOf.erase(folder);
+                // A folder moved away keeps its watch under its new name: it ends here, and the
+                // folder is watched again when one is found at the name.
+                if (event.mask & IN_MOVE_SELF)
+                    ::inotify_rm_watch(m_fd, event.wd);
+                m_folderOf.erase(folder);
                 continue;
             }
             if (event.len == 0)
