@@ -19,7 +19,9 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -73,8 +75,17 @@ void writeOne(const QString& folder, int n, QRandomGenerator& random)
               ReviewResultsFile::lines(level, ReviewResultsFile::Layout::ThirtyNine));
 }
 
+// The window's thread's own time, in milliseconds: what it worked, whatever else ran on the machine.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // The longest gap between the turns of the event loop, measured by a timer that asks for a turn
-// every millisecond.
+// every millisecond; and the most the window's thread worked within one gap. On a busy machine a
+// gap is longer than the work in it: the other programs had the processor meanwhile.
 class StallMeter : public QObject {
 public:
     StallMeter()
@@ -82,32 +93,42 @@ public:
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const double gap = m_sinceTurn.nsecsElapsed() / 1e6;
+            const double worked = threadMilliseconds() - m_workedAtTurn;
             if (gap > m_longest) {
                 m_longest = gap;
                 m_longestAt = m_sinceStart.nsecsElapsed() / 1e6;
             }
+            m_mostWorked = std::max(m_mostWorked, worked);
             m_sinceTurn.restart();
+            m_workedAtTurn = threadMilliseconds();
         });
         m_sinceTurn.start();
         m_sinceStart.start();
+        m_workedAtTurn = threadMilliseconds();
         m_timer.start();
     }
     double longest() const { return m_longest; }
     // When the longest stall ended, in milliseconds since the meter started or was reset.
     double longestAt() const { return m_longestAt; }
+    // The most the window's thread worked between two turns.
+    double mostWorked() const { return m_mostWorked; }
     void reset()
     {
         m_longest = 0;
+        m_mostWorked = 0;
         m_sinceTurn.restart();
         m_sinceStart.restart();
+        m_workedAtTurn = threadMilliseconds();
     }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceTurn;
     QElapsedTimer m_sinceStart;
+    double m_workedAtTurn = 0;
     double m_longest = 0;
     double m_longestAt = 0;
+    double m_mostWorked = 0;
 };
 
 } // namespace
@@ -156,9 +177,10 @@ int main(int argc, char** argv)
     const double longest = stalls.longest();
     std::printf(
         "%lld results: window shown after %.0f ms, first rows after %.0f ms; read in %.0f ms; longest "
-        "stall of the event loop while reading %.0f ms (ending %.0f ms after the first paint)\n",
+        "stall of the event loop while reading %.0f ms (ending %.0f ms after the first paint); the most "
+        "the window's thread worked between two turns %.0f ms\n",
         static_cast<long long>(window.findChild<QAbstractItemModel*>(QStringLiteral("resultsModel"))->rowCount()),
-        shown, firstRows, whole, longest, stalls.longestAt());
+        shown, firstRows, whole, longest, stalls.longestAt(), stalls.mostWorked());
 
     // A new result saved into the folder, as a pupil's program saves it.
     for (int attempt = 1; attempt <= 3; ++attempt) {
@@ -172,8 +194,9 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double appeared = clock.nsecsElapsed() / 1e6;
         window.waitUntilRead();
-        std::printf("a new file appeared after %.0f ms (longest stall meanwhile %.0f ms)\n", appeared,
-                    stalls.longest());
+        std::printf("a new file appeared after %.0f ms (longest stall meanwhile %.0f ms, the most worked "
+                    "between two turns %.0f ms)\n",
+                    appeared, stalls.longest(), stalls.mostWorked());
     }
     return 0;
 }

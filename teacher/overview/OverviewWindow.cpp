@@ -13,6 +13,7 @@
 #include "teacher/overview/ResultsModel.h"
 #include "teacher/overview/ScoreChart.h"
 #include "teacher/reading/FactsToPractise.h"
+#include "teacher/reading/FolderWatch.h"
 #include "teacher/reading/PupilNames.h"
 #include "teacher/reading/PupilSummary.h"
 
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +122,7 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     , pupilPageButton(new QPushButton(tr("Pupil Pa&ge"), this))
     , allPagesButton(new QPushButton(tr("E&very Pupil's Page"), this))
     , classPageButton(new QPushButton(tr("&Whole Class Page"), this))
-    , m_watcher(new QFileSystemWatcher(this))
+    , m_watcher(new FolderWatch(this))
     , m_settle(new QTimer(this))
     , m_cancelled(std::make_shared<std::atomic<bool>>(false))
     , m_readRefresh(new QTimer(this))
@@ -136,12 +136,26 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
     placeControls();
     connectHandlers();
 
-    // A change in a folder is read once its writer is done: several events come together. Only a
-    // results file that is new, changed or gone changes what the window shows.
+    // A change in a folder is read once its writer is done: several events come together. Only the
+    // entries named are looked at (a folder is listed again only when the system cannot name them),
+    // and only a results file that is new, changed or gone changes what the window shows.
     m_settle->setSingleShot(true);
     m_settle->setInterval(200);
-    connect(m_settle, &QTimer::timeout, this, &OverviewWindow::reload);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
+    connect(m_settle, &QTimer::timeout, this, &OverviewWindow::readChanges);
+    connect(m_watcher, &FolderWatch::entriesChanged, this, [this](const QString& folder, const QStringList& names) {
+        QStringList& wanted = m_changedEntries[folder];
+        for (const QString& name : names)
+            if (!wanted.contains(name))
+                wanted << name;
+        m_settle->start();
+    });
+    connect(m_watcher, &FolderWatch::folderChanged, this, [this] {
+        m_folderChanged = true;
+        m_settle->start();
+    });
+    // Watched from the start: what comes while the folders are first read is read after them.
+    for (const QString& folder : m_folders)
+        m_watcher->watch(folder);
     connect(m_reader, &ResultsFolderReader::listed, this,
             [this](const QStringList& gone) { m_resultsModel->removeResults(gone); });
     connect(m_reader, &ResultsFolderReader::resultsRead, this, &OverviewWindow::takeResults);
@@ -151,9 +165,6 @@ OverviewWindow::OverviewWindow(const QStringList& folders, QWidget* parent)
         const QSignalBlocker blocker(edit);
         edit->setDate(today);
     }
-    // While the folder is first read, rows are added at the end, and sorted once when it is read:
-    // sorting each batch in would move rows all over the table, at a cost that grows with it.
-    m_resultsFilter->setDynamicSortFilter(false);
     // While reading, the pupils and facts follow what was read so far, a few times a second.
     m_readRefresh->setSingleShot(true);
     m_readRefresh->setInterval(300);
@@ -182,7 +193,6 @@ void OverviewWindow::createControls()
     m_resultsFilter->setObjectName(QStringLiteral("resultsFilter"));
     m_pupilsModel->setObjectName(QStringLiteral("pupilsModel"));
     m_resultsFilter->setSourceModel(m_resultsModel);
-    m_resultsFilter->setSortRole(ResultsModel::SortRole);
     resultsView->setModel(m_resultsFilter);
     resultsView->setSortingEnabled(true);
     resultsView->sortByColumn(ResultsModel::When, Qt::DescendingOrder);
@@ -533,12 +543,23 @@ void OverviewWindow::reload()
     m_reader->read(m_folders);
 }
 
+void OverviewWindow::readChanges()
+{
+    if (m_folderChanged) {
+        m_changedEntries.clear();
+        m_folderChanged = false;
+        reload();
+        return;
+    }
+    for (auto it = m_changedEntries.cbegin(); it != m_changedEntries.cend(); ++it)
+        m_reader->readEntries(it.key(), it.value());
+    m_changedEntries.clear();
+}
+
 void OverviewWindow::takeResults(const QList<Result>& read, int done, int toRead)
 {
-    // Kept: each result's answers, not its rows (a result opened is read again).
-    QList<Result> results = read;
-    for (Result& r : results)
-        ResultsReader::keepAnswersOnly(r);
+    // Each result comes with its answers, not its rows (a result opened is read again).
+    const QList<Result>& results = read;
     m_resultsModel->addResults(results);
     if (m_datesFollowData && !results.isEmpty()) {
         // The date boxes span every result until the teacher chooses dates.
@@ -568,14 +589,15 @@ void OverviewWindow::takeResults(const QList<Result>& read, int done, int toRead
 
 void OverviewWindow::endReading(bool changed)
 {
-    if (!m_resultsFilter->dynamicSortFilter())
-        m_resultsFilter->setDynamicSortFilter(true); // sorts every row, once
     m_progress.clear();
     m_unreadable = m_reader->unreadable();
     describeReading();
     for (const ResultsFolderReader::FolderState& folder : m_reader->folders())
-        if (folder.readable && !m_watcher->directories().contains(folder.folder))
-            m_watcher->addPath(folder.folder);
+        if (folder.readable && !m_watcher->watches(folder.folder) && m_watcher->watch(folder.folder)) {
+            // Watched only now (it came, or came back): what changed before is read now.
+            m_folderChanged = true;
+            m_settle->start();
+        }
     if (!changed) {
         emit readingFinished();
         return;
@@ -654,11 +676,15 @@ void OverviewWindow::startRefresh()
     if (notSince->isChecked())
         filters.notSince = notSinceDate->date();
     filters.latestBelow = latestBelow->value();
-    // The results are shared, not copied: the thread keeps them as they are now.
-    const QList<Result> results = m_resultsModel->results();
+    // The results are shared, not copied: the thread keeps them as they are now, and puts them in
+    // one list itself.
+    const ResultsModel::Chunks chunks = m_resultsModel->chunks();
     const std::shared_ptr<std::atomic<bool>> cancelled = m_cancelled;
     const int generation = m_filtersGeneration;
-    m_pool.start([this, results, filters, cancelled, generation] {
+    m_pool.start([this, chunks, filters, cancelled, generation] {
+        QList<Result> results;
+        for (const QList<Result>& chunk : chunks)
+            results << chunk;
         ClassSnapshot::Snapshot snapshot = ClassSnapshot::take(results, filters, cancelled.get());
         if (*cancelled)
             return;
@@ -935,10 +961,12 @@ void OverviewWindow::refreshChart()
     m_chartKeys.clear();
     for (const Result& r : std::as_const(theirs))
         m_chartKeys << ResultsFolderReader::keyOf(r);
-    QString who;
-    for (const PupilSummary::Summary& s : PupilSummary::summarise(theirs))
-        who = s.pupil;
-    scoreChart->setResults(who, theirs);
+    // Their first spelling, as the pupils' table shows it.
+    const Result* oldest = nullptr;
+    for (const Result& r : std::as_const(theirs))
+        if (!oldest || std::tie(r.date, r.time) < std::tie(oldest->date, oldest->time))
+            oldest = &r;
+    scoreChart->setResults(oldest ? oldest->pupil.trimmed() : QString(), theirs);
 }
 
 void OverviewWindow::showQuestions(const QModelIndex& index)
@@ -952,7 +980,7 @@ void OverviewWindow::showQuestions(const QModelIndex& index)
         r.rows = again.result.rows;
     } else {
         for (const ResultsReader::Answer& answer : std::as_const(r.answers))
-            r.rows << ResultsReader::Row{answer.question, {}, {}, answer.correct, answer.seconds};
+            r.rows << ResultsReader::Row{answer.question(), {}, {}, answer.correct, answer.seconds};
     }
     // One result's questions at a time.
     for (QDialog* earlier : findChildren<QDialog*>(QStringLiteral("resultQuestions"), Qt::FindDirectChildrenOnly))

@@ -6,6 +6,7 @@
 #include "teacher/reading/ResultsFolder.h"
 #include "teacher/reading/ResultsFolderReader.h"
 
+#include <QHash>
 #include <QSet>
 #include <QThreadPool>
 #include <QWidget>
@@ -14,13 +15,13 @@
 #include <memory>
 
 class DateBox;
+class FolderWatch;
 class OverviewTable;
 class PupilsModel;
 class PupilsSorter;
 class QCheckBox;
 class QComboBox;
 class QCompleter;
-class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -104,6 +105,7 @@ private:
     void offerPupils(const QString& typed);
     void takeResults(const QList<ResultsReader::Result>& results, int done, int toRead);
     void endReading(bool changed);
+    void readChanges();
     void describeReading();
     void showStatus();
     QList<ResultsReader::Result> shownResults() const;
@@ -163,8 +165,10 @@ private:
     QPushButton* allPagesButton;
     QPushButton* classPageButton;
 
-    QFileSystemWatcher* m_watcher;
+    FolderWatch* m_watcher;
     QTimer* m_settle;
+    QHash<QString, QStringList> m_changedEntries; // named by the watch and not read yet, by folder
+    bool m_folderChanged = false; // a folder to be listed again
     bool m_datesFollowData = true; // until the teacher chooses dates, they span every result
     bool m_columnsSized = false;
     QString m_progress; // while reading: how far

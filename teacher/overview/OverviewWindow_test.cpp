@@ -160,6 +160,29 @@ QChar mnemonic(const QString& words)
     return at < 0 ? QChar() : words.at(at + 1).toLower();
 }
 
+// A result as the reader hands it over, made in code: `minute` minutes into 1 December 2026.
+ResultsReader::Result aResult(const QString& pupil, int minute, int score, const QString& fileName)
+{
+    ResultsReader::Result r;
+    r.pupil = pupil;
+    r.date = QDate(2026, 12, 1).addDays(minute / 1440);
+    r.time = QTime(0, 0).addSecs(60 * (minute % 1440));
+    r.score = score;
+    r.total = 15;
+    r.fileName = fileName;
+    r.folder = QStringLiteral("/class");
+    return r;
+}
+
+// The files of the rows of the table of every result, top to bottom.
+QStringList filesShown(const ResultsFilter& shown)
+{
+    QStringList files;
+    for (int row = 0; row < shown.rowCount(); ++row)
+        files << shown.index(row, 0).data(Qt::ToolTipRole).toString();
+    return files;
+}
+
 } // namespace
 
 class OverviewTest : public QObject {
@@ -377,6 +400,95 @@ private slots:
         QCOMPARE(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 5);
         writeReview(dir.path(), QStringLiteral("Dee"), true, 3);
         QTRY_COMPARE_WITH_TIMEOUT(partOf<ResultsModel>(window, "resultsModel")->rowCount(), 6, 5000);
+    }
+
+    // Results come by the batch, in the folder's order: the table of every result is in its order
+    // after each batch, keeps the teacher's row wherever it moves, and follows a filter, a removal
+    // and another order.
+    void everyResultStaysInOrderAsBatchesCome()
+    {
+        ResultsModel results;
+        ResultsFilter shown;
+        shown.setSourceModel(&results);
+        QTableView view;
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.setModel(&shown);
+        view.setSortingEnabled(true);
+        view.sortByColumn(ResultsModel::When, Qt::DescendingOrder);
+        results.addResults({aResult(QStringLiteral("Anna"), 600, 9, QStringLiteral("a")),
+                            aResult(QStringLiteral("Zo\u00EB"), 60, 3, QStringLiteral("b"))});
+        QCOMPARE(filesShown(shown), (QStringList{"a", "b"}));
+        view.setCurrentIndex(shown.index(1, 0)); // "b"
+        const QList<QList<ResultsReader::Result>> batches{
+            {aResult(QStringLiteral("\u00C9lodie"), 30, 15, QStringLiteral("c")),
+             aResult(QStringLiteral("Anna"), 900, 12, QStringLiteral("d"))},
+            {aResult(QStringLiteral("Ben"), 600, 4, QStringLiteral("e"))}, // the same minute as "a": after it
+            {aResult(QStringLiteral("anna "), 120, 7, QStringLiteral("f")),
+             aResult(QStringLiteral("Ben"), 2000, 1, QStringLiteral("g")),
+             aResult(QStringLiteral("Zo\u00EB"), 10, 5, QStringLiteral("h"))}};
+        const QList<QStringList> after{
+            {"d", "a", "b", "c"}, {"d", "a", "e", "b", "c"}, {"g", "d", "a", "e", "f", "b", "c", "h"}};
+        for (qsizetype i = 0; i < batches.size(); ++i) {
+            results.addResults(batches[i]);
+            QCOMPARE(filesShown(shown), after[i]);
+            QCOMPARE(view.currentIndex().data(Qt::ToolTipRole).toString(), QStringLiteral("b"));
+            QCOMPARE(view.selectionModel()->selectedRows().size(), 1);
+        }
+        shown.setPupil(QStringLiteral("ann"));
+        QCOMPARE(filesShown(shown), (QStringList{"d", "a", "f"}));
+        results.addResults({aResult(QStringLiteral("Hannah"), 700, 2, QStringLiteral("i")),
+                            aResult(QStringLiteral("Cy"), 800, 2, QStringLiteral("j"))});
+        QCOMPARE(filesShown(shown), (QStringList{"d", "i", "a", "f"}));
+        shown.setPupil({});
+        view.setCurrentIndex(shown.index(filesShown(shown).indexOf(QStringLiteral("e")), 0));
+        results.removeResults({QStringLiteral("/class/a"), QStringLiteral("/class/h"), QStringLiteral("/class/g")});
+        QCOMPARE(filesShown(shown), (QStringList{"d", "j", "i", "e", "f", "b", "c"}));
+        QCOMPARE(view.currentIndex().data(Qt::ToolTipRole).toString(), QStringLiteral("e"));
+        // Names in the order of the language; ties in the order read.
+        view.sortByColumn(ResultsModel::Pupil, Qt::AscendingOrder);
+        QCOMPARE(filesShown(shown), (QStringList{"d", "f", "e", "j", "c", "i", "b"}));
+        view.sortByColumn(ResultsModel::Score, Qt::DescendingOrder);
+        QCOMPARE(filesShown(shown), (QStringList{"c", "d", "f", "e", "b", "i", "j"}));
+        QCOMPARE(view.currentIndex().data(Qt::ToolTipRole).toString(), QStringLiteral("e"));
+        QCOMPARE(shown.headerData(ResultsModel::Score, Qt::Horizontal).toString(), QStringLiteral("Score"));
+    }
+
+    // The window follows each results file that comes (written in place, or renamed from a hidden
+    // name as the program saves), changes or goes, without a reading of the whole folder again.
+    void eachFileThatComesChangesOrGoesIsFollowed()
+    {
+        OverviewWindow window(dir.path());
+        QVERIFY(window.waitUntilRead());
+        const auto* results = partOf<ResultsModel>(window, "resultsModel");
+        QCOMPARE(results->rowCount(), 5);
+        const QString saved = QDir(dir.path()).entryList({QStringLiteral("*Cy*")}).value(0);
+        QVERIFY(!saved.isEmpty());
+        const QString hidden = dir.filePath(QStringLiteral(".saving-1.unfinished"));
+        QVERIFY(QFile::rename(dir.filePath(saved), hidden));
+        QTRY_COMPARE_WITH_TIMEOUT(results->rowCount(), 4, 5000);
+        QVERIFY(!column(window, ResultsModel::Pupil).contains(QStringLiteral("Cy")));
+        QVERIFY(QFile::rename(hidden, dir.filePath(saved)));
+        QTRY_COMPARE_WITH_TIMEOUT(results->rowCount(), 5, 5000);
+        QVERIFY(column(window, ResultsModel::Pupil).contains(QStringLiteral("Cy")));
+        // Ben's file written again in place, with another score: his row follows.
+        const QString ben = QDir(dir.path()).entryList({QStringLiteral("*Ben*")}).value(0);
+        QVERIFY(!ben.isEmpty());
+        QVERIFY(QFile::remove(dir.filePath(ben)));
+        writeTest(dir.path(), QStringLiteral("Ben, \"B\""), QStringLiteral("Tuesday December 1 2026"),
+                  QStringLiteral("09-05 AM"), 11);
+        QTRY_VERIFY_WITH_TIMEOUT(column(window, ResultsModel::Score).contains(QStringLiteral("11 / 15")), 5000);
+        QVERIFY(window.waitUntilRead());
+        QCOMPARE(results->rowCount(), 5);
+        QVERIFY(!column(window, ResultsModel::Score).contains(QStringLiteral("7 / 15")));
+        // A file that is no result, come or gone, is counted among those passed over as it is now.
+        writeBytes(dir.filePath(QStringLiteral("more notes.txt")), "bring pencils\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            partOf<QLabel>(window, "statusLine")->text().contains(QStringLiteral("3 files could not be read")), 5000);
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("more notes.txt"))));
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("notes.txt"))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            partOf<QLabel>(window, "statusLine")->text().contains(QStringLiteral("1 files could not be read")), 5000);
+        QCOMPARE(results->rowCount(), 5);
     }
 
     // The printed page is text and tables (a PDF's words can be searched), with every result shown.

@@ -7,6 +7,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 using ResultsReader::Result;
 
 namespace {
@@ -37,10 +40,23 @@ void ResultsModel::addResults(const QList<Result>& results)
 {
     if (results.isEmpty())
         return;
-    beginInsertRows({}, int(m_results.size()), int(m_results.size() + results.size() - 1));
-    m_results << results;
-    for (const Result& r : results)
-        m_keys.emplace_back(PupilNames::key(r.pupil), PupilNames::searchKey(r.pupil));
+    beginInsertRows({}, m_rows, m_rows + int(results.size()) - 1);
+    for (const Result& r : results) {
+        if (m_chunks.isEmpty() || m_chunks.last().size() == ChunkRows) {
+            m_chunks.emplace_back();
+            m_chunks.last().reserve(ChunkRows);
+        }
+        m_chunks.last().append(r);
+    }
+    m_rows += int(results.size());
+    for (const Result& r : results) {
+        // The class's few names come back in every result: their keys are worked out, and kept,
+        // once.
+        auto known = m_keysOf.constFind(r.pupil);
+        if (known == m_keysOf.cend())
+            known = m_keysOf.insert(r.pupil, {PupilNames::key(r.pupil), PupilNames::searchKey(r.pupil)});
+        m_keys.push_back(*known);
+    }
     endInsertRows();
 }
 
@@ -49,16 +65,30 @@ void ResultsModel::removeResults(const QStringList& keys)
     if (keys.isEmpty())
         return;
     const QSet<QString> gone(keys.cbegin(), keys.cend());
-    // From the end, a run of rows at a time.
-    for (int last = int(m_results.size()) - 1; last >= 0; --last) {
-        if (!gone.contains(ResultsFolderReader::keyOf(m_results[last])))
+    // From the end, a run of rows at a time; the lists of rows are made again once, after.
+    QList<Result> all;
+    bool removed = false;
+    for (int last = m_rows - 1; last >= 0; --last) {
+        if (!gone.contains(ResultsFolderReader::keyOf(result(last))))
             continue;
         int first = last;
-        while (first > 0 && gone.contains(ResultsFolderReader::keyOf(m_results[first - 1])))
+        while (first > 0 && gone.contains(ResultsFolderReader::keyOf(result(first - 1))))
             --first;
+        if (!removed) {
+            all.reserve(m_rows);
+            for (const QList<Result>& chunk : std::as_const(m_chunks))
+                all << chunk;
+            removed = true;
+        }
         beginRemoveRows({}, first, last);
-        m_results.remove(first, last - first + 1);
-        m_keys.remove(first, last - first + 1);
+        all.remove(first, last - first + 1);
+        m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
+        // Rows are read through the lists while the views take the removal in: they hold the rows
+        // that stay.
+        m_rows = int(all.size());
+        m_chunks.clear();
+        for (qsizetype from = 0; from < all.size(); from += ChunkRows)
+            m_chunks << all.mid(from, ChunkRows);
         endRemoveRows();
         last = first;
     }
@@ -66,7 +96,7 @@ void ResultsModel::removeResults(const QStringList& keys)
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_results.size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const
@@ -76,9 +106,9 @@ int ResultsModel::columnCount(const QModelIndex& parent) const
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_results.size())
+    if (!index.isValid() || index.row() >= m_rows)
         return {};
-    const Result& r = m_results[index.row()];
+    const Result& r = result(index.row());
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         switch (index.column()) {
         case Pupil: return r.pupil;
@@ -124,44 +154,310 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     return section >= 0 && section < Columns ? tr(names[section]) : QVariant();
 }
 
+ResultsFilter::ResultsFilter(QObject* parent)
+    : QAbstractProxyModel(parent)
+{ }
+
+const ResultsModel* ResultsFilter::results() const
+{
+    return static_cast<const ResultsModel*>(sourceModel());
+}
+
+void ResultsFilter::setSourceModel(QAbstractItemModel* model)
+{
+    beginResetModel();
+    if (sourceModel())
+        disconnect(sourceModel(), nullptr, this, nullptr);
+    QAbstractProxyModel::setSourceModel(model);
+    m_nameRank.clear();
+    m_rows.clear();
+    m_rowOfStale = true;
+    if (model) {
+        rankNames(0, model->rowCount() - 1);
+        // The results model only ever adds rows at its end and takes runs of rows out.
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { takeInserted(first, last); });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) { dropRemoved(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int first, int last) { renumberRemoved(first, last); });
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            m_nameRank.clear();
+            rankNames(0, sourceModel()->rowCount() - 1);
+            m_rows = everyRowKept();
+            m_rowOfStale = true;
+            endResetModel();
+        });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                    for (int row = from.row(); row <= to.row(); ++row) {
+                        const QModelIndex at = mapFromSource(sourceModel()->index(row, 0));
+                        if (at.isValid())
+                            emit dataChanged(at.siblingAtColumn(from.column()), at.siblingAtColumn(to.column()), roles);
+                    }
+                });
+        m_rows = everyRowKept();
+    }
+    endResetModel();
+}
+
 void ResultsFilter::setPupil(const QString& text)
 {
     m_filters.search = PupilNames::searchKey(text);
-    invalidateFilter();
+    arrange(everyRowKept());
 }
 
 void ResultsFilter::setChosenPupil(const QString& key)
 {
     m_filters.pupil = key;
-    invalidateFilter();
+    arrange(everyRowKept());
 }
 
 void ResultsFilter::setDates(QDate from, QDate to)
 {
     m_filters.from = from;
     m_filters.to = to;
-    invalidateFilter();
+    arrange(everyRowKept());
 }
 
-bool ResultsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+void ResultsFilter::sort(int column, Qt::SortOrder order)
 {
-    // Compared field by field, as the sort role orders them: rows arrive by the thousand while a
-    // folder is read, and each is sorted in as it comes.
-    const auto* results = static_cast<const ResultsModel*>(sourceModel());
-    const Result& a = results->result(left.row());
-    const Result& b = results->result(right.row());
-    switch (left.column()) {
-    case ResultsModel::Pupil: return PupilNames::compare(a.pupil, b.pupil) < 0;
-    case ResultsModel::Kind: return a.kind < b.kind;
-    case ResultsModel::When: return std::tie(a.date, a.time) < std::tie(b.date, b.time);
-    case ResultsModel::Score: return share(a) < share(b);
-    case ResultsModel::Seconds: return a.seconds < b.seconds;
-    default: return QSortFilterProxyModel::lessThan(left, right);
+    m_column = column;
+    m_order = order;
+    std::vector<int> wanted = m_rows;
+    std::sort(wanted.begin(), wanted.end(), [this](int a, int b) { return before(a, b); });
+    arrange(std::move(wanted));
+}
+
+QModelIndex ResultsFilter::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex ResultsFilter::sibling(int row, int column, const QModelIndex&) const
+{
+    return index(row, column);
+}
+
+QVariant ResultsFilter::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // The headings are the results model's, whether or not a row is shown.
+    if (orientation == Qt::Horizontal && sourceModel())
+        return sourceModel()->headerData(section, orientation, role);
+    return QAbstractProxyModel::headerData(section, orientation, role);
+}
+
+QModelIndex ResultsFilter::parent(const QModelIndex&) const
+{
+    return {};
+}
+
+int ResultsFilter::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ResultsFilter::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount();
+}
+
+bool ResultsFilter::hasChildren(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !m_rows.empty();
+}
+
+QModelIndex ResultsFilter::mapToSource(const QModelIndex& proxyIndex) const
+{
+    if (!proxyIndex.isValid() || !sourceModel() || proxyIndex.row() >= int(m_rows.size()))
+        return {};
+    return sourceModel()->index(m_rows[std::size_t(proxyIndex.row())], proxyIndex.column());
+}
+
+QModelIndex ResultsFilter::mapFromSource(const QModelIndex& sourceIndex) const
+{
+    if (!sourceIndex.isValid() || !sourceModel())
+        return {};
+    if (m_rowOfStale) {
+        m_rowOf.assign(std::size_t(sourceModel()->rowCount()), -1);
+        for (std::size_t row = 0; row < m_rows.size(); ++row)
+            if (std::size_t(m_rows[row]) < m_rowOf.size())
+                m_rowOf[std::size_t(m_rows[row])] = int(row);
+        m_rowOfStale = false;
+    }
+    const std::size_t source = std::size_t(sourceIndex.row());
+    return source < m_rowOf.size() && m_rowOf[source] >= 0 ? createIndex(m_rowOf[source], sourceIndex.column())
+                                                           : QModelIndex();
+}
+
+bool ResultsFilter::accepts(int sourceRow) const
+{
+    return m_filters.accepts(results()->result(sourceRow), results()->pupilKey(sourceRow),
+                             results()->pupilSearchKey(sourceRow));
+}
+
+bool ResultsFilter::before(int left, int right) const
+{
+    const Result& a = results()->result(left);
+    const Result& b = results()->result(right);
+    const auto ordered = [this, left, right](auto x, auto y) {
+        if (x == y)
+            return left < right; // a tie keeps the order read
+        return m_order == Qt::AscendingOrder ? x < y : y < x;
+    };
+    switch (m_column) {
+    case ResultsModel::Pupil: return ordered(m_nameRank.value(a.pupil), m_nameRank.value(b.pupil));
+    case ResultsModel::Kind: return ordered(int(a.kind), int(b.kind));
+    case ResultsModel::When:
+        return ordered(a.date.toJulianDay() * 1440 + a.time.msecsSinceStartOfDay() / 60000,
+                       b.date.toJulianDay() * 1440 + b.time.msecsSinceStartOfDay() / 60000);
+    case ResultsModel::Operations: {
+        // As their words joined by blanks compare: word by word.
+        const int order = std::lexicographical_compare(a.operations.cbegin(), a.operations.cend(),
+                                                       b.operations.cbegin(), b.operations.cend())
+            ? -1
+            : a.operations == b.operations ? 0
+                                           : 1;
+        return ordered(order, 0);
+    }
+    case ResultsModel::Score: return ordered(share(a), share(b));
+    case ResultsModel::Seconds: return ordered(a.seconds, b.seconds);
+    default: return left < right;
     }
 }
 
-bool ResultsFilter::filterAcceptsRow(int row, const QModelIndex&) const
+// Ranks the names of rows `first` to `last` among those read before. The names ranked before keep
+// their order, so that rows in order stay in order.
+void ResultsFilter::rankNames(int first, int last)
 {
-    const auto* results = static_cast<const ResultsModel*>(sourceModel());
-    return m_filters.accepts(results->result(row), results->pupilKey(row), results->pupilSearchKey(row));
+    QSet<QString> names(m_nameRank.keyBegin(), m_nameRank.keyEnd());
+    const qsizetype known = names.size();
+    for (int row = first; row <= last; ++row)
+        names.insert(results()->result(row).pupil);
+    if (names.size() == known)
+        return;
+    QStringList ordered(names.cbegin(), names.cend());
+    std::sort(ordered.begin(), ordered.end(),
+              [](const QString& a, const QString& b) { return PupilNames::compare(a, b) < 0; });
+    m_nameRank.clear();
+    for (int i = 0; i < ordered.size(); ++i)
+        m_nameRank.insert(ordered[i], i);
+}
+
+std::vector<int> ResultsFilter::everyRowKept() const
+{
+    std::vector<int> rows;
+    if (!sourceModel())
+        return rows;
+    const int count = sourceModel()->rowCount();
+    for (int row = 0; row < count; ++row)
+        if (accepts(row))
+            rows.push_back(row);
+    if (m_column >= 0)
+        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return before(a, b); });
+    return rows;
+}
+
+void ResultsFilter::takeInserted(int first, int last)
+{
+    rankNames(first, last);
+    if (first < results()->rowCount() - (last - first + 1)) {
+        // Not at the end: every row again (the results model never does this).
+        arrange(everyRowKept());
+        return;
+    }
+    std::vector<int> added;
+    for (int row = first; row <= last; ++row)
+        if (accepts(row))
+            added.push_back(row);
+    if (added.empty())
+        return;
+    const auto order = [this](int a, int b) { return before(a, b); };
+    if (m_column >= 0)
+        std::sort(added.begin(), added.end(), order);
+    std::vector<int> wanted;
+    wanted.reserve(m_rows.size() + added.size());
+    if (m_column >= 0)
+        std::merge(m_rows.cbegin(), m_rows.cend(), added.cbegin(), added.cend(), std::back_inserter(wanted), order);
+    else {
+        wanted = m_rows;
+        wanted.insert(wanted.end(), added.cbegin(), added.cend());
+    }
+    arrange(std::move(wanted));
+}
+
+void ResultsFilter::dropRemoved(int first, int last)
+{
+    std::vector<int> wanted;
+    wanted.reserve(m_rows.size());
+    for (int row : m_rows)
+        if (row < first || row > last)
+            wanted.push_back(row);
+    if (wanted.size() != m_rows.size())
+        arrange(std::move(wanted));
+}
+
+void ResultsFilter::renumberRemoved(int first, int last)
+{
+    const int gone = last - first + 1;
+    for (int& row : m_rows)
+        if (row > last)
+            row -= gone;
+    m_rowOfStale = true;
+}
+
+void ResultsFilter::arrange(std::vector<int> wanted)
+{
+    if (!sourceModel())
+        return;
+    const std::size_t sourceRows = std::size_t(sourceModel()->rowCount());
+    std::vector<char> isWanted(sourceRows, 0), isShown(sourceRows, 0);
+    for (int row : wanted)
+        isWanted[std::size_t(row)] = 1;
+    std::vector<int> dropped;
+    for (int row : m_rows) {
+        isShown[std::size_t(row)] = 1;
+        if (!isWanted[std::size_t(row)])
+            dropped.push_back(row);
+    }
+    std::vector<int> added;
+    for (int row : wanted)
+        if (!isShown[std::size_t(row)])
+            added.push_back(row);
+    // The rows new to the table come in at its end...
+    if (!added.empty()) {
+        const int count = int(m_rows.size());
+        beginInsertRows({}, count, count + int(added.size()) - 1);
+        m_rows.insert(m_rows.end(), added.cbegin(), added.cend());
+        m_rowOfStale = true;
+        endInsertRows();
+    }
+    // ... every row moves to its place, those that go after the others ...
+    std::vector<int> arranged = wanted;
+    arranged.insert(arranged.end(), dropped.cbegin(), dropped.cend());
+    if (arranged != m_rows) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> placeOf(sourceRows, -1);
+        for (std::size_t row = 0; row < arranged.size(); ++row)
+            placeOf[std::size_t(arranged[row])] = int(row);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& at : before)
+            after << createIndex(placeOf[std::size_t(m_rows[std::size_t(at.row())])], at.column());
+        m_rows = std::move(arranged);
+        m_rowOfStale = true;
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    // ... and those go.
+    if (!dropped.empty()) {
+        beginRemoveRows({}, int(wanted.size()), int(m_rows.size()) - 1);
+        m_rows.resize(wanted.size());
+        m_rowOfStale = true;
+        endRemoveRows();
+    }
 }

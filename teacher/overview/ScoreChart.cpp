@@ -4,9 +4,12 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QTextDocument>
 
+#include <array>
 #include <cmath>
 
 using ResultsReader::Kind;
@@ -64,6 +67,19 @@ void drawMark(QPainter& painter, Kind kind, QPointF at, double size)
     }
     const double r = size * 1.3;
     painter.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)});
+}
+
+// A mark drawn once, for a chart of many points (its centre at the picture's centre).
+QPixmap markPicture(Kind kind, double size, qreal ratio)
+{
+    const double side = std::ceil(size * 1.3 + 2) * 2;
+    QPixmap picture(QSize(int(side * ratio), int(side * ratio)));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawMark(painter, kind, QPointF(side / 2, side / 2), size);
+    return picture;
 }
 
 // Whole days between labelled ticks, so that the labels do not crowd.
@@ -260,17 +276,48 @@ void ScoreChart::draw(QPainter& painter, const QRectF& area, const QString& who,
     }
 
     const auto pointOf = [&frame](const Result& r) { return frame.pointOf(r); };
+    // Points closer than their own size (years of practice, a point a day) are drawn on the screen
+    // from a picture of each mark, and their lines without smoothing: the same to the eye, and a
+    // chart of thousands of points draws in a few milliseconds. A page keeps every mark as vectors.
+    const bool dense = results.size() > frame.plot.width() / 10;
+    const bool onScreen = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
+        && painter.transform().type() <= QTransform::TxTranslate;
+    const bool fast = dense && onScreen;
     // Each kind joined by its own line, then the points, then the scores above them.
+    painter.setRenderHint(QPainter::Antialiasing, !fast);
     for (const Kind kind : {Kind::Test, Kind::Review}) {
         QPolygonF line;
         for (const Result& r : results)
             if (r.kind == kind)
                 line << pointOf(r);
-        painter.setPen(QPen(kind == Kind::Test ? TestColour : ReviewColour, 2));
+        const QColor colour = kind == Kind::Test ? TestColour : ReviewColour;
+        if (!fast) {
+            painter.setPen(QPen(colour, 2));
+            painter.drawPolyline(line);
+            continue;
+        }
+        // Two lines of a pixel side by side: a line of two pixels, drawn without the work of
+        // outlining it.
+        QPen thin(colour, 1);
+        thin.setCosmetic(true);
+        painter.setPen(thin);
+        painter.drawPolyline(line);
+        line.translate(1, 0);
         painter.drawPolyline(line);
     }
-    for (const Result& r : results)
-        drawMark(painter, r.kind, pointOf(r), 7);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (fast) {
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const std::array<QPixmap, 2> marks{markPicture(Kind::Test, 7, ratio), markPicture(Kind::Review, 7, ratio)};
+        for (const Result& r : results) {
+            const QPixmap& mark = marks[r.kind == Kind::Test ? 0 : 1];
+            const QSizeF size = mark.deviceIndependentSize();
+            painter.drawPixmap(pointOf(r) - QPointF(size.width() / 2, size.height() / 2), mark);
+        }
+    } else {
+        for (const Result& r : results)
+            drawMark(painter, r.kind, pointOf(r), 7);
+    }
     // Scores written at the points, where they have room (see placeScores).
     painter.setFont(fontOf(font, 13, true));
     const QList<QRectF> boxes = placeScores(results, frame, area, QFontMetricsF(painter.font()));

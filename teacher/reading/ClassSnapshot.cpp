@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace ClassSnapshot {
 
@@ -49,6 +50,8 @@ Snapshot take(const QList<Result>& results, const Filters& filters, const std::a
     QHash<QString, Named> every;
     QList<Result> shown;
     QList<QString> shownKeys;
+    std::vector<bool> accepted;
+    accepted.reserve(std::size_t(results.size()));
     // The same few names come back in every result: each key is worked out once.
     QHash<QString, std::pair<QString, QString>> keys;
     for (const Result& r : results) {
@@ -62,12 +65,23 @@ Snapshot take(const QList<Result>& results, const Filters& filters, const std::a
         else if (std::tie(r.date, r.time) < std::tie(named->date, named->time))
             *named = Named{r.pupil.trimmed(), r.date, r.time};
         if (filters.accepts(r, key, known->second)) {
-            shown << r;
+            accepted.push_back(true);
             shownKeys << key;
+        } else {
+            accepted.push_back(false);
         }
     }
     if (stop())
         return out;
+    // Every result shown (as it is most often): the list is shared, not copied.
+    if (shownKeys.size() == results.size()) {
+        shown = results;
+    } else {
+        shown.reserve(shownKeys.size());
+        for (qsizetype i = 0; i < results.size(); ++i)
+            if (accepted[std::size_t(i)])
+                shown << results[i];
+    }
     out.results = int(shown.size());
     for (auto it = every.cbegin(); it != every.cend(); ++it)
         out.everyPupil << Pupil{it.key(), it->name};

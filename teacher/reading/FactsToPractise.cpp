@@ -129,7 +129,7 @@ Facts analyse(const QList<ResultsReader::Result>& results)
         for (const ResultsReader::Row& row : r.rows)
             answered(row.question, row.correct, row.seconds);
         for (const ResultsReader::Answer& answer : r.answers)
-            answered(answer.question, answer.correct, answer.seconds);
+            answered(answer.question(), answer.correct, answer.seconds);
     }
     Facts out;
     std::map<Key, ClassFact> classFacts;

@@ -79,7 +79,7 @@ int reviewLevel(const Result& review)
         const bool all = std::all_of(review.rows.begin(), review.rows.end(),
                                      [&inLevel](const ResultsReader::Row& row) { return inLevel(row.question); })
             && std::all_of(review.answers.begin(), review.answers.end(),
-                           [&inLevel](const ResultsReader::Answer& answer) { return inLevel(answer.question); });
+                           [&inLevel](const ResultsReader::Answer& answer) { return inLevel(answer.question()); });
         if (all)
             return level;
     }

@@ -177,6 +177,18 @@ QString passOver(const QString& folder, const QString& name, FileStamp* stamp)
     return passOverAt(AT_FDCWD, encodeName(folder + QLatin1Char('/') + name).constData(), stamp);
 }
 
+bool isResultsName(const QString& name)
+{
+    return looksLikeResults(name);
+}
+
+bool hasEntry(const QString& folder, const QString& name)
+{
+    struct stat status { };
+    return ::fstatat(AT_FDCWD, encodeName(folder + QLatin1Char('/') + name).constData(), &status, AT_SYMLINK_NOFOLLOW)
+        == 0;
+}
+
 Listing list(const QString& folder)
 {
     Listing out;

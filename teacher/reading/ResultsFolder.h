@@ -46,6 +46,10 @@ Listing list(const QString& folder);
 // given, has each name as soon as it is listed, in the folder's own order.
 QStringList listNames(const QString& folder, QString* error, const std::function<void(const QString&)>& each = {});
 QString passOver(const QString& folder, const QString& name, FileStamp* stamp);
+// Whether a name is one a results file may have (and listNames() lists): "*.txt", not hidden.
+bool isResultsName(const QString& name);
+// Whether the folder holds an entry of that name, of any kind (a link that leads nowhere too).
+bool hasEntry(const QString& folder, const QString& name);
 
 // A file's name from the bytes the system gives, and back, the same bytes again: UTF-8 as the
 // names are written, and each byte that is not UTF-8 (a Windows share may give Windows-1252's

@@ -1,11 +1,22 @@
 #include "teacher/reading/ResultsFolderReader.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
 
 namespace {
+const ResultsFolder::FileStamp* stampOf(const QHash<QString, QHash<QString, ResultsFolder::FileStamp>>& stamps,
+                                        const QString& folder, const QString& name)
+{
+    const auto inFolder = stamps.constFind(folder);
+    if (inFolder == stamps.cend())
+        return nullptr;
+    const auto stamp = inFolder->constFind(name);
+    return stamp == inFolder->cend() ? nullptr : &*stamp;
+}
+
 // A batch goes to the window this often: often enough for the progress to show, seldom enough
 // that taking the batch in is a short turn of its event loop.
 constexpr int BatchMilliseconds = 40;
@@ -13,7 +24,8 @@ constexpr int BatchMilliseconds = 40;
 
 struct ResultsFolderReader::Job {
     QStringList folders;
-    QHash<QString, ResultsFolder::FileStamp> stamps; // as last read
+    QHash<QString, QStringList> entries; // when not empty: only these entries, by folder
+    Stamps stamps; // as last read
     std::atomic<bool> cancelled{false};
     std::atomic<int> unclaimed{0}; // batches handed over and not yet taken in
 };
@@ -50,17 +62,30 @@ QList<ResultsFolder::Unreadable> ResultsFolderReader::unreadable() const
 void ResultsFolderReader::read(const QStringList& folders)
 {
     m_wanted = folders;
-    if (m_thread)
-        m_again = true;
-    else
+    m_again = true;
+    if (!m_thread)
+        start();
+}
+
+void ResultsFolderReader::readEntries(const QString& folder, const QStringList& names)
+{
+    QStringList& wanted = m_entries[folder];
+    for (const QString& name : names)
+        if (!wanted.contains(name))
+            wanted << name;
+    if (!m_thread)
         start();
 }
 
 void ResultsFolderReader::start()
 {
-    m_again = false;
     m_job = std::make_shared<Job>();
     m_job->folders = m_wanted;
+    // A reading of every folder takes in every entry named meanwhile.
+    if (!m_again)
+        m_job->entries = m_entries;
+    m_entries.clear();
+    m_again = false;
     m_job->stamps = m_stamps;
     const std::shared_ptr<Job> job = m_job;
     m_thread = QThread::create([this, job] { run(job); });
@@ -79,7 +104,7 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
     ResultsReader::StringPool pool;
     QList<ResultsReader::Result> batch;
     QStringList replaced; // files read before that changed, or are no longer files
-    QHash<QString, ResultsFolder::FileStamp> stamps;
+    Stamps stamps;
     QHash<QString, ResultsFolder::Unreadable> failed;
     QList<ResultsFolder::Unreadable> skipped;
     QElapsedTimer sinceBatch;
@@ -95,7 +120,8 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
                 --job->unclaimed;
                 forget(replaced);
                 emit listed(replaced, total);
-                m_stamps.insert(stamps);
+                for (auto it = stamps.cbegin(); it != stamps.cend(); ++it)
+                    m_stamps[it.key()].insert(it.value());
                 m_failed.insert(failed);
                 emit resultsRead(batch, done, total);
             },
@@ -111,8 +137,8 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         const QString key = folder + QLatin1Char('/') + name;
         ResultsFolder::FileStamp stamp;
         const QString why = ResultsFolder::passOver(folder, name, &stamp);
-        const auto before = job->stamps.constFind(key);
-        const bool known = before != job->stamps.constEnd();
+        const ResultsFolder::FileStamp* before = stampOf(job->stamps, folder, name);
+        const bool known = before != nullptr;
         if (known && why.isEmpty() && *before == stamp)
             return;
         if (known)
@@ -125,9 +151,12 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         ResultsReader::Reading reading = ResultsReader::readFile(key, &pool, &job->cancelled);
         if (job->cancelled)
             return; // closing: what was read no longer matters
-        stamps.insert(key, stamp);
+        stamps[folder].insert(name, stamp);
         if (reading.ok) {
             reading.result.folder = folder;
+            if (reading.result.fileName == name)
+                reading.result.fileName = name; // one copy of the letters
+            ResultsReader::keepAnswersOnly(reading.result);
             batch << reading.result;
         } else {
             failed.insert(key, ResultsFolder::Unreadable{name, reading.why, folder});
@@ -138,6 +167,41 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
             hand();
     };
 
+    if (!job->entries.isEmpty() && !first) {
+        // The entries named alone: each read again when it is new or changed, forgotten when it
+        // went; the others of its folder are not looked at.
+        QStringList gone;
+        QSet<QString> looked;
+        for (auto it = job->entries.cbegin(); it != job->entries.cend(); ++it) {
+            for (const QString& name : it.value()) {
+                if (job->cancelled)
+                    return;
+                if (!ResultsFolder::isResultsName(name))
+                    continue;
+                const QString key = it.key() + QLatin1Char('/') + name;
+                looked.insert(key);
+                if (ResultsFolder::hasEntry(it.key(), name))
+                    look(it.key(), name);
+                else if (stampOf(job->stamps, it.key(), name))
+                    gone << key;
+            }
+        }
+        changed = changed || !gone.isEmpty();
+        replaced << gone;
+        hand();
+        QMetaObject::invokeMethod(
+            this,
+            [this, changed, skipped, looked] {
+                // Entries passed over before that were looked at again are passed over as they are now.
+                m_skipped.removeIf([&looked](const ResultsFolder::Unreadable& entry) {
+                    return looked.contains(entry.folder + QLatin1Char('/') + entry.fileName);
+                });
+                m_skipped << skipped;
+                m_changed = changed;
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     QList<FolderState> states;
     QList<std::pair<QString, QStringList>> names;
     QSet<QString> seen;
@@ -162,9 +226,13 @@ void ResultsFolderReader::run(const std::shared_ptr<Job>& job)
         return;
     if (!first) {
         QStringList gone;
-        for (auto it = job->stamps.cbegin(); it != job->stamps.cend(); ++it)
-            if (!seen.contains(it.key()))
-                gone << it.key();
+        for (auto folder = job->stamps.cbegin(); folder != job->stamps.cend(); ++folder) {
+            for (auto it = folder->cbegin(); it != folder->cend(); ++it) {
+                const QString key = folder.key() + QLatin1Char('/') + it.key();
+                if (!seen.contains(key))
+                    gone << key;
+            }
+        }
         changed = !gone.isEmpty();
         QMetaObject::invokeMethod(
             this,
@@ -198,7 +266,7 @@ void ResultsFolderReader::ended()
 {
     m_thread->deleteLater();
     m_thread = nullptr;
-    if (m_again)
+    if (m_again || !m_entries.isEmpty())
         start();
     emit finished(m_changed);
 }
@@ -206,7 +274,14 @@ void ResultsFolderReader::ended()
 void ResultsFolderReader::forget(const QStringList& keys)
 {
     for (const QString& key : keys) {
-        m_stamps.remove(key);
+        // A name holds no "/": the folder is all before the last one.
+        const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+        const auto folder = m_stamps.find(key.left(slash));
+        if (folder != m_stamps.end()) {
+            folder->remove(key.mid(slash + 1));
+            if (folder->isEmpty())
+                m_stamps.erase(folder);
+        }
         m_failed.remove(key);
     }
 }

@@ -9,6 +9,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
 
 #include <cerrno>
 #include <cstring>
@@ -473,11 +476,82 @@ Reading readFile(const QString& path, StringPool* pool, const std::atomic<bool>*
     return readBytes(bytes, fileName, pool, stop);
 }
 
+namespace {
+
+// Every question text met, by number. The texts are kept in blocks that never move, so that a
+// text is read without a lock: a number reaches another thread only inside an answer, handed over
+// after the text was stored.
+class QuestionTexts {
+public:
+    static constexpr quint32 BlockTexts = 4096;
+    static constexpr quint32 Blocks = 4096;
+
+    quint32 idOf(const QString& question)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto known = m_ids.constFind(question);
+        if (known != m_ids.cend())
+            return *known;
+        const quint32 id = m_count;
+        if (id >= BlockTexts * Blocks)
+            return 0; // beyond any class: the first text stands in (see the caller)
+        auto& block = m_blocks[id / BlockTexts];
+        if (!block)
+            block = std::make_unique<std::array<QString, BlockTexts>>();
+        (*block)[id % BlockTexts] = question;
+        m_ids.insert(question, id);
+        m_count = id + 1;
+        return id;
+    }
+    QString text(quint32 id) const
+    {
+        const auto& block = m_blocks[id / BlockTexts % Blocks];
+        return block ? (*block)[id % BlockTexts] : QString();
+    }
+
+private:
+    std::mutex m_mutex;
+    QHash<QString, quint32> m_ids;
+    quint32 m_count = 0;
+    std::array<std::unique_ptr<std::array<QString, BlockTexts>>, Blocks> m_blocks;
+};
+
+QuestionTexts& questionTexts()
+{
+    static QuestionTexts texts;
+    return texts;
+}
+
+} // namespace
+
+quint32 questionId(const QString& question)
+{
+    return questionTexts().idOf(question);
+}
+
+QString questionText(quint32 id)
+{
+    return questionTexts().text(id);
+}
+
+QString Answer::question() const
+{
+    return questionText(questionId);
+}
+
 void keepAnswersOnly(Result& result)
 {
-    result.answers.reserve(result.rows.size());
-    for (const Row& row : std::as_const(result.rows))
-        result.answers.append(Answer{row.question, row.seconds, row.correct});
+    // Sixteen million different questions are more than any folder of results files holds: past
+    // them, a result keeps its rows.
+    QList<Answer> answers;
+    answers.reserve(result.rows.size());
+    for (const Row& row : std::as_const(result.rows)) {
+        const quint32 id = questionId(row.question);
+        if (questionText(id) != row.question)
+            return;
+        answers.append(Answer{id, row.seconds, row.correct});
+    }
+    result.answers = std::move(answers);
     result.rows = {};
 }
 

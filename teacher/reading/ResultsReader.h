@@ -30,11 +30,19 @@ struct Row {
 
 // A row as a window over thousands of results keeps it: the question and how it went. The answers
 // themselves are read again from the file when a result is opened.
+// Twelve bytes: a class's hundred thousand results hold millions of answers, to a few hundred
+// questions, each written out once for the whole program (see questionText()).
 struct Answer {
-    QString question; // as the file shows it
+    quint32 questionId = 0; // questionId() of the question as the file shows it
     int seconds = -1;
     bool correct = false;
+    QString question() const;
 };
+
+// The one number of a question's text in this program, and the text of a number: equal texts have
+// equal numbers. Safe in any thread; a number is never given to another text.
+quint32 questionId(const QString& question);
+QString questionText(quint32 id);
 
 struct Result {
     Kind kind = Kind::Test;
