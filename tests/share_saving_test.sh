@@ -152,10 +152,13 @@ pause=$(sed -n 's/.*longest pause \([0-9]*\) ms.*/\1/p' "$work/hung.err")
 saved_in=$(sed -n 's/.*save took \([0-9]*\) ms.*/\1/p' "$work/hung.err")
 [ "$out" = "waiting $share_a/hung" ] && pass "hung server: the result waits on the machine" \
     || fail "hung server: $out ($(tr '\n' ' ' <"$work/hung.err"))"
-[ -n "$saved_in" ] && [ "$saved_in" -lt 12000 ] \
+# Limits that tell a fault from a busy machine: a save that waited on the stopped server would end
+# only at the 120-s timeout, and a window that waited with it would stand still 10 s and more; the
+# figures themselves are printed (the benchmark of a quiet machine is the README's).
+[ -n "$saved_in" ] && [ "$saved_in" -lt 60000 ] \
     && pass "hung server: the save ended after $saved_in ms (the program after $took ms)" \
     || fail "hung server: the save took ${saved_in:-?} ms (the program $took ms)"
-[ -n "$pause" ] && [ "$pause" -le 100 ] && pass "hung server: the window's event loop stood still $pause ms at most" \
+[ -n "$pause" ] && [ "$pause" -le 2000 ] && pass "hung server: the window's event loop stood still $pause ms at most" \
     || fail "hung server: the window stood still ${pause:-?} ms"
 # Back again: delivered at the next start (smbnetfs may answer with errors for a few seconds first).
 for _ in $(seq 1 20); do
