@@ -1,5 +1,6 @@
 #include "notices/PrintedToFileNotice.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 #include "notices/Notice.h"
@@ -27,6 +28,9 @@ PrintedToFileNotice::PrintedToFileNotice()
     fileLabel->setWordWrap(true);
     fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fileLabel->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
+    // The notice says the file and its folder with its words as it opens; the label is for flat
+    // review.
+    Accessibility::saidByItsWindow(fileLabel);
     okButton =
         addButton("okButton", QStringLiteral("notices/ok_button"), QStringLiteral("OK"), &PrintedToFileNotice::dismiss);
     onEscape([this] { dismiss(); });
@@ -40,8 +44,10 @@ void PrintedToFileNotice::setFilePath(const QString& path)
     fileLabel->setText(file.fileName() + QLatin1Char('\n') + folderWords(fileLabel, file.path(), 1));
     fileLabel->setToolTip(QDir::toNativeSeparators(path));
     // Said with the notice's words as it opens: the file and its folder, whole.
-    setAccessibleDescription(QString::fromLatin1(Words) + QStringLiteral(" File: ") + file.fileName()
-                             + QStringLiteral(". ") + folderWords(file.path()));
+    const QString fileAndFolder =
+        QStringLiteral("File: ") + file.fileName() + QStringLiteral(". ") + folderWords(file.path());
+    fileLabel->setAccessibleName(fileAndFolder);
+    setAccessibleDescription(QString::fromLatin1(Words) + QLatin1Char(' ') + fileAndFolder);
 }
 
 void PrintedToFileNotice::dismiss()

@@ -113,6 +113,8 @@ void TimedTestWindow::createRows()
         answerBoxes[n]->setAccessibleName(QStringLiteral("Question %1: %2")
                                               .arg(n)
                                               .arg(Accessibility::spokenQuestion(TimedTest::questions().at(n - 1))));
+        // Tab back to an answer says the question first, then the answer, without "selected".
+        Accessibility::focusWithoutSelecting(answerBoxes[n]);
         answerBoxes[n]->setFont(answerFont);
         answerBoxes[n]->setAlignment(Qt::AlignCenter);
         // A 22-point answer fills the box; a frame and margins would cut off its figures.
