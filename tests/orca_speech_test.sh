@@ -279,14 +279,13 @@ expect "$target_pattern" "$targets"
 expect "^Level 1\\.?$" "$levels"
 for n in $(seq 1 38); do
     verdicts=$(count "^notification Correct!")
-    offers=$(count "^What Would You Like To Do\\? dialog")
     targets=$(count "$target_pattern")
     ask_and_answer right "$n"
     [ "$n" -eq 38 ] && break
     heard "^notification Correct!" "$verdicts" || fail "Orca did not say the verdict on question $n"
     # The twentieth right answer offers a harder level, said as its dialog opens; Escape stays.
     if [ "$n" -eq 20 ]; then
-        heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try a more challenging level.* You are at Level 1\\. Go To Next Level is Level 2\\." "$offers" \
+        heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try a more challenging level.* You are at Level 1\\. Go To Next Level is Level 2\\." \
             || fail "Orca did not say the offer of a harder level, with the levels"
         said_once "Would you like to try a more challenging level" "the offer of a harder level"
         expect "^Stay At This Level push button"
