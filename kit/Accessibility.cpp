@@ -157,6 +157,86 @@ public:
     }
 };
 
+const char* const AnswerBoxProperty = "rrAnswerBox";
+
+// A box a pupil types an answer into. Qt's own tells Orca 43 that the text's attributes run over
+// no characters, and Orca then reads a box holding "20" as "2": this one gives one run, the whole
+// text.
+class AnswerBoxInterface : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit AnswerBoxInterface(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    { }
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = *startOffset + int(box()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override { box()->setText(box()->text().insert(offset, text)); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& classname, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -169,6 +249,8 @@ QAccessibleInterface* interfaceFor(const QString& classname, QObject* object)
         return new WordsInterface(widget);
     if (auto* button = qobject_cast<QAbstractButton*>(object); button && describers().contains(object))
         return new AskedButtonInterface(button);
+    if (auto* box = qobject_cast<QLineEdit*>(object); box && box->property(AnswerBoxProperty).toBool())
+        return new AnswerBoxInterface(box);
     if (auto* label = qobject_cast<QLabel*>(object)) {
         if (label->property(SaidByWindowProperty).toBool())
             return new SaidLabelInterface(label);
@@ -265,6 +347,18 @@ void forgetOnLeaving(QWidget* control)
 }
 
 namespace {
+// An interface asked for before the widget was marked (by an event of its constructor, when a screen
+// reader listens) is made again by the factory the next time it is asked for.
+void remakeInterface(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+} // namespace
+
+namespace {
 // Gives a box the focus as a click would: Qt selects a box's text when Tab brings the focus, and
 // Orca then says the selection ("20 selected") before the box's name.
 class FocusWithoutSelecting : public QObject {
@@ -294,19 +388,9 @@ private:
 void focusWithoutSelecting(QLineEdit* box)
 {
     box->installEventFilter(new FocusWithoutSelecting(box));
+    box->setProperty(AnswerBoxProperty, true);
+    remakeInterface(box);
 }
-
-namespace {
-// An interface asked for before the widget was marked (by an event of its constructor, when a screen
-// reader listens) is made again by the factory the next time it is asked for.
-void remakeInterface(QWidget* widget)
-{
-    if (!QAccessible::isActive())
-        return;
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-}
-} // namespace
 
 void describeWhenAsked(QAbstractButton* button, std::function<QString()> words)
 {

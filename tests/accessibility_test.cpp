@@ -534,6 +534,19 @@ private slots:
             QVERIFY(!box->hasSelectedText());
             QCOMPARE(box->cursorPosition(), int(box->text().size()));
         }
+        // The answer is read whole: its text attributes run over all of it (Qt's own ran over no
+        // characters, and Orca read "20" as "2").
+        QAccessibleTextInterface* text = reader(first)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(reader(first)->role(), QAccessible::EditableText);
+        QCOMPARE(reader(first)->text(QAccessible::Name), QStringLiteral("Question 1: 5 X 4"));
+        for (int offset : {0, 1, 2}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 2));
+        }
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("20"));
+        QCOMPARE(text->cursorPosition(), 2);
         // Typing goes on after what is there, as on paper.
         QTest::keyClick(first, Qt::Key_5);
         QCOMPARE(first->text(), QStringLiteral("205"));

@@ -163,8 +163,11 @@ timed_test() {
         xdotool type --delay 20 7
         # Back in the box: the question first, then the answer, never "selected".
         asked=$(count "^Question [12]: [0-9]+ . [0-9]+ text")
+        read_back=$(count "^(20|7)\\.$")
         xdotool key shift+Tab shift+Tab Tab
         expect "^Question [12]: [0-9]+ . [0-9]+ text" "$asked"
+        # The answer whole after the question ("20", never "2").
+        expect "^(20|7)\\.$" "$read_back" 5
         sleep 1
         [ "$(count "selected\\.?$")" -eq 0 ] || fail "an answer box was read with its answer selected"
         xdotool key KP_Enter
