@@ -159,7 +159,7 @@ public:
 
 const char* const AnswerBoxProperty = "rrAnswerBox";
 
-// A box a pupil types an answer into. Qt's own tells Orca 43 that the text's attributes run over
+// A box a pupil types into (an answer, a name). Qt's own tells Orca 43 that the text's attributes run over
 // no characters, and Orca then reads a box holding "20" as "2": this one gives one run, the whole
 // text.
 class AnswerBoxInterface : public QAccessibleWidget,
@@ -388,6 +388,11 @@ private:
 void focusWithoutSelecting(QLineEdit* box)
 {
     box->installEventFilter(new FocusWithoutSelecting(box));
+    readWhole(box);
+}
+
+void readWhole(QLineEdit* box)
+{
     box->setProperty(AnswerBoxProperty, true);
     remakeInterface(box);
 }

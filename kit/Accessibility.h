@@ -45,7 +45,12 @@ void forgetOnLeaving(QWidget* control);
 
 // `box` takes the focus from Tab and Shift+Tab without its text selected, the cursor after it: a
 // screen reader says the box's name, then what it holds, never "selected" first.
+// Reads it whole, as readWhole() does.
 void focusWithoutSelecting(QLineEdit* box);
+
+// A screen reader reads what `box` holds whole as the focus comes to it: Qt's own line edit tells
+// Orca 43 text attributes that run over no characters, and Orca read "20" as "2", "Kim" as "K".
+void readWhole(QLineEdit* box);
 
 // What `button` describes, worked out by `words` whenever a screen reader asks: for a control whose
 // description follows what another shows (a digit of the pad, what its place holds), without an

@@ -552,6 +552,27 @@ private slots:
         QCOMPARE(first->text(), QStringLiteral("205"));
     }
 
+    // A name typed is read whole as the focus comes back to its box ("Kim", not "K").
+    void aNameBoxIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("timed test") << "TimedTestIntro";
+        QTest::newRow("review") << "ReviewSetupWindow";
+    }
+    void aNameBoxIsReadWhole()
+    {
+        QFETCH(QString, kind);
+        Form* form = openers().value(kind)();
+        auto* box = part<QLineEdit>(form, "nameBox");
+        box->setText(QStringLiteral("Kim"));
+        QAccessibleTextInterface* text = reader(box)->textInterface();
+        QVERIFY(text);
+        int start = -1, end = -1;
+        text->attributes(1, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Kim"));
+    }
+
     // A blank answer is heard as "no answer", not as nothing beside a verdict.
     void aBlankAnswerReadsNoAnswer()
     {
