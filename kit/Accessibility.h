@@ -10,6 +10,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
 namespace Accessibility {
 
 // Installs the program's accessible interfaces once; every window does it as it is made.
@@ -36,6 +42,30 @@ void sayWithFocus(const QList<QWidget*>& controls, const QString& words);
 // What `control` describes now is not said again once the focus has left it (a question already
 // judged); a description set meanwhile stays.
 void forgetOnLeaving(QWidget* control);
+
+// `box` takes the focus from Tab and Shift+Tab without its text selected, the cursor after it: a
+// screen reader says the box's name, then what it holds, never "selected" first.
+// Reads it whole, as readWhole() does.
+void focusWithoutSelecting(QLineEdit* box);
+
+// A screen reader reads what `box` holds whole as the focus comes to it: Qt's own line edit tells
+// Orca 43 text attributes that run over no characters, and Orca read "20" as "2", "Kim" as "K".
+void readWhole(QLineEdit* box);
+
+// What `button` describes, worked out by `words` whenever a screen reader asks: for a control whose
+// description follows what another shows (a digit of the pad, what its place holds), without an
+// event each time that changes. Set before anything asks about the button.
+void describeWhenAsked(QAbstractButton* button, std::function<QString()> words);
+
+// A cell of a report of two blocks side by side (rows 1 and 21 level): told to assistive technology
+// as the upper or the lower part of its place, so that in flat review each block's row is a line of
+// its own. Set before anything asks about the cell.
+enum class Band { Upper, Lower };
+void readInBand(QLabel* cell, Band band);
+
+// A label of a dialog whose words the dialog's description says as it opens (a notice's folder):
+// flat review reads it, but it is not said a second time. Set before anything asks about it.
+void saidByItsWindow(QLabel* label);
 
 // A picture that is announced (a verdict banner, a countdown step) is a notification, not an
 // image, so a screen reader says its words each time it shows; set before it is shown.

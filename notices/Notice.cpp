@@ -1,5 +1,6 @@
 #include "notices/Notice.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/SoundCue.h"
 
@@ -25,6 +26,8 @@ Notice::Notice(const Look& look)
         m_folder->setWordWrap(true);
         m_folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_folder->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 14px 'Liberation Sans';"));
+        // The notice says the folder with its words as it opens; the label is for flat review.
+        Accessibility::saidByItsWindow(m_folder);
         m_folder->hide();
     }
     onEscape([this] { dismiss(); });

@@ -1,5 +1,6 @@
 #include "notices/PrintedToFileNotice.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Forms.h"
 #include "kit/Twips.h"
 #include "notices/Notice.h"
@@ -45,6 +46,9 @@ PrintedToFileNotice::PrintedToFileNotice()
     fileLabel->setWordWrap(true);
     fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fileLabel->setStyleSheet(QStringLiteral("color: #1B3A6B; font: bold 15px 'Liberation Sans';"));
+    // The notice says the file and its folder with its words as it opens; the label is for flat
+    // review.
+    Accessibility::saidByItsWindow(fileLabel);
     okButton = addButton("okButton", QStringLiteral("notices/ok_button"), tr("OK"), &PrintedToFileNotice::dismiss);
     onEscape([this] { dismiss(); });
 }

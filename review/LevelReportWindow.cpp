@@ -140,6 +140,9 @@ void LevelReportWindow::createRows()
             QLabel* label = addLabel(QLatin1String(name) + QString::number(n), QString::fromLatin1(text),
                                      twips::rect(lefts[column], top, width, RowHeight));
             label->setFont(reportFont(13));
+            // Rows 1 and 21 lie level: in flat review each is read as a line of its own.
+            Accessibility::readInBand(label,
+                                      n <= RowsPerBlock ? Accessibility::Band::Upper : Accessibility::Band::Lower);
             return label;
         };
         questionCells[n] = cell("questionCell", "Question1", 0, CellWidth);

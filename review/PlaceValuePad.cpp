@@ -1,5 +1,6 @@
 #include "review/PlaceValuePad.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Twips.h"
 
 #include <initializer_list>
@@ -74,6 +75,9 @@ void PlaceValuePad::createRow(Place place)
                               tr(words[place]).arg(digit), text);
         button->move(twips::px(digitLeft(digit) - digitLeft(0)), 0);
         connect(button, &QAbstractButton::clicked, this, [this, place, digit] { emit digitClicked(place, digit); });
+        // Each digit of the row tells what its place holds: Space on "4 tens" is answered "Tens: 4".
+        // Worked out when asked: set with each change, it was ten events a place for every question.
+        Accessibility::describeWhenAsked(button, [this, place] { return shownTile(place)->accessibleName(); });
         digitButtons[place][digit] = button;
     }
     row->move(twips::pos(ParkedLeft, 0));
@@ -135,9 +139,6 @@ void PlaceValuePad::showTile(Place place, int digit)
     for (int other = 0; other <= 9; ++other)
         digitTiles[place][other]->setVisible(other == digit);
     // Each digit of the row tells what its place holds: Space on "4 tens" is answered "Tens: 4".
-    const QString holds = shownTile(place)->accessibleName();
-    for (PictureButton* button : digitButtons[place])
-        button->setAccessibleDescription(holds);
 }
 
 Picture* PlaceValuePad::shownTile(Place place) const

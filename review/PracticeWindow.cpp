@@ -320,7 +320,6 @@ void PracticeWindow::presentQuestion(int target)
         widget->move(placeOf(widget->objectName().toLatin1().constData()).pos());
         widget->show();
     }
-    setTargetsEnabled(false);
     questionLabel->setText(m_session.question());
     questionLabel->setAccessibleName(Accessibility::spokenQuestion(m_session.question()));
     m_entry = review::PadEntry(m_session.rightAnswer());
@@ -328,8 +327,11 @@ void PracticeWindow::presentQuestion(int target)
     // The question's seconds count from here.
     followClocks();
     // Enter checks the answer the digit keys build; Tab leads on to the pad and Go Back. A screen
-    // reader says the button with its description: the question and the pad's places.
+    // reader says the button with its description: the question and the pad's places. The focus
+    // goes there before the targets are disabled, straight from the target: a disabled target
+    // with the focus would hand it on along the Tab order, each step an event a screen reader reads.
     checkAnswerButton->setFocus(Qt::TabFocusReason);
+    setTargetsEnabled(false);
 }
 
 void PracticeWindow::judgeAnswer()

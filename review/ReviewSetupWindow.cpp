@@ -68,6 +68,8 @@ ReviewSetupWindow::ReviewSetupWindow()
     nameBox = place(new QLineEdit(this), "nameBox");
     NameBox::refuseControlCharacters(nameBox);
     nameBox->setAccessibleName(tr("Student Name"));
+    // Back in the box, the name is read whole.
+    Accessibility::readWhole(nameBox);
     nameBox->setText(tr("Student Name"));
     QFont nameFont(QStringLiteral("Liberation Sans"));
     nameFont.setBold(true);

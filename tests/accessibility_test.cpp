@@ -28,6 +28,7 @@
 #include "testsupport/TimersTesting.h"
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -257,6 +258,85 @@ private slots:
         QVERIFY2(form->accessibleDescription().startsWith(words), qPrintable(form->accessibleDescription()));
     }
 
+    // Orca 43 opens a dialog with its labels of three words and more that point to nothing, and
+    // then with its description: words in both were said twice. A notice about a file says its file
+    // and folder with its words, once, however few words the folder's name has.
+    void aDialogSaysItsWordsOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file"); // the file or folder the notice names, if any
+        for (const char* kind :
+             {"HarderLevelOffer", "EasierLevelOffer", "AboutWindow", "ConfirmQuitNotice", "NoNameNotice",
+              "SaveFailedNotice", "PrintFailedNotice", "NoFactsNotice", "UnansweredNotice"})
+            QTest::newRow(kind) << kind << "";
+        QTest::newRow("saved, a folder of one word") << "SaveCompleteNotice"
+                                                     << "/home/kim/Documents";
+        QTest::newRow("saved, a folder of words") << "SaveCompleteNotice"
+                                                  << "/srv/class 5 results";
+        QTest::newRow("printed to a file") << "PrintedToFileNotice"
+                                           << "/srv/results/Kim Lee.pdf";
+    }
+    void aDialogSaysItsWordsOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        Form* form = openers().value(kind)();
+        if (auto* notice = qobject_cast<Notice*>(form))
+            notice->setFolder(file);
+        else if (auto* printed = qobject_cast<PrintedToFileNotice*>(form))
+            printed->setFilePath(file);
+        const QString description = reader(form)->text(QAccessible::Description);
+        QVERIFY(!description.isEmpty());
+        QStringList saidTwice;
+        QList<QAccessibleInterface*> unvisited{reader(form)};
+        while (!unvisited.isEmpty()) {
+            QAccessibleInterface* object = unvisited.takeFirst();
+            for (int i = 0; i < object->childCount(); ++i)
+                unvisited << object->child(i);
+            const QString name = object->text(QAccessible::Name);
+            if (object->role() == QAccessible::StaticText && !object->state().invisible
+                && name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3 && object->relations().isEmpty()
+                && description.contains(name))
+                saidTwice << name;
+        }
+        QVERIFY2(saidTwice.isEmpty(), qPrintable(saidTwice.join(QLatin1Char('|'))));
+        if (!file.isEmpty()) {
+            const QString folder = kind == QLatin1String("PrintedToFileNotice") ? QFileInfo(file).path() : file;
+            QVERIFY2(description.endsWith(QStringLiteral("Folder: ") + folder), qPrintable(description));
+        }
+    }
+
+    // The marks report's two blocks stand side by side, row 1 level with row 21. Orca's flat review
+    // puts objects whose middles lie within 5 pixels of each other on one line: each block's row
+    // must read as a line of its own, told as a part of the cell's own place.
+    void eachRowOfTheMarksReportIsALineOfItsOwn()
+    {
+        auto* report = Forms::show<LevelReportWindow>();
+        auto middle = [](const QRect& r) { return r.top() + r.height() / 2.0; };
+        for (int row = 1; row <= 20; ++row) {
+            const QByteArray left = "questionCell" + QByteArray::number(row);
+            const QByteArray right = "questionCell" + QByteArray::number(row + 20);
+            const QRect leftTold = reader(part(report, left.constData()))->rect();
+            const QRect rightTold = reader(part(report, right.constData()))->rect();
+            QVERIFY2(qAbs(middle(leftTold) - middle(rightTold)) > 5, left.constData());
+            for (const QByteArray& name : {left, right}) {
+                QWidget* cell = part(report, name.constData());
+                const QRect whole(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+                QVERIFY2(whole.contains(reader(cell)->rect()), name.constData());
+            }
+            // The cells of one row are on one line.
+            for (const char* column : {"answerCell", "rightAnswerCell", "verdictCell", "secondsCell"}) {
+                const QByteArray name = column + QByteArray::number(row + 20);
+                QCOMPARE(reader(part(report, name.constData()))->rect().top(), rightTold.top());
+            }
+            // And the next row of the left block is not on the line of this row of the right one.
+            if (row < 20) {
+                const QByteArray next = "questionCell" + QByteArray::number(row + 1);
+                QVERIFY(!reader(part(report, next.constData()))->rect().intersects(rightTold));
+            }
+        }
+    }
+
     // The full-screen backdrop is a plain window of the program's: a window, named by its title.
     void aPlainWindowIsAWindowUnderItsTitle()
     {
@@ -435,6 +515,64 @@ private slots:
         Forms::close(printed);
     }
 
+    // Back in a box already answered, a screen reader says the question and then the answer: Tab
+    // leaves the answer unselected (Orca said "20 selected" before the question), the cursor after
+    // it.
+    void anAnswerBoxIsNotSelectedByTab()
+    {
+        TimedTestWindow* test = answering();
+        test->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(test));
+        auto* first = FormsTesting::child<QLineEdit>(test, "answerBoxes", 1);
+        auto* second = FormsTesting::child<QLineEdit>(test, "answerBoxes", 2);
+        first->setText(QStringLiteral("20"));
+        second->setText(QStringLiteral("7"));
+        for (const auto& [box, reason] :
+             {std::pair{second, Qt::TabFocusReason}, std::pair{first, Qt::BacktabFocusReason}}) {
+            box->setFocus(reason);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QVERIFY(!box->hasSelectedText());
+            QCOMPARE(box->cursorPosition(), int(box->text().size()));
+        }
+        // The answer is read whole: its text attributes run over all of it (Qt's own ran over no
+        // characters, and Orca read "20" as "2").
+        QAccessibleTextInterface* text = reader(first)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(reader(first)->role(), QAccessible::EditableText);
+        QCOMPARE(reader(first)->text(QAccessible::Name), QStringLiteral("Question 1: 5 X 4"));
+        for (int offset : {0, 1, 2}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 2));
+        }
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("20"));
+        QCOMPARE(text->cursorPosition(), 2);
+        // Typing goes on after what is there, as on paper.
+        QTest::keyClick(first, Qt::Key_5);
+        QCOMPARE(first->text(), QStringLiteral("205"));
+    }
+
+    // A name typed is read whole as the focus comes back to its box ("Kim", not "K").
+    void aNameBoxIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("timed test") << "TimedTestIntro";
+        QTest::newRow("review") << "ReviewSetupWindow";
+    }
+    void aNameBoxIsReadWhole()
+    {
+        QFETCH(QString, kind);
+        Form* form = openers().value(kind)();
+        auto* box = part<QLineEdit>(form, "nameBox");
+        box->setText(QStringLiteral("Kim"));
+        QAccessibleTextInterface* text = reader(box)->textInterface();
+        QVERIFY(text);
+        int start = -1, end = -1;
+        text->attributes(1, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Kim"));
+    }
+
     // A blank answer is heard as "no answer", not as nothing beside a verdict.
     void aBlankAnswerReadsNoAnswer()
     {
@@ -492,6 +630,34 @@ private slots:
         const QStringList said = notificationsShown();
         QCOMPARE(said.size(), typed.size());
         QCOMPARE(said.value(said.size() - 1), notified);
+    }
+
+    // A question comes up with one move of the focus, from the target to Check Answer, and with no
+    // word of a hidden control changed: each event is one more thing a screen reader reads before
+    // the question.
+    void aQuestionComesUpWithFewEvents()
+    {
+        PracticeWindow* window = reviewWith({QStringLiteral("2  x 15 = 30"), QStringLiteral("7  -  5  = 2")});
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* target = part<PictureButton>(window, "target1");
+        target->setFocus(Qt::TabFocusReason);
+        answer(window,
+               window->session().rightAnswer() == QLatin1String("30") ? QStringLiteral("30") : QStringLiteral("2"));
+        endPause(window);
+        QCOMPARE(window->focusWidget(), target);
+        sent.clear();
+        presentQuestion(window);
+        QList<QObject*> focused, described;
+        for (const Sent& event : sent) {
+            if (event.type == QAccessible::Focus)
+                focused << event.object;
+            if (event.type == QAccessible::DescriptionChanged)
+                described << event.object;
+        }
+        QCOMPARE(focused, QList<QObject*>{part(window, "checkAnswerButton")});
+        for (QObject* object : described)
+            QVERIFY2(object == part(window, "checkAnswerButton"), qPrintable(object->objectName()));
     }
 
     // A digit of the pad says what its place holds, so Space on it is answered at once.

@@ -15,6 +15,9 @@ line, and exits 1 (with the reason on stderr) when what it waits for never comes
   focus CAPTION        "role<TAB>name" of the focused control of the window named CAPTION
   wait-focus CAPTION NAME   waits until the control named NAME has the focus in that window
   parked CAPTION       every showing control that lies outside the window named CAPTION
+  events SECONDS FILE  listens SECONDS to the program's events; prints how many of each kind came
+                       after FILE was made (and before it went, when it goes): a run counts the
+                       events one key brings by touching FILE before the key and removing it after
 """
 import re
 import sys
@@ -101,6 +104,33 @@ def extents(accessible):
     return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
+def count_events(seconds, marker):
+    import os
+    from gi.repository import GLib
+
+    counts = {}
+
+    def heard(event):
+        if not os.path.exists(marker):
+            return
+        try:
+            application = event.source.getApplication()
+            if application is None or "Radezo" not in (application.name or ""):
+                return
+        except Exception:  # the object went away before it was read
+            pass
+        kind = event.type
+        counts[kind] = counts.get(kind, 0) + 1
+
+    for kind in ("object:", "window:", "focus:"):
+        pyatspi.Registry.registerEventListener(heard, kind)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    for kind, count in sorted(counts.items(), key=lambda item: -item[1]):
+        print(f"{count}\t{kind}")
+    print(f"{sum(counts.values())}\tin all")
+
+
 def main(arguments):
     if not arguments:
         fail(__doc__)
@@ -158,6 +188,8 @@ def main(arguments):
             x, y, w, h = extents(child)
             if x >= wx + ww or y >= wy + wh or x + w <= wx or y + h <= wy:
                 print(f"{child.getRoleName()}\t{child.name}\t{x},{y} {w}x{h}")
+    elif command == "events":
+        count_events(float(rest[0]), rest[1])
     else:
         fail(f"unknown command {command}")
 

@@ -94,6 +94,21 @@ program_pid=$!
 expect "^Kelbo Radezo Ruda Brightway frame"
 expect "^Start Radezo Ruda Practice Assessment push button"
 
+# A dialog's words are said once as it opens (its description and its words' label were both said).
+said_once() {
+    local words=$1 what=$2
+    sleep 1
+    [ "$(count "$words")" -eq 1 ] || fail "$what was said $(count "$words") times, not once"
+}
+about="About\\. This program is meant to help pupils learn mathematics"
+xdotool key Tab Tab Return   # About This Program
+expect "^OK push button"
+said_once "$about" "About"
+xdotool key Escape
+expect "^About This Program push button"
+xdotool key shift+Tab shift+Tab
+expect "^Start Radezo Ruda Practice Assessment push button" 1
+
 # --- Timed tests left to run out of time: the score must be said every time ---
 # One timed test from the main menu to the results; $1 is what is typed once the first question is
 # said: "all" answers all fifteen, "two" answers two and then, as a pupil might, steps back to the
@@ -146,7 +161,16 @@ timed_test() {
         xdotool key Return
         expect "^Question 2: " $((run - 1))
         xdotool type --delay 20 7
-        xdotool key shift+Tab shift+Tab Tab KP_Enter
+        # Back in the box: the question first, then the answer, never "selected".
+        asked=$(count "^Question [12]: [0-9]+ . [0-9]+ text")
+        read_back=$(count "^(20|7)\\.$")
+        xdotool key shift+Tab shift+Tab Tab
+        expect "^Question [12]: [0-9]+ . [0-9]+ text" "$asked"
+        # The answer whole after the question ("20", never "2").
+        expect "^(20|7)\\.$" "$read_back" 5
+        sleep 1
+        [ "$(count "selected\\.?$")" -eq 0 ] || fail "an answer box was read with its answer selected"
+        xdotool key KP_Enter
         expected="[0-9]+"
     fi
     # No I'm Done!: the clock runs out, and the results say so with the score, once.
@@ -158,30 +182,35 @@ timed_test() {
 }
 timed_test all 1
 xdotool key Tab Tab Return   # Print Results, Exit: back to the main menu
-expect "^Start Radezo Ruda Practice Assessment push button" 1
+expect "^Start Radezo Ruda Practice Assessment push button" 2
 timed_test two 2
 # Saved: the notice names the folder; after its OK the score is not said again.
 buttons=$(count "^(Save|Print) Results push button")
 xdotool key Return
 # (Orca says the dialog's title only when its activation comes before the focus on OK.)
 expect "Save Complete! Your results have been saved .*Folder: /"
+said_once "Save Complete! Your results have been saved" "the saved notice"
 xdotool key Return
 expect "^(Save|Print) Results push button" "$buttons"
 # Printed without a printer: the notice names the PDF and its folder.
 buttons=$(count "^Print Results push button")
 xdotool key Tab Return
 expect "No printer was found.* File: Radezo Ruda Test Kim .*\.pdf\. Folder: /"
+said_once "No printer was found" "the printed notice"
 xdotool key Return
 expect "^Print Results push button" "$buttons"
 sleep 1
-[ "$(count "^Time is up! Kim: ")" -eq 2 ] || fail "the score was said again after a notice's OK"
+# The score line, whole or in part, is not said again after a notice's OK.
+[ "$(count "Kim: [0-9]+ out of 15 correct")" -eq 2 ] || fail "the score was said again after a notice's OK"
 xdotool key Tab Return
-expect "^Start Radezo Ruda Practice Assessment push button" 2
+expect "^Start Radezo Ruda Practice Assessment push button" 3
 timed_test early 3
 xdotool key Tab Tab Return
-expect "^Start Radezo Ruda Practice Assessment push button" 3
+expect "^Start Radezo Ruda Practice Assessment push button" 4
 
-# --- A whole review level: subtraction at level 1, the shortest level (38 questions) ---
+# --- The review: twenty wrong answers at level 2 and its offer of an easier level, taken; then
+# the whole of level 1 (subtraction, 38 questions), where the twentieth right answer offers a
+# harder one, left with Escape ---
 xdotool key Tab Return
 expect "^Addition check box"
 expect "^Step 1: Choose the facts you want to review"
@@ -197,39 +226,71 @@ xdotool key Tab Tab Tab
 expect "^Level 1\\.?$"
 expect "^not selected radio button"
 expect "^Step 3: Choose your level"
+xdotool key Tab
+expect "^Level 2\\.?$"
 xdotool key space
 expect "^selected"
-xdotool key shift+Tab shift+Tab shift+Tab
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
 expect "^Student Name" 1
-levels=$(count "^Level 1\\.?$")
+levels=$(count "^Level 2\\.?$")
 xdotool key Return           # Enter in the name box is Start
 target_pattern="^Target: click for a question, (top|bottom) (left|middle|right) push button"
 expect "$target_pattern"
 # The level, with the target the practice opens on.
-expect "^Level 1\\.?$" "$levels"
-question_pattern="^([0-9]+) (-) ([0-9]+)\\. (Tens|Ones)"
-for n in $(seq 1 38); do
+expect "^Level 2\\.?$" "$levels"
+question_pattern="^([0-9]+) (-) ([0-9]+)\\. (Hundreds|Tens|Ones)"
+# One question: Enter on the focused target, the answer typed ($1 "right" or "wrong") and Check
+# Answer; the verdict and the focus back on a target are waited for by the caller.
+ask_and_answer() {
+    local how=$1 n=$2 question answer typed filled before
     asked=$(count "$question_pattern")
-    verdicts=$(count "^notification Correct!")
     xdotool key Return       # the focused target gives the next question
     heard "$question_pattern" "$asked" || fail "Orca did not say question $n"
     question=$(spoken | grep -E -- "$question_pattern" | tail -n 1)
     [[ $question =~ $question_pattern ]] || fail "no question in \"$question\""
     answer=$((BASH_REMATCH[1] - BASH_REMATCH[3]))
+    typed=$answer
+    # Wrong by one in the ones, as many digits.
+    [ "$how" = wrong ] && typed=$((answer / 10 * 10 + (answer % 10 + 1) % 10))
     # Each digit typed, Orca says what the pad holds: the last digit lands in the ones.
-    filled="^notification (Tens: [0-9], )?Ones: $((answer % 10))"
+    filled="^notification (Hundreds: [0-9], )?(Tens: [0-9], )?Ones: $((typed % 10))"
     before=$(count "$filled")
-    xdotool type --delay 20 "$answer"
-    heard "$filled" "$before" || fail "Orca did not say the pad holding $answer"
+    xdotool type --delay 20 "$typed"
+    heard "$filled" "$before" || fail "Orca did not say the pad holding $typed"
+    xdotool key Return       # Check Answer
+}
+for n in $(seq 1 20); do
+    verdicts=$(count "^notification Sorry!")
     offers=$(count "^What Would You Like To Do\\? dialog")
     targets=$(count "$target_pattern")
-    xdotool key Return       # Check Answer
+    ask_and_answer wrong "$n"
+    heard "^notification Sorry!" "$verdicts" || fail "Orca did not say Sorry! to a wrong answer (question $n)"
+    [ "$n" -lt 20 ] && { heard "$target_pattern" "$targets" 5 || fail "the focus did not come back to a target after question $n"; }
+done
+# The twentieth wrong answer offers an easier level, said once as its dialog opens; taken, the new
+# level is said with the target its window opens on.
+heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try an easier level.* You are at Level 2\\. Go To Easier Level is Level 1\\." "$offers" \
+    || fail "Orca did not say the offer of an easier level, with the levels"
+said_once "Would you like to try an easier level" "the offer of an easier level"
+expect "^Stay At This Level push button"
+levels=$(count "^Level 1\\.?$")
+targets=$(count "$target_pattern")
+xdotool key Tab
+expect "^Go To Easier Level, Level 1 push button"
+xdotool key Return
+expect "$target_pattern" "$targets"
+expect "^Level 1\\.?$" "$levels"
+for n in $(seq 1 38); do
+    verdicts=$(count "^notification Correct!")
+    targets=$(count "$target_pattern")
+    ask_and_answer right "$n"
     [ "$n" -eq 38 ] && break
-    heard "^notification Correct!" "$verdicts" || fail "Orca did not say the verdict on \"$question\" answered $answer"
+    heard "^notification Correct!" "$verdicts" || fail "Orca did not say the verdict on question $n"
     # The twentieth right answer offers a harder level, said as its dialog opens; Escape stays.
     if [ "$n" -eq 20 ]; then
-        heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try a more challenging level.* You are at Level 1\\. Go To Next Level is Level 2\\." "$offers" \
+        heard "^What Would You Like To Do\\? dialog Hi There! Would you like to try a more challenging level.* You are at Level 1\\. Go To Next Level is Level 2\\." \
             || fail "Orca did not say the offer of a harder level, with the levels"
+        said_once "Would you like to try a more challenging level" "the offer of a harder level"
         expect "^Stay At This Level push button"
         xdotool key Escape
     fi
@@ -238,6 +299,15 @@ for n in $(seq 1 38); do
 done
 expect "^Here are your results frame"
 expect "^Zoe: 38 out of 38 correct, in [0-9]+ seconds"
+# Saved: the notice is said once, and after its OK the marks report's score is not said again.
+buttons=$(count "^Save Results push button")
+xdotool key Return
+expect "Save Complete! Your results have been saved .*Folder: /" 1
+xdotool key Return
+expect "^Save Results push button" "$buttons"
+sleep 1
+[ "$(count "Zoe: 38 out of 38 correct")" -eq 1 ] || fail "the report's score was said again after a notice's OK"
+[ "$(count "Save Complete! Your results have been saved")" -eq 2 ] || fail "the saved notice was said twice"
 echo "Orca said: $(count "^Question [0-9]+:") timed-test questions, $(count "$question_pattern") review questions, $(count "^notification (Correct|Sorry)!") verdicts"
 # Kept on a pass too, for bench/key_to_speech.sh.
 [ -n "${ORCA_DEBUG_COPY:-}" ] && cp "$speech" "$ORCA_DEBUG_COPY"

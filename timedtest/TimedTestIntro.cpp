@@ -78,6 +78,8 @@ TimedTestIntro::TimedTestIntro()
     nameBox = place(new QLineEdit(this), "nameBox");
     NameBox::refuseControlCharacters(nameBox);
     nameBox->setAccessibleName(tr("Your name"));
+    // Back in the box, the name is read whole.
+    Accessibility::readWhole(nameBox);
     nameBox->setText(tr("Student Name"));
 
     playAsClassButton = addButton("playAsClassButton", QStringLiteral("timedtest/class_play_button"),

@@ -117,6 +117,8 @@ void TimedTestWindow::createRows()
         // A screen reader cannot see the question beside the box, so the box says it.
         answerBoxes[n]->setAccessibleName(
             tr("Question %1: %2").arg(n).arg(Accessibility::spokenQuestion(TimedTest::questions().at(n - 1))));
+        // Tab back to an answer says the question first, then the answer, without "selected".
+        Accessibility::focusWithoutSelecting(answerBoxes[n]);
         answerBoxes[n]->setFont(answerFont);
         answerBoxes[n]->setAlignment(Qt::AlignCenter);
         // A 22-point answer fills the box; a frame and margins would cut off its figures.
