@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTimer>
@@ -227,6 +228,19 @@ int main(int argc, char** argv)
         }
     view->sortByColumn(2, Qt::DescendingOrder);
     QCoreApplication::processEvents();
+
+    // Letters typed into the pupil filter, one at a time, then taken out: each a turn of the window.
+    auto* filter = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
+    for (const QString& typed : {QStringLiteral("a"), QStringLiteral("an"), QString()}) {
+        const double workedBefore = threadMilliseconds();
+        clock.restart();
+        filter->setText(typed);
+        view->viewport()->repaint();
+        std::printf("pupil filter \"%s\": %lld rows in %.0f ms (the window's thread worked %.0f ms)\n",
+                    qPrintable(typed), static_cast<long long>(view->model()->rowCount()), clock.nsecsElapsed() / 1e6,
+                    threadMilliseconds() - workedBefore);
+        window.waitUntilShown();
+    }
 
     // A new result saved into the folder, as a pupil's program saves it.
     for (int attempt = 1; attempt <= 3; ++attempt) {
