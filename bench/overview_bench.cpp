@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTimer>
@@ -131,11 +132,34 @@ private:
     double m_mostWorked = 0;
 };
 
+// Tells which events cost the window's thread more than 50 ms of its own time: what a turn that
+// long ran (the receiver's class and name, the event's type), outermost last.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const int type = int(event->type());
+        const double start = threadMilliseconds();
+        ++m_depth;
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        const double worked = threadMilliseconds() - start;
+        if (worked > 50)
+            std::printf("  long turn: %.0f ms in %s \"%s\" (event %d, depth %d)\n", worked,
+                        receiver->metaObject()->className(), qPrintable(receiver->objectName()), type, m_depth);
+        return done;
+    }
+
+private:
+    int m_depth = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("--write")) {
         const int files = arguments[2].toInt();
@@ -181,6 +205,42 @@ int main(int argc, char** argv)
         "the window's thread worked between two turns %.0f ms\n",
         static_cast<long long>(window.findChild<QAbstractItemModel*>(QStringLiteral("resultsModel"))->rowCount()),
         shown, firstRows, whole, longest, stalls.longestAt(), stalls.mostWorked());
+
+    // What the window does once the reading ended: the last snapshot shown, the columns fitted.
+    stalls.reset();
+    clock.restart();
+    while (clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("after the reading: longest stall %.0f ms, the most worked between two turns %.0f ms\n",
+                stalls.longest(), stalls.mostWorked());
+
+    // A click on a heading of "Every result": each column, both ways, timed on the window's thread.
+    auto* view = window.findChild<QTableView*>(QStringLiteral("resultsView"));
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const double workedBefore = threadMilliseconds();
+            clock.restart();
+            view->sortByColumn(column, order);
+            view->viewport()->repaint();
+            std::printf("sort by column %d %s: %.0f ms (the window's thread worked %.0f ms)\n", column,
+                        order == Qt::AscendingOrder ? "ascending" : "descending", clock.nsecsElapsed() / 1e6,
+                        threadMilliseconds() - workedBefore);
+        }
+    view->sortByColumn(2, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+
+    // Letters typed into the pupil filter, one at a time, then taken out: each a turn of the window.
+    auto* filter = window.findChild<QLineEdit*>(QStringLiteral("pupilFilter"));
+    for (const QString& typed : {QStringLiteral("a"), QStringLiteral("an"), QString()}) {
+        const double workedBefore = threadMilliseconds();
+        clock.restart();
+        filter->setText(typed);
+        view->viewport()->repaint();
+        std::printf("pupil filter \"%s\": %lld rows in %.0f ms (the window's thread worked %.0f ms)\n",
+                    qPrintable(typed), static_cast<long long>(view->model()->rowCount()), clock.nsecsElapsed() / 1e6,
+                    threadMilliseconds() - workedBefore);
+        window.waitUntilShown();
+    }
 
     // A new result saved into the folder, as a pupil's program saves it.
     for (int attempt = 1; attempt <= 3; ++attempt) {

@@ -453,6 +453,74 @@ private slots:
         QCOMPARE(shown.headerData(ResultsModel::Score, Qt::Horizontal).toString(), QStringLiteral("Score"));
     }
 
+    // Each heading sorts by its own value, either way; rows that tie keep the order read, and the
+    // teacher's row stays theirs.
+    void eachHeadingSortsByItsValue_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("files");
+        const auto row = [](int column, Qt::SortOrder order, const QStringList& files) {
+            QTest::addRow("column %d %s", column, order == Qt::AscendingOrder ? "up" : "down")
+                << column << int(order) << files;
+        };
+        row(ResultsModel::Pupil, Qt::AscendingOrder, {"a", "b", "d", "e", "c"});
+        row(ResultsModel::Pupil, Qt::DescendingOrder, {"c", "e", "b", "d", "a"});
+        row(ResultsModel::Kind, Qt::AscendingOrder, {"b", "e", "a", "c", "d"});
+        row(ResultsModel::Kind, Qt::DescendingOrder, {"a", "c", "d", "b", "e"});
+        row(ResultsModel::When, Qt::AscendingOrder, {"d", "b", "a", "c", "e"});
+        row(ResultsModel::When, Qt::DescendingOrder, {"e", "a", "c", "b", "d"});
+        // Word by word: none, then Addition, then Addition and Subtraction, then Multiplication.
+        row(ResultsModel::Operations, Qt::AscendingOrder, {"b", "e", "d", "c", "a"});
+        row(ResultsModel::Operations, Qt::DescendingOrder, {"a", "c", "d", "b", "e"});
+        row(ResultsModel::Score, Qt::AscendingOrder, {"e", "a", "c", "b", "d"});
+        row(ResultsModel::Score, Qt::DescendingOrder, {"d", "b", "a", "c", "e"});
+        row(ResultsModel::Seconds, Qt::AscendingOrder, {"d", "b", "e", "a", "c"});
+        row(ResultsModel::Seconds, Qt::DescendingOrder, {"a", "c", "b", "e", "d"});
+    }
+
+    void eachHeadingSortsByItsValue()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QStringList, files);
+        const auto result = [](const QString& pupil, int minute, int score, ResultsReader::Kind kind,
+                               const QStringList& operations, int seconds, const QString& file) {
+            ResultsReader::Result r = aResult(pupil, minute, score, file);
+            r.kind = kind;
+            r.operations = operations;
+            r.seconds = seconds;
+            return r;
+        };
+        using ResultsReader::Kind;
+        ResultsModel results;
+        ResultsFilter shown;
+        shown.setSourceModel(&results);
+        QTableView view;
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.setModel(&shown);
+        view.setSortingEnabled(true);
+        view.sortByColumn(ResultsModel::When, Qt::DescendingOrder);
+        results.addResults(
+            {result(QStringLiteral("Anna"), 600, 9, Kind::Review, {QStringLiteral("Multiplication")}, 300, "a"),
+             result(QStringLiteral("Ben"), 60, 12, Kind::Test, {}, 60, "b"),
+             result(QStringLiteral("\u00C9lodie"), 600, 9, Kind::Review,
+                    {QStringLiteral("Addition"), QStringLiteral("Subtraction")}, 300, "c"),
+             result(QStringLiteral("Ben"), 30, 15, Kind::Review, {QStringLiteral("Addition")}, 45, "d"),
+             result(QStringLiteral("Cy"), 900, 3, Kind::Test, {}, 60, "e")});
+        view.setCurrentIndex(shown.index(2, 0)); // "c"
+        view.sortByColumn(column, Qt::SortOrder(order));
+        QCOMPARE(filesShown(shown), files);
+        QCOMPARE(view.currentIndex().data(Qt::ToolTipRole).toString(), QStringLiteral("c"));
+        QCOMPARE(view.selectionModel()->selectedRows().size(), 1);
+        // A filter again keeps the order.
+        shown.setPupil(QStringLiteral("n"));
+        QStringList withN = files;
+        withN.removeAll(QStringLiteral("e"));
+        withN.removeAll(QStringLiteral("c"));
+        QCOMPARE(filesShown(shown), withN);
+    }
+
     // The window follows each results file that comes (written in place, or renamed from a hidden
     // name as the program saves), changes or goes, without a reading of the whole folder again.
     void eachFileThatComesChangesOrGoesIsFollowed()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 using ResultsReader::Result;
 
@@ -226,7 +227,7 @@ void ResultsFilter::sort(int column, Qt::SortOrder order)
     m_column = column;
     m_order = order;
     std::vector<int> wanted = m_rows;
-    std::sort(wanted.begin(), wanted.end(), [this](int a, int b) { return before(a, b); });
+    sortRows(wanted);
     arrange(std::move(wanted));
 }
 
@@ -356,9 +357,73 @@ std::vector<int> ResultsFilter::everyRowKept() const
     for (int row = 0; row < count; ++row)
         if (accepts(row))
             rows.push_back(row);
-    if (m_column >= 0)
-        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return before(a, b); });
+    sortRows(rows);
     return rows;
+}
+
+void ResultsFilter::sortRows(std::vector<int>& rows) const
+{
+    if (m_column < 0 || !sourceModel())
+        return;
+    // Each row's key worked out once, as a number, and the rows sorted by those: comparing results
+    // themselves (a name's rank looked up, a date turned into minutes) at each of the two million
+    // comparisons of a hundred thousand rows kept the window from answering for a quarter second.
+    // Operations: the few lists a class's files hold, ranked; each row's list found among them.
+    std::vector<int> operationsRank;
+    if (m_column == ResultsModel::Operations) {
+        QList<QStringList> lists;
+        QHash<QStringList, int> listOf; // once there are more than a few lists
+        std::vector<int> listOfRow;
+        listOfRow.reserve(rows.size());
+        for (int row : rows) {
+            const QStringList& operations = results()->result(row).operations;
+            qsizetype at = lists.size() <= 16 ? lists.indexOf(operations) : listOf.value(operations, -1);
+            if (at < 0) {
+                at = lists.size();
+                lists << operations;
+                listOf.insert(operations, int(at));
+                if (lists.size() == 17)
+                    for (int i = 0; i < lists.size(); ++i)
+                        listOf.insert(lists[i], i);
+            }
+            listOfRow.push_back(int(at));
+        }
+        std::vector<int> ranked(std::size_t(lists.size()));
+        std::iota(ranked.begin(), ranked.end(), 0);
+        std::sort(ranked.begin(), ranked.end(), [&lists](int a, int b) { return lists[a] < lists[b]; });
+        std::vector<int> rankOfList(ranked.size());
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            rankOfList[std::size_t(ranked[i])] = int(i);
+        for (int& list : listOfRow)
+            list = rankOfList[std::size_t(list)];
+        operationsRank = std::move(listOfRow); // by the rows' places in `rows`
+    }
+    const auto key = [&](std::size_t place) -> double {
+        const int row = rows[place];
+        const Result& r = results()->result(row);
+        switch (m_column) {
+        case ResultsModel::Pupil: return m_nameRank.value(r.pupil);
+        case ResultsModel::Kind: return int(r.kind);
+        case ResultsModel::When: return double(r.date.toJulianDay() * 1440 + r.time.msecsSinceStartOfDay() / 60000);
+        case ResultsModel::Operations: return operationsRank[place];
+        case ResultsModel::Score: return share(r);
+        case ResultsModel::Seconds: return r.seconds;
+        default: return 0;
+        }
+    };
+    std::vector<std::pair<double, int>> keyed;
+    keyed.reserve(rows.size());
+    for (std::size_t place = 0; place < rows.size(); ++place)
+        keyed.emplace_back(key(place), rows[place]);
+    // A tie keeps the order read, whichever way the column sorts.
+    if (m_order == Qt::AscendingOrder)
+        std::sort(keyed.begin(), keyed.end());
+    else
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? b.first < a.first : a.second < b.second;
+        });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        rows[i] = keyed[i].second;
 }
 
 void ResultsFilter::takeInserted(int first, int last)

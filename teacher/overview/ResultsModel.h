@@ -87,6 +87,8 @@ private:
     // Whether source row `a` comes before `b` in the current order.
     bool before(int a, int b) const;
     void rankNames(int first, int last);
+    // Sorts source rows in the current order (as `before` does, by keys worked out once a row).
+    void sortRows(std::vector<int>& rows) const;
     // Every row the filters keep, in order.
     std::vector<int> everyRowKept() const;
     // Moves the table to `wanted` (source rows, in order): rows new to it added, rows no longer in
