@@ -49,6 +49,44 @@ private slots:
                  qPrintable(QStringLiteral("after the notice: ") + missing));
     }
 
+    // The practice targets' boxes overlap at their corners, where neither target draws: each one's
+    // ring is whole there too, corners included, and not cut off by the box of its neighbour.
+    void practiceTargetsRingsAreWhole()
+    {
+        review::ReviewChoice choice;
+        choice.addition = true;
+        choice.level = 1;
+        choice.name = QStringLiteral("Ann");
+        PracticeWindow* practice = ReviewFlow::startLevel(
+            review::ReviewSession::withPool(choice, {QStringLiteral("2 x 3 = 6"), QStringLiteral("2 x 4 = 8")}));
+        QVERIFY(QTest::qWaitForWindowActive(practice));
+        for (int target = 1; target <= 5; ++target) {
+            const QByteArray name = "target" + QByteArray::number(target);
+            auto* button = FormsTesting::child<PictureButton>(practice, name.constData());
+            button->setFocus();
+            QTest::mouseClick(practice, Qt::LeftButton, {}, QPoint(1, 1));
+            const QImage plain = FocusRingTesting::shown(button);
+            QTest::keyClick(button, Qt::Key_Shift);
+            const QImage ringed = FocusRingTesting::shown(button);
+            // Each corner square the ring turns through shows it.
+            const int side = 14;
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(ringed.width() - side, 0), QPoint(0, ringed.height() - side),
+                  QPoint(ringed.width() - side, ringed.height() - side)}) {
+                int changed = 0;
+                for (int y = corner.y(); y < corner.y() + side; ++y)
+                    for (int x = corner.x(); x < corner.x() + side; ++x)
+                        changed += wordcontrast::contrast(ringed.pixel(x, y), plain.pixel(x, y)) >= 3.0 ? 1 : 0;
+                QVERIFY2(changed >= side,
+                         qPrintable(QStringLiteral("%1: the corner at %2, %3 shows %4 pixels of the ring")
+                                        .arg(QString::fromLatin1(name))
+                                        .arg(corner.x())
+                                        .arg(corner.y())
+                                        .arg(changed)));
+            }
+        }
+    }
+
     // The practice window's Check Answer, judged from the keyboard: the Correct! banner that then
     // lies over its top shows the same with the ring on the button as without it.
     void checkAnswerRingStaysUnderTheBanner()

@@ -5,6 +5,7 @@
 #include "kit/Pictures.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -51,11 +52,31 @@ int focusDepth(const FocusBands& bands)
 // Marks a place that no ring enters (see FocusRing::keepOut).
 const char* const KeepOut = "rrKeepsFocusRingsOut";
 
+// Where a picture button draws its face, in its own coordinates: the pixels of its picture that are
+// not see-through (kept once for each picture, words and size).
+QRegion drawnArea(const PictureButton& button)
+{
+    static QHash<QString, QRegion> areas;
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5")
+                            .arg(Language::current(), button.picture(), button.templateText())
+                            .arg(button.width())
+                            .arg(button.height());
+    auto it = areas.constFind(key);
+    if (it == areas.constEnd()) {
+        const QImage face = Pictures::pixmap(button.picture(), button.size(), 1.0, button.templateText()).toImage();
+        it = areas.insert(
+            key, face.hasAlphaChannel() ? QRegion(QBitmap::fromImage(face.createAlphaMask())) : QRegion(face.rect()));
+    }
+    return *it;
+}
+
 // Where the other pictures of the window lie over `control`, in its own coordinates: the
-// pictures stacked above it (or above the container it is in) and shown. Their whole boxes count,
-// so that a ring beneath one never shows through its see-through corners (the Correct! banner
-// over the tops of Check Answer and Erase Answer). A place kept clear of rings counts too, shown
-// or not, above or below.
+// pictures stacked above it (or above the container it is in) and shown. A picture laid over the
+// controls counts with its whole box, so that a ring beneath one never shows through its
+// see-through corners (the Correct! banner over the tops of Check Answer and Erase Answer); another
+// button only where its face is drawn, since the boxes of neighbours may overlap where neither draws
+// (the practice targets' corners), and a ring cut off there looks broken. A place kept clear of
+// rings counts too, shown or not, above or below.
 QRegion coveredFromAbove(const QWidget* control)
 {
     QRegion covered;
@@ -64,15 +85,16 @@ QRegion coveredFromAbove(const QWidget* control)
         if (!parent)
             break;
         const QObjectList& siblings = parent->children();
-        const qsizetype at = siblings.indexOf(level);
+        const qsizetype own = siblings.indexOf(level);
         for (qsizetype i = 0; i < siblings.size(); ++i) {
             const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
             if (!sibling || sibling == level || sibling->isWindow() || sibling->isHidden())
                 continue;
-            const bool above =
-                i > at && (qobject_cast<const Picture*>(sibling) || qobject_cast<const PictureButton*>(sibling));
-            if (above || sibling->property(KeepOut).toBool())
-                covered += QRect(control->mapFrom(parent, sibling->pos()), sibling->size());
+            const QPoint origin = control->mapFrom(parent, sibling->pos());
+            if (sibling->property(KeepOut).toBool() || (i > own && qobject_cast<const Picture*>(sibling)))
+                covered += QRect(origin, sibling->size());
+            else if (const auto* button = qobject_cast<const PictureButton*>(sibling); button && i > own)
+                covered += drawnArea(*button).translated(origin);
         }
     }
     return covered;
