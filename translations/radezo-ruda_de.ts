@@ -1236,10 +1236,6 @@ Die Technik legt ihn an, Modus %2.</translation>
 <context>
     <name>PrintedToFileNotice</name>
     <message>
-        <source>No printer was found, so the page was saved as a PDF file in the results folder.</source>
-        <translation type="vanished">Kein Drucker gefunden, darum ist die Seite als PDF im Ergebnisordner gespeichert.</translation>
-    </message>
-    <message>
         <source>Saved As A File</source>
         <translation>Datei gespeichert</translation>
     </message>
@@ -2162,10 +2158,6 @@ Die Technik legt ihn an, Modus %2.</translation>
     <message>
         <source>was saved as a PDF file in the</source>
         <translation>Seite als PDF im</translation>
-    </message>
-    <message>
-        <source>results folder.</source>
-        <translation type="vanished">gespeichert.</translation>
     </message>
     <message>
         <source>program folder.</source>

@@ -1236,10 +1236,6 @@ Un técnico la crea, modo %2.</translation>
 <context>
     <name>PrintedToFileNotice</name>
     <message>
-        <source>No printer was found, so the page was saved as a PDF file in the results folder.</source>
-        <translation type="vanished">No hay impresora: la página se ha guardado como PDF en la carpeta de resultados.</translation>
-    </message>
-    <message>
         <source>Saved As A File</source>
         <translation>Archivo guardado</translation>
     </message>
@@ -2162,10 +2158,6 @@ Un técnico la crea, modo %2.</translation>
     <message>
         <source>was saved as a PDF file in the</source>
         <translation>guardado como PDF en la carpeta</translation>
-    </message>
-    <message>
-        <source>results folder.</source>
-        <translation type="vanished">de resultados.</translation>
     </message>
     <message>
         <source>program folder.</source>

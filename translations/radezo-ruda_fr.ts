@@ -1236,10 +1236,6 @@ Un technicien le crée, mode %2.</translation>
 <context>
     <name>PrintedToFileNotice</name>
     <message>
-        <source>No printer was found, so the page was saved as a PDF file in the results folder.</source>
-        <translation type="vanished">Pas d’imprimante&#xa0;: la page a été enregistrée en PDF dans le dossier des résultats.</translation>
-    </message>
-    <message>
         <source>Saved As A File</source>
         <translation>Fichier enregistré</translation>
     </message>
@@ -2162,10 +2158,6 @@ Un technicien le crée, mode %2.</translation>
     <message>
         <source>was saved as a PDF file in the</source>
         <translation>enregistrée en PDF dans le dossier</translation>
-    </message>
-    <message>
-        <source>results folder.</source>
-        <translation type="vanished">des résultats.</translation>
     </message>
     <message>
         <source>program folder.</source>

@@ -6,6 +6,7 @@
 #include "kit/Language.h"
 #include "teacher/overview/OverviewWindow.h"
 #include "teacher/overview/PrintedPages.h"
+#include "teacher/overview/ResultsModel.h"
 #include "teacher/reading/PupilNames.h"
 #include "teacher/reading/ResultsFolder.h"
 #include "testsupport/SampleRecords.h"
@@ -29,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -224,6 +227,42 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("7 ?\u00D7 ?8"))), qPrintable(text));
         const QStringList english = englishIn(text, dir.path());
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", ")) + QStringLiteral("\n") + text));
+    }
+
+    // The table of every result sorts its operations by the words it shows, not by the files'
+    // English ones: in the test language "Subtraction" comes before "Multiplication". Both ways a
+    // row comes in: sorted with the rows there, and merged in after.
+    void operationsSortByTheirWordsShown()
+    {
+        const auto result = [this](const QStringList& operations, const QString& file) {
+            ResultsReader::Result r;
+            r.pupil = QStringLiteral("Anna");
+            r.date = QDate(2026, 12, 1);
+            r.time = QTime(9, 0);
+            r.kind = ResultsReader::Kind::Review;
+            r.operations = operations;
+            r.score = 1;
+            r.total = 2;
+            r.fileName = file;
+            r.folder = dir.path();
+            return r;
+        };
+        const QString add = QStringLiteral("Addition"), sub = QStringLiteral("Subtraction"),
+                      mul = QStringLiteral("Multiplication"), div = QStringLiteral("Division");
+        ResultsModel results;
+        ResultsFilter shown;
+        shown.setSourceModel(&results);
+        results.addResults({result({mul}, "a"), result({add, sub}, "b"), result({sub}, "c")});
+        shown.sort(ResultsModel::Operations, Qt::AscendingOrder);
+        results.addResults({result({div, mul}, "d"), result({add}, "e"), result({mul, sub}, "f")});
+        QList<QStringList> words;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            words << shown.index(row, ResultsModel::Operations).data().toString().split(QStringLiteral(", "));
+        QCOMPARE(words.size(), 6);
+        QVERIFY2(words.first().first() != add, "the test language is not in force");
+        QList<QStringList> inOrder = words;
+        std::stable_sort(inOrder.begin(), inOrder.end());
+        QCOMPARE(words, inOrder);
     }
 
     // In German as the program installs it (last: a language once installed stays): the words from

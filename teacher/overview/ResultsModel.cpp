@@ -20,6 +20,16 @@ double share(const Result& r)
     return r.total > 0 ? double(r.score) / r.total : 0.0;
 }
 
+// The files' English names of the operations, as the table says them in the language in force.
+QStringList shownOperations(const QStringList& fileWords)
+{
+    QStringList shown;
+    shown.reserve(fileWords.size());
+    for (const QString& operation : fileWords)
+        shown << PupilSummary::operationText(operation);
+    return shown;
+}
+
 } // namespace
 
 QString ResultsModel::kindText(ResultsReader::Kind kind)
@@ -115,13 +125,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         case Pupil: return r.pupil;
         case Kind: return kindText(r.kind);
         case When: return whenText(r);
-        case Operations: {
-            // The files' English names, said in the language in force.
-            QStringList shown;
-            for (const QString& operation : r.operations)
-                shown << PupilSummary::operationText(operation);
-            return shown.join(QStringLiteral(", "));
-        }
+        case Operations: return shownOperations(r.operations).join(QStringLiteral(", "));
         case Score: return scoreText(r);
         case Seconds: return r.seconds;
         }
@@ -133,7 +137,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         // Minutes since day 0: a date and time compared as fast as a number (a QDateTime asks the
         // time zone each time, and thousands of rows are sorted as they come).
         case When: return r.date.toJulianDay() * 1440 + r.time.msecsSinceStartOfDay() / 60000;
-        case Operations: return r.operations.join(QLatin1Char(' '));
+        case Operations: return shownOperations(r.operations).join(QLatin1Char(' '));
         case Score: return share(r);
         case Seconds: return r.seconds;
         }
@@ -316,18 +320,23 @@ bool ResultsFilter::before(int left, int right) const
         return ordered(a.date.toJulianDay() * 1440 + a.time.msecsSinceStartOfDay() / 60000,
                        b.date.toJulianDay() * 1440 + b.time.msecsSinceStartOfDay() / 60000);
     case ResultsModel::Operations: {
-        // As their words joined by blanks compare: word by word.
-        const int order = std::lexicographical_compare(a.operations.cbegin(), a.operations.cend(),
-                                                       b.operations.cbegin(), b.operations.cend())
-            ? -1
-            : a.operations == b.operations ? 0
-                                           : 1;
-        return ordered(order, 0);
+        // As the words shown compare: word by word.
+        const QStringList& x = operationsShown(a.operations);
+        const QStringList& y = operationsShown(b.operations);
+        return ordered(x < y ? -1 : x == y ? 0 : 1, 0);
     }
     case ResultsModel::Score: return ordered(share(a), share(b));
     case ResultsModel::Seconds: return ordered(a.seconds, b.seconds);
     default: return left < right;
     }
+}
+
+const QStringList& ResultsFilter::operationsShown(const QStringList& fileWords) const
+{
+    auto it = m_operationsShown.constFind(fileWords);
+    if (it == m_operationsShown.constEnd())
+        it = m_operationsShown.insert(fileWords, shownOperations(fileWords));
+    return *it;
 }
 
 // Ranks the names of rows `first` to `last` among those read before. The names ranked before keep
@@ -390,7 +399,8 @@ void ResultsFilter::sortRows(std::vector<int>& rows) const
         }
         std::vector<int> ranked(std::size_t(lists.size()));
         std::iota(ranked.begin(), ranked.end(), 0);
-        std::sort(ranked.begin(), ranked.end(), [&lists](int a, int b) { return lists[a] < lists[b]; });
+        std::sort(ranked.begin(), ranked.end(),
+                  [&](int a, int b) { return operationsShown(lists[a]) < operationsShown(lists[b]); });
         std::vector<int> rankOfList(ranked.size());
         for (std::size_t i = 0; i < ranked.size(); ++i)
             rankOfList[std::size_t(ranked[i])] = int(i);

@@ -87,6 +87,9 @@ private:
     // Whether source row `a` comes before `b` in the current order.
     bool before(int a, int b) const;
     void rankNames(int first, int last);
+    // The operations as the table shows them, which is the order they sort in (a class's files hold
+    // few lists of operations, each translated once).
+    const QStringList& operationsShown(const QStringList& fileWords) const;
     // Sorts source rows in the current order (as `before` does, by keys worked out once a row).
     void sortRows(std::vector<int>& rows) const;
     // Every row the filters keep, in order.
@@ -107,4 +110,5 @@ private:
     // Pupils' names in the order of the desktop's language, as ranks: a collator is far too slow for
     // the comparisons of a sort of a hundred thousand rows, but the class has few names.
     QHash<QString, int> m_nameRank;
+    mutable QHash<QStringList, QStringList> m_operationsShown;
 };
