@@ -178,11 +178,8 @@ void LevelReportWindow::showLevel(ReviewResultsFile::Record level)
 {
     m_record = std::move(level);
     m_saving.forget();
-    // The record's date line as the file holds it, its "Date: " in the pupil's language.
-    const QLatin1String fileDate("Date: ");
-    dateLabel->setText(m_record.dateLine.startsWith(fileDate)
-                           ? tr("Date: %1").arg(m_record.dateLine.mid(fileDate.size()))
-                           : m_record.dateLine);
+    // The record's date as the file holds it, after "Date: " in the pupil's language.
+    dateLabel->setText(m_record.dateText.isEmpty() ? QString() : tr("Date: %1").arg(m_record.dateText));
     timeTakenLabel->setText(m_record.timeTaken);
     FittedWords::show(pupilNameLabel, tr("Student Name: %1").arg(m_record.name));
     totalLabel->setText(m_record.total);

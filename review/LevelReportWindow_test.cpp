@@ -2,6 +2,7 @@
 #include "testsupport/FormsTesting.h"
 #include "kit/AppFolder.h"
 #include "core/Clock.h"
+#include "core/ResultsFormat.h"
 #include "kit/Forms.h"
 #include "kit/Printing.h"
 #include "kit/SoundCue.h"
@@ -204,20 +205,25 @@ private slots:
     // reads no clock of its own: a record without a date shows none.
     void drawsTheRecordsDate_data()
     {
-        QTest::addColumn<QString>("dateLine");
-        QTest::newRow("dated") << "Date: Friday December 11 2026";
-        QTest::newRow("without a date") << "";
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dated") << "Friday December 11 2026"
+                               << "Date: Friday December 11 2026";
+        QTest::newRow("without a date") << ""
+                                        << "";
     }
     void drawsTheRecordsDate()
     {
-        QFETCH(QString, dateLine);
+        QFETCH(QString, dateText);
+        QFETCH(QString, shown);
         LevelReportWindow* marks = Forms::show<LevelReportWindow>();
         ReviewResultsFile::Record record;
-        record.dateLine = dateLine;
+        record.dateText = dateText;
+        record.dateLine = dateText.isEmpty() ? QString() : ResultsFormat::reviewDateLine(dateText);
         record.total = QStringLiteral("39");
         marks->showLevel(record);
-        QCOMPARE(label(marks, "dateLabel")->text(), dateLine);
-        QCOMPARE(marks->record().dateLine, dateLine);
+        QCOMPARE(label(marks, "dateLabel")->text(), shown);
+        QCOMPARE(marks->record().dateLine, shown);
     }
 
     void endOfLevelFillsTheLevelsOwnRows_data()
