@@ -1,6 +1,7 @@
 #include "app/MainMenu.h"
 
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/Twips.h"
 #include "notices/AboutWindow.h"
 #include "timedtest/TimedTestIntro.h"
@@ -15,11 +16,10 @@ const layout::Place Layout[] = {
 } // namespace
 
 MainMenu::MainMenu()
-    : Form(Kind, QStringLiteral("Kelbo Radezo Ruda Brightway"), twips::size(10995, 7275),
-           QStringLiteral("shell/main_background"))
+    : Form(Kind, programName(), twips::size(10995, 7275), QStringLiteral("shell/main_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(QStringLiteral("Kelbo Radezo Ruda Brightway"));
+    setAccessibleDescription(programName());
     startTestButton =
         addButton("startTestButton", QStringLiteral("shell/start_button"),
                   tr("Start %1 Practice Assessment").arg(QStringLiteral("Radezo Ruda")), &MainMenu::openTimedTest);

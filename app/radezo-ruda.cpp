@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
         FullScreen::startAgainScaled(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelbo Radezo Ruda Brightway"));
+    QApplication::setApplicationName(programName());
     QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral("org.kelbo.RadezoRuda"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/org.kelbo.RadezoRuda.svg")));

@@ -1,6 +1,7 @@
 // The pupil's language: which catalogue the desktop asks for, and the pictures' words drawn from it.
 #include "kit/Language.h"
 #include "kit/PictureWords.h"
+#include "kit/ProgramVersion.h"
 #include "kit/Pictures.h"
 
 #include <QDirIterator>
@@ -226,6 +227,29 @@ private slots:
             QVERIFY(attribute(line.attributes, "font-size").toDouble() >= 21 * 0.5);
         }
         QVERIFY(QSvgRenderer(drawn).isValid());
+    }
+
+    // The program's name and a web address are the same in every language: not in the catalogues,
+    // and drawn as they stand whatever a catalogue holds.
+    void theProgramsNameAndItsAddressAreNotTranslated()
+    {
+        const QByteArray plate = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"90\">\n"
+                                 "<text x=\"300\" y=\"30\" font-size=\"21\" text-anchor=\"middle\">"
+                                 "Kelbo Radezo Ruda Brightway</text>\n"
+                                 "<text x=\"300\" y=\"55\" font-size=\"12\" text-anchor=\"middle\">"
+                                 "https://www.brightway-learning.example/radezo-ruda</text>\n"
+                                 "<text x=\"300\" y=\"80\" font-size=\"12\" text-anchor=\"middle\">"
+                                 "Visit us online!</text>\n</svg>\n";
+        QCOMPARE(PictureWords::words(plate), QStringList{"Visit us online!"});
+        TableTranslator everything({{"Kelbo Radezo Ruda Brightway", "Radezo"},
+                                    {"https://www.brightway-learning.example/radezo-ruda", "https://elsewhere"},
+                                    {"Visit us online!", "Besuch uns!"}});
+        Installed installed(&everything);
+        const QList<Line> shown = lines(PictureWords::translated(QStringLiteral("notices/plate"), plate));
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0].words, programName());
+        QCOMPARE(shown[1].words, QStringLiteral("https://www.brightway-learning.example/radezo-ruda"));
+        QCOMPARE(shown[2].words, QStringLiteral("Besuch uns!"));
     }
 
     void aPartSetApartMovesWithItsWords()

@@ -1,5 +1,7 @@
 #include "kit/PictureWords.h"
 
+#include "kit/ProgramVersion.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -77,10 +79,14 @@ QString unescaped(QString words)
         .replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
+// Words a translator has nothing to do with: those the program fills in, figures and signs alone,
+// the program's name and a web address, which are the same in every language.
 bool isForTranslators(const QString& words)
 {
     static const QRegularExpression figuresAlone(QStringLiteral("^[\\s\\d.,:+\\-×÷=()]*$"));
-    return !words.contains(QLatin1String("{{TEXT}}")) && !figuresAlone.match(words).hasMatch();
+    static const QRegularExpression webAddress(QStringLiteral("^\\s*https?://\\S+\\s*$"));
+    return !words.contains(QLatin1String("{{TEXT}}")) && !figuresAlone.match(words).hasMatch()
+        && words.trimmed() != programName() && !webAddress.match(words).hasMatch();
 }
 
 qreal textWidth(const QString& attributes, qreal size, const QString& words)

@@ -9,3 +9,8 @@ QString programVersion()
 {
     return QStringLiteral(RR_VERSION);
 }
+
+QString programName()
+{
+    return QStringLiteral("Kelbo Radezo Ruda Brightway");
+}

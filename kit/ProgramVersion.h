@@ -3,3 +3,5 @@
 #include <QString>
 
 QString programVersion();
+// The program's name, the same in every language (never in a catalogue).
+QString programName();

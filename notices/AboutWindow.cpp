@@ -14,7 +14,7 @@ const layout::Place Layout[] = {
 } // namespace
 
 AboutWindow::AboutWindow()
-    : Form(Kind, tr("About %1").arg(QStringLiteral("Kelbo Radezo Ruda Brightway")), twips::size(10050, 6900),
+    : Form(Kind, tr("About %1").arg(programName()), twips::size(10050, 6900),
            QStringLiteral("notices/about_background"))
 {
     useLayout(Layout);
@@ -22,8 +22,7 @@ AboutWindow::AboutWindow()
         tr("About. This program is meant to help pupils learn mathematics. It is based on curriculum outcomes and "
            "does not replace learning in the classroom. %1 is not responsible for any use of this program.")
             .arg(QStringLiteral("Brightway Learning")));
-    titleBanner = addPicture("titleBanner", QStringLiteral("notices/about_title_banner"),
-                             QStringLiteral("Kelbo Radezo Ruda Brightway"));
+    titleBanner = addPicture("titleBanner", QStringLiteral("notices/about_title_banner"), programName());
     versionPlate =
         addPicture("versionPlate", QStringLiteral("notices/version_plate"), tr("Version %1").arg(programVersion()));
     websiteLink =

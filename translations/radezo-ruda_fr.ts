@@ -2032,13 +2032,6 @@ Un technicien le crée, mode %2.</translation>
     </message>
 </context>
 <context>
-    <name>notices/about_title_banner</name>
-    <message>
-        <source>Kelbo Radezo Ruda Brightway</source>
-        <translation>Kelbo Radezo Ruda Brightway</translation>
-    </message>
-</context>
-<context>
     <name>notices/areyousure_background</name>
     <message>
         <source>Are you sure</source>
@@ -2286,10 +2279,6 @@ Un technicien le crée, mode %2.</translation>
     <message>
         <source>Visit us online!</source>
         <translation>Visite notre site&#xa0;!</translation>
-    </message>
-    <message>
-        <source>https://www.brightway-learning.example/radezo-ruda</source>
-        <translation>https://www.brightway-learning.example/radezo-ruda</translation>
     </message>
 </context>
 <context>
@@ -2631,13 +2620,6 @@ Un technicien le crée, mode %2.</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>shell/main_background</name>
-    <message>
-        <source>Kelbo Radezo Ruda Brightway</source>
-        <translation>Kelbo Radezo Ruda Brightway</translation>
     </message>
 </context>
 <context>
