@@ -32,6 +32,18 @@ QStringList overviewFolders(const ClassroomOptions& options)
     return options.overviewFolder.isEmpty() ? AppFolder::resultsFolders() : QStringList{options.overviewFolder};
 }
 
+// A folder named for the overview must be there (the program's own folders may not be yet, with
+// nothing saved, and the overview never makes one); when it is not, says so on standard error.
+bool namedFolderIsThere(const ClassroomOptions& options)
+{
+    if (options.overviewFolder.isEmpty() || QFileInfo(options.overviewFolder).isDir())
+        return true;
+    std::fprintf(stderr, "radezo-ruda: %s\n",
+                 qPrintable(ResultsFolder::folderError(options.overviewFolder,
+                                                       QStringLiteral("it is not there or not a folder"))));
+    return false;
+}
+
 // The language --help and --check-settings print in: the one in force, as the rest of the command
 // line and the school's file (with its lock) decide it, else the desktop's. The printing switches
 // end the reading, so the line is read again without them.
@@ -98,12 +110,8 @@ int main(int argc, char* argv[])
         QGuiApplication app(argc, argv);
         installLanguage(options);
         AppFolder::setResultsFolder(options.resultsFolder);
-        if (!options.overviewFolder.isEmpty() && !QFileInfo(options.overviewFolder).isDir()) {
-            std::fprintf(stderr, "radezo-ruda: %s\n",
-                         qPrintable(ResultsFolder::folderError(options.overviewFolder,
-                                                               QStringLiteral("it is not there or not a folder"))));
+        if (!namedFolderIsThere(options))
             return 2;
-        }
         return PrintedPages::run(overviewFolders(options), {options.pupilPages, options.pupil, options.classPage},
                                  stderr, options.overviewFolder.isEmpty());
     }
@@ -126,15 +134,9 @@ int main(int argc, char* argv[])
     Forms::setHome([] { return Forms::show<MainMenu>(); });
 
     if (options.overview) {
-        // A folder named on the command line must exist; the program's own folders may not yet
-        // (nothing saved), and the overview never makes one.
         const QStringList folders = overviewFolders(options);
-        if (!options.overviewFolder.isEmpty() && !QFileInfo(options.overviewFolder).isDir()) {
-            std::fprintf(stderr, "radezo-ruda: %s\n",
-                         qPrintable(ResultsFolder::folderError(options.overviewFolder,
-                                                               QStringLiteral("it is not there or not a folder"))));
+        if (!namedFolderIsThere(options))
             return 2;
-        }
         OverviewWindow overview(folders);
         overview.setWindowIcon(QApplication::windowIcon());
         options.fullScreen ? overview.showFullScreen() : overview.show();
