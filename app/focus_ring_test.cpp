@@ -14,6 +14,21 @@
 #include <QApplication>
 #include <QTest>
 
+namespace {
+
+// A practice level of addition, open on its targets.
+PracticeWindow* startPractice()
+{
+    review::ReviewChoice choice;
+    choice.addition = true;
+    choice.level = 1;
+    choice.name = QStringLiteral("Ann");
+    return ReviewFlow::startLevel(
+        review::ReviewSession::withPool(choice, {QStringLiteral("2 x 3 = 6"), QStringLiteral("2 x 4 = 8")}));
+}
+
+} // namespace
+
 class FocusRingTest : public QObject {
     Q_OBJECT
     RecordingSoundBackend recorder;
@@ -53,12 +68,7 @@ private slots:
     // ring is whole there too, corners included, and not cut off by the box of its neighbour.
     void practiceTargetsRingsAreWhole()
     {
-        review::ReviewChoice choice;
-        choice.addition = true;
-        choice.level = 1;
-        choice.name = QStringLiteral("Ann");
-        PracticeWindow* practice = ReviewFlow::startLevel(
-            review::ReviewSession::withPool(choice, {QStringLiteral("2 x 3 = 6"), QStringLiteral("2 x 4 = 8")}));
+        PracticeWindow* practice = startPractice();
         QVERIFY(QTest::qWaitForWindowActive(practice));
         for (int target = 1; target <= 5; ++target) {
             const QByteArray name = "target" + QByteArray::number(target);
@@ -91,12 +101,7 @@ private slots:
     // lies over its top shows the same with the ring on the button as without it.
     void checkAnswerRingStaysUnderTheBanner()
     {
-        review::ReviewChoice choice;
-        choice.addition = true;
-        choice.level = 1;
-        choice.name = QStringLiteral("Ann");
-        PracticeWindow* practice = ReviewFlow::startLevel(
-            review::ReviewSession::withPool(choice, {QStringLiteral("2 x 3 = 6"), QStringLiteral("2 x 4 = 8")}));
+        PracticeWindow* practice = startPractice();
         QVERIFY(QTest::qWaitForWindowActive(practice));
         FormsTesting::child<PictureButton>(practice, "target1")->click();
         auto* check = FormsTesting::child<PictureButton>(practice, "checkAnswerButton");
