@@ -20,6 +20,13 @@ double share(const Result& r)
     return r.total > 0 ? double(r.score) / r.total : 0.0;
 }
 
+// Minutes since day 0: a date and time compared as fast as a number (a QDateTime asks the time
+// zone each time, and thousands of rows are sorted as they come).
+qint64 minutes(const Result& r)
+{
+    return r.date.toJulianDay() * 1440 + r.time.msecsSinceStartOfDay() / 60000;
+}
+
 // The files' English names of the operations, as the table says them in the language in force.
 QStringList shownOperations(const QStringList& fileWords)
 {
@@ -127,18 +134,6 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         case When: return whenText(r);
         case Operations: return shownOperations(r.operations).join(QStringLiteral(", "));
         case Score: return scoreText(r);
-        case Seconds: return r.seconds;
-        }
-    }
-    if (role == SortRole) {
-        switch (index.column()) {
-        case Pupil: return r.pupil.toLower();
-        case Kind: return int(r.kind);
-        // Minutes since day 0: a date and time compared as fast as a number (a QDateTime asks the
-        // time zone each time, and thousands of rows are sorted as they come).
-        case When: return r.date.toJulianDay() * 1440 + r.time.msecsSinceStartOfDay() / 60000;
-        case Operations: return shownOperations(r.operations).join(QLatin1Char(' '));
-        case Score: return share(r);
         case Seconds: return r.seconds;
         }
     }
@@ -316,9 +311,7 @@ bool ResultsFilter::before(int left, int right) const
     switch (m_column) {
     case ResultsModel::Pupil: return ordered(m_nameRank.value(a.pupil), m_nameRank.value(b.pupil));
     case ResultsModel::Kind: return ordered(int(a.kind), int(b.kind));
-    case ResultsModel::When:
-        return ordered(a.date.toJulianDay() * 1440 + a.time.msecsSinceStartOfDay() / 60000,
-                       b.date.toJulianDay() * 1440 + b.time.msecsSinceStartOfDay() / 60000);
+    case ResultsModel::When: return ordered(minutes(a), minutes(b));
     case ResultsModel::Operations: {
         // As the words shown compare: word by word.
         const QStringList& x = operationsShown(a.operations);
@@ -414,7 +407,7 @@ void ResultsFilter::sortRows(std::vector<int>& rows) const
         switch (m_column) {
         case ResultsModel::Pupil: return m_nameRank.value(r.pupil);
         case ResultsModel::Kind: return int(r.kind);
-        case ResultsModel::When: return double(r.date.toJulianDay() * 1440 + r.time.msecsSinceStartOfDay() / 60000);
+        case ResultsModel::When: return double(minutes(r));
         case ResultsModel::Operations: return operationsRank[place];
         case ResultsModel::Score: return share(r);
         case ResultsModel::Seconds: return r.seconds;

@@ -16,7 +16,8 @@ class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Pupil, Kind, When, Operations, Score, Seconds, Columns };
-    // The value a column sorts by (a date and time, a fraction of right answers, a number).
+    // The role the overview's other tables give the value a column sorts by (a date and time, a
+    // fraction of right answers, a number); this table is sorted by ResultsFilter's own keys.
     static constexpr int SortRole = Qt::UserRole;
     using QAbstractTableModel::QAbstractTableModel;
     // Results as they are read: added at the end, and taken out by their keys
