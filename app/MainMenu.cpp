@@ -20,9 +20,8 @@ MainMenu::MainMenu()
 {
     useLayout(Layout);
     setAccessibleDescription(programName());
-    startTestButton =
-        addButton("startTestButton", QStringLiteral("shell/start_button"),
-                  tr("Start %1 Practice Assessment").arg(QStringLiteral("Radezo Ruda")), &MainMenu::openTimedTest);
+    startTestButton = addButton("startTestButton", QStringLiteral("shell/start_button"),
+                                tr("Start %1 Practice Assessment").arg(programShortName()), &MainMenu::openTimedTest);
     reviewButton = addButton("reviewButton", QStringLiteral("shell/practice_button"),
                              tr("Practise Your Mental Math Facts"), &MainMenu::openReview);
     aboutButton =

@@ -14,3 +14,8 @@ QString programName()
 {
     return QStringLiteral("Kelbo Radezo Ruda Brightway");
 }
+
+QString programShortName()
+{
+    return QStringLiteral("Radezo Ruda");
+}

@@ -5,3 +5,5 @@
 QString programVersion();
 // The program's name, the same in every language (never in a catalogue).
 QString programName();
+// Its short name, as window titles and the PDFs' creator give it.
+QString programShortName();

@@ -3,6 +3,7 @@
 #include "kit/Accessibility.h"
 #include "kit/FittedWords.h"
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
 #include "notices/ConfirmQuitNotice.h"
@@ -132,11 +133,11 @@ void styleLabel(QLabel* label, const QString& text, int pixelSize, const QString
 } // namespace
 
 PracticeWindow::PracticeWindow()
-    : Form(Kind, tr("Begin %1 Review").arg(QStringLiteral("Radezo Ruda")), twips::size(13485, 8040),
+    : Form(Kind, tr("Begin %1 Review").arg(programShortName()), twips::size(13485, 8040),
            QStringLiteral("review/practice_background"))
 {
     useLayout(Layout);
-    setAccessibleDescription(tr("Begin %1 Review").arg(QStringLiteral("Radezo Ruda")));
+    setAccessibleDescription(tr("Begin %1 Review").arg(programShortName()));
     createControls();
 
     questionTimer = makeTimer("questionTimer", 1000);

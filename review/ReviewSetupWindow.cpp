@@ -4,6 +4,7 @@
 #include "kit/NameBox.h"
 #include "kit/Accessibility.h"
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/SoundCue.h"
 #include "notices/Notice.h"
 #include "review/ChoiceFace.h"
@@ -53,7 +54,7 @@ const QString LevelClick = QStringLiteral("\\Click2.WAV");
 } // namespace
 
 ReviewSetupWindow::ReviewSetupWindow()
-    : Form(Kind, tr("Welcome To %1 Review").arg(QStringLiteral("Radezo Ruda")), twips::size(13515, 8085),
+    : Form(Kind, tr("Welcome To %1 Review").arg(programShortName()), twips::size(13515, 8085),
            QStringLiteral("review/setup_background"))
 {
     useLayout(Layout);

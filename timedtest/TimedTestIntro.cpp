@@ -4,6 +4,7 @@
 #include "kit/NameBox.h"
 #include "kit/Accessibility.h"
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/Twips.h"
 #include "notices/NoNameNotice.h"
 #include "timedtest/TimedTestWindow.h"
@@ -39,7 +40,7 @@ constexpr layout::Place Places[] = {
 } // namespace
 
 TimedTestIntro::TimedTestIntro()
-    : Form(Kind, tr("Welcome To The Grade 5 Practice Assessment - %1").arg(QStringLiteral("Radezo Ruda")),
+    : Form(Kind, tr("Welcome To The Grade 5 Practice Assessment - %1").arg(programShortName()),
            twips::size(10440, 7305), QStringLiteral("timedtest/test_background"))
 {
     setAccessibleDescription(tr("How This Test Works"));

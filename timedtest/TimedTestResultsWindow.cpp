@@ -4,6 +4,7 @@
 
 #include "kit/FittedWords.h"
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/Twips.h"
 #include "notices/SavingNotices.h"
 
@@ -68,8 +69,7 @@ QRect rowRect(int n, Column column)
 } // namespace
 
 TimedTestResultsWindow::TimedTestResultsWindow()
-    : Form(Kind, tr("Practice %1 Assessment Complete").arg(QStringLiteral("Radezo Ruda")),
-           twips::size(ClientWidth, ClientHeight))
+    : Form(Kind, tr("Practice %1 Assessment Complete").arg(programShortName()), twips::size(ClientWidth, ClientHeight))
 {
     setAccessibleDescription(tr("Test results"));
     useLayout(Places);

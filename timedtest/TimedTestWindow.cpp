@@ -3,6 +3,7 @@
 #include "kit/Accessibility.h"
 #include "kit/FocusRing.h"
 #include "kit/Forms.h"
+#include "kit/ProgramVersion.h"
 #include "kit/SoundCue.h"
 #include "kit/Twips.h"
 #include "notices/Notice.h"
@@ -18,7 +19,7 @@ namespace {
 // The caption in the pupil's language (the program's name stays as it is).
 QString caption()
 {
-    return TimedTestWindow::tr("%1 Test - Timed Test 60 Seconds ").arg(QStringLiteral("Radezo Ruda"));
+    return TimedTestWindow::tr("%1 Test - Timed Test 60 Seconds ").arg(programShortName());
 }
 
 constexpr layout::Place Places[] = {

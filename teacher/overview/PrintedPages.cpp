@@ -1,6 +1,7 @@
 #include "teacher/overview/PrintedPages.h"
 
 #include "core/Clock.h"
+#include "kit/ProgramVersion.h"
 #include "teacher/overview/OverviewFiles.h"
 #include "teacher/overview/ScoreChart.h"
 #include "teacher/reading/FactsToPractise.h"
@@ -684,7 +685,7 @@ QString writePdf(const QString& path, Pages pages, const Source& source, const Q
         {
             QPdfWriter writer(workPath);
             writer.setPageSize(localPageSize());
-            writer.setCreator(QStringLiteral("Radezo Ruda"));
+            writer.setCreator(programShortName());
             writer.setTitle(pages == Pages::ClassPage ? QCoreApplication::translate("PrintedPages", "Class page")
                                                       : QCoreApplication::translate("PrintedPages", "Pupil pages"));
             drawn = pages == Pages::ClassPage ? printClassPage(source, writer) : printPupilPages(source, keys, writer);
